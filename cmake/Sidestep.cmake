@@ -1,0 +1,57 @@
+# Shared build rules: warnings, sanitizers, and the helpers that every module and test folder uses.
+
+set(SIDESTEP_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor)
+
+if(SIDESTEP_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every module folder holds one library named sidestep_<folder>, built from its .cpp files.
+# Header-only modules get an INTERFACE library.
+function(sidestep_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(sidestep_${name} STATIC ${sources})
+    target_include_directories(sidestep_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(sidestep_${name} PRIVATE ${SIDESTEP_WARNINGS})
+    target_link_libraries(sidestep_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(sidestep_${name} INTERFACE)
+    target_include_directories(sidestep_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(sidestep_${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Every test folder becomes one test program, sidestep_<name>_tests, registered with CTest.
+function(sidestep_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(sidestep_${name}_tests ${sources})
+  target_compile_options(sidestep_${name}_tests PRIVATE ${SIDESTEP_WARNINGS})
+  target_include_directories(sidestep_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(sidestep_${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND sidestep_${name}_tests --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "SIDESTEP_SOURCE_DIR=${PROJECT_SOURCE_DIR};SIDESTEP_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# Every benchmark source becomes one program, sidestep_bench_<file stem>.
+function(sidestep_benchmark source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_filename_component(stem ${source} NAME_WE)
+  add_executable(sidestep_bench_${stem} ${source})
+  target_compile_options(sidestep_bench_${stem} PRIVATE ${SIDESTEP_WARNINGS})
+  target_include_directories(sidestep_bench_${stem} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(sidestep_bench_${stem} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# Adds each listed sub-folder that already holds a CMakeLists.txt, so modules land one at a time.
+function(sidestep_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, by name, each Debian package that the build and the suite use and this machine lacks.
+# Usage: tools/ensure-packages.sh GROUP...   (groups: build test desktop web)
+set -euo pipefail
+
+declare -A groups=(
+  [build]="build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev tmux"
+  [fuzz]="clang libclang-rt-14-dev"
+)
+
+wanted=()
+for group in "$@"; do
+  [[ -n "${groups[$group]:-}" ]] || { echo "ensure-packages: unknown group '$group'" >&2; exit 2; }
+  wanted+=(${groups[$group]})
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
