@@ -2,8 +2,10 @@
 #include "engine/math/MathUtil.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
 
 namespace engine {
 
@@ -99,19 +101,63 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 namespace {
 
+// Both compilers' printf round correctly, while the web's libc++ has no floating-point
+// std::to_chars: so the shortest form is the fewest significant digits that read back exactly.
+template <typename Number>
+Number ReadBack(const char* text) {
+  if constexpr (std::is_same_v<Number, float>) {
+    return std::strtof(text, nullptr);
+  } else {
+    return std::strtod(text, nullptr);
+  }
+}
+
+template <typename Number>
+int ShortestDigits(Number value) {
+  constexpr int kMaxDigits = std::numeric_limits<Number>::max_digits10;
+  char buffer[64] = {};
+  for (int digits = 1; digits < kMaxDigits; ++digits) {
+    std::snprintf(buffer, sizeof(buffer), "%.*e", digits - 1, static_cast<double>(value));
+    if (ReadBack<Number>(buffer) == value) return digits;
+  }
+  return kMaxDigits;
+}
+
+// Scientific digits "d.ddde+XX" rewritten with the point in place ("1234.5", "0.00012").
+std::string PlainFromScientific(const std::string& digits, int exponent, bool negative) {
+  std::string text = negative ? "-" : "";
+  if (exponent < 0) {
+    text += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    return text;
+  }
+  const size_t wholeCount = static_cast<size_t>(exponent) + 1;
+  if (digits.size() <= wholeCount) {
+    return text + digits + std::string(wholeCount - digits.size(), '0');
+  }
+  return text + digits.substr(0, wholeCount) + "." + digits.substr(wholeCount);
+}
+
 template <typename Number>
 std::string FormatShortest(Number value) {
   // Negative zero prints as "0": a player never needs to see the sign of nothing.
   if (value == 0) return "0";
-  // Plain digits for every magnitude a game value has (a score of 1000000 is not "1e+06");
-  // exponents only for the extremes, where plain digits would run on.
-  const double magnitude = std::fabs(static_cast<double>(value));
-  const bool plain = magnitude >= 1e-5 && magnitude < 1e15;
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
   char buffer[64] = {};
-  const std::to_chars_result written =
-      plain ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed)
-            : std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, written.ptr);
+  std::snprintf(buffer, sizeof(buffer), "%.*e", ShortestDigits(value) - 1,
+                static_cast<double>(value));
+  const std::string scientific(buffer);
+  // Plain digits for every magnitude a game value has (a score of 1000000 is not "1e+06");
+  // the exponent form only for the extremes, where plain digits would run on.
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (magnitude < 1e-5 || magnitude >= 1e15) return scientific;
+  const size_t exponentAt = scientific.find('e');
+  const bool negative = scientific[0] == '-';
+  std::string digits;
+  for (size_t i = negative ? 1 : 0; i < exponentAt; ++i) {
+    if (scientific[i] != '.') digits += scientific[i];
+  }
+  const int exponent = std::atoi(scientific.c_str() + exponentAt + 1);
+  return PlainFromScientific(digits, exponent, negative);
 }
 
 }  // namespace

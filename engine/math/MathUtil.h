@@ -41,7 +41,8 @@ int RoundHalfEvenToInt(float v);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
 
-// Shortest decimal text that reads back as the same double ("2", "0.5", "-3.25").
+// Shortest decimal text that reads back as the same double ("2", "0.5", "-3.25"); plain digits
+// from 1e-5 up to 1e15, the exponent form ("1e-07") beyond.
 std::string FormatNumber(double value);
 // Shortest decimal text that reads back as the same float, so 0.1f prints "0.1".
 std::string FormatNumber(float value);

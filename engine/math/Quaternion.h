@@ -36,9 +36,10 @@ struct Quaternion {
 
 // Rotation b followed by rotation a.
 Quaternion operator*(Quaternion a, Quaternion b);
-// v rotated by q.
+// v rotated by q, which like every rotation here has unit length.
 Vector3 operator*(Quaternion q, Vector3 v);
-// Same rotation (q and -q included), within about a tenth of a degree.
+// Same rotation (q and -q included): |cos| of the half angle between them above 1 - 1e-6, that
+// is within about 0.16 degrees.
 bool operator==(Quaternion a, Quaternion b);
 
 // Four-component dot product.

@@ -23,6 +23,7 @@ struct Vector2 {
   // Unit vector in the same direction; a vector shorter than kEpsilon gives zero.
   Vector2 Normalized() const;
 
+  // In-place sum, difference and scaling.
   constexpr Vector2& operator+=(Vector2 o) {
     x += o.x;
     y += o.y;
@@ -40,6 +41,7 @@ struct Vector2 {
   }
 };
 
+// Component-wise sum and difference, negation, and scaling by a number.
 constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
 constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Vector2 operator-(Vector2 v) { return {-v.x, -v.y}; }

@@ -26,6 +26,7 @@ struct Vector3 {
   // Unit vector in the same direction; a vector shorter than kEpsilon (equal to zero) gives zero.
   Vector3 Normalized() const;
 
+  // In-place sum, difference and scaling.
   constexpr Vector3& operator+=(Vector3 o) {
     x += o.x;
     y += o.y;
@@ -52,6 +53,7 @@ struct Vector3 {
   }
 };
 
+// Component-wise sum and difference, negation, and scaling by a number.
 constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Vector3 operator-(Vector3 v) { return {-v.x, -v.y, -v.z}; }

@@ -12,7 +12,8 @@ namespace engine {
 
 inline void PrintTo(const Vector2& v, std::ostream* out) { *out << ToString(v); }
 inline void PrintTo(const Vector3& v, std::ostream* out) {
-  // Six decimals: two would hide the differences the 1e-5 tolerance cares about.
+  // Nine digits: the log form's two decimals would hide what the 1e-5 tolerance cares about.
+  out->precision(9);
   *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
 inline void PrintTo(const Quaternion& q, std::ostream* out) { *out << ToString(q); }

@@ -123,6 +123,14 @@ TEST(MathUtilTest, FormatNumberPrintsTheShortestRoundTripForm) {
   EXPECT_EQ(FormatNumber(-0.0), "0");
   EXPECT_EQ(FormatNumber(1000000.0), "1000000");
   EXPECT_EQ(FormatNumber(1e-7), "1e-07");
+  EXPECT_EQ(FormatNumber(1.5e20), "1.5e+20");
+  EXPECT_EQ(FormatNumber(1e15), "1e+15");
+  EXPECT_EQ(FormatNumber(123456.7f), "123456.7");
+  EXPECT_EQ(FormatNumber(16777216.0f), "16777216");
+  EXPECT_EQ(FormatNumber(0.00012), "0.00012");
+  EXPECT_EQ(FormatNumber(-1234.5), "-1234.5");
+  EXPECT_EQ(FormatNumber(3e-5f), "0.00003");
+  EXPECT_EQ(FormatNumber(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(FormatNumber(2), "2");
   EXPECT_EQ(FormatNumber(-17), "-17");
 }
