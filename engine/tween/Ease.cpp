@@ -16,13 +16,20 @@ constexpr double kElasticInOut = 2.0 * kPiD / 4.5;
 constexpr double kBounceScale = 7.5625;
 constexpr double kBounceSpan = 2.75;
 
+// Indexed by EaseType, one family to a line.
 constexpr const char* kNames[] = {
-    "Linear",     "InSine",     "OutSine",      "InOutSine", "InQuad",    "OutQuad",
-    "InOutQuad",  "InCubic",    "OutCubic",     "InOutCubic", "InQuart",  "OutQuart",
-    "InOutQuart", "InQuint",    "OutQuint",     "InOutQuint", "InExpo",   "OutExpo",
-    "InOutExpo",  "InCirc",     "OutCirc",      "InOutCirc", "InBack",    "OutBack",
-    "InOutBack",  "InElastic",  "OutElastic",   "InOutElastic", "InBounce", "OutBounce",
-    "InOutBounce"};
+    "Linear",
+    "InSine",    "OutSine",    "InOutSine",
+    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",
+    "InQuart",   "OutQuart",   "InOutQuart",
+    "InQuint",   "OutQuint",   "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",
+    "InCirc",    "OutCirc",    "InOutCirc",
+    "InBack",    "OutBack",    "InOutBack",
+    "InElastic", "OutElastic", "InOutElastic",
+    "InBounce",  "OutBounce",  "InOutBounce",
+};
 static_assert(std::size(kNames) == static_cast<size_t>(EaseType::InOutBounce) + 1,
               "every curve needs its name");
 
