@@ -7,6 +7,20 @@ if(SIDESTEP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing builds every library with coverage instrumentation and the sanitizers, so the fuzz
+# targets in fuzz/ find faults deep inside the engine too. Only clang has libFuzzer.
+set(SIDESTEP_FUZZ_ENABLED OFF)
+if(SIDESTEP_FUZZ)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(SIDESTEP_FUZZ_ENABLED ON)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  else()
+    message(WARNING "SIDESTEP_FUZZ needs clang (CC=clang CXX=clang++); the fuzz targets are left out")
+  endif()
+endif()
+
 # Every module folder holds one library named sidestep_<folder>, built from its .cpp files.
 # Header-only modules get an INTERFACE library.
 function(sidestep_module name)
