@@ -1,0 +1,51 @@
+// The engine's log: information and warning lines, kept in memory for tests and handed to the host.
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::vector<LogLine> lines;
+  Log::Sink sink;
+  bool capture = true;
+  uint64_t frame = 0;
+  double gameTime = 0;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string text) {
+  LogState& state = State();
+  LogLine line{level, std::move(text), state.frame, state.gameTime};
+  if (state.sink) state.sink(line);
+  if (state.capture) state.lines.push_back(std::move(line));
+}
+
+const std::vector<LogLine>& Log::Lines() { return State().lines; }
+
+std::vector<std::string> Log::Texts() {
+  std::vector<std::string> texts;
+  for (const LogLine& line : State().lines) texts.push_back(line.text);
+  return texts;
+}
+
+void Log::Clear() { State().lines.clear(); }
+
+void Log::SetCapture(bool capture) {
+  State().capture = capture;
+  if (!capture) State().lines.clear();
+}
+
+void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+void Log::SetClock(uint64_t frame, double gameTime) {
+  State().frame = frame;
+  State().gameTime = gameTime;
+}
+
+}  // namespace engine
