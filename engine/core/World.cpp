@@ -185,8 +185,8 @@ std::unique_ptr<Scene> World::NewScene(std::string name) {
 }
 
 void World::ActivateScene(std::unique_ptr<Scene> scene) {
-  for (auto& root : m_activeScene->m_roots) MarkDestroyed(*root);
-  for (auto& templ : m_activeScene->m_templates) MarkDestroyed(*templ);
+  for (auto& root : m_activeScene->m_roots) Destroy(*root);
+  for (auto& templ : m_activeScene->m_templates) Destroy(*templ);
   FreeDestroyed();
   m_activeScene = std::move(scene);
   m_activeScene->m_live = true;
