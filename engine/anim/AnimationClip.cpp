@@ -186,7 +186,9 @@ bool AnimationClip::FromValue(const Value& value, std::string name, AnimationCli
       !detail::ReadArrayMember(value, "events", false, events, error)) {
     return false;
   }
-  if (detail::FindMember(value, "length") != nullptr && length < 0) return error = "\"length\" must not be below 0", false;
+  if (detail::FindMember(value, "length") != nullptr && length < 0) {
+    return error = "\"length\" must not be below 0", false;
+  }
   float lastTime = 0;
   for (size_t i = 0; curves != nullptr && i < curves->size(); ++i) {
     TransformCurve curve;

@@ -164,7 +164,9 @@ void Animator::Restart(std::shared_ptr<const AnimatorController> playing) {
     m_values.push_back(value);
   }
   m_layers.resize(m_controller->Layers().size());
-  for (size_t layer = 0; layer < m_layers.size(); ++layer) EnterState(layer, m_controller->Layers()[layer].defaultState);
+  for (size_t layer = 0; layer < m_layers.size(); ++layer) {
+    EnterState(layer, m_controller->Layers()[layer].defaultState);
+  }
 }
 
 void Animator::EnterState(size_t layer, int state) {
@@ -191,8 +193,9 @@ bool Animator::TryTransition(size_t layer) {
   // Transitions from any state go first, then those of the current state, each in data order.
   for (const bool fromAnyState : {true, false}) {
     for (const AnimatorTransition& transition : data.transitions) {
-      const bool applies = fromAnyState ? transition.from == AnimatorTransition::kAnyState && transition.to != playback.state
-                                        : transition.from == playback.state;
+      const bool applies = fromAnyState
+                               ? transition.from == AnimatorTransition::kAnyState && transition.to != playback.state
+                               : transition.from == playback.state;
       if (!applies || !TransitionFires(transition, layer)) continue;
       for (const AnimatorCondition& condition : transition.conditions) {
         if (condition.mode == ConditionMode::Set) m_values[static_cast<size_t>(condition.parameter)].flag = false;
@@ -218,10 +221,13 @@ bool Animator::TransitionFires(const AnimatorTransition& transition, size_t laye
 
 bool Animator::ConditionHolds(const AnimatorCondition& condition) const {
   const ParameterValue& value = m_values[static_cast<size_t>(condition.parameter)];
-  const bool isInt = m_controller->Parameters()[static_cast<size_t>(condition.parameter)].type == AnimatorParameterType::Int;
+  const AnimatorParameterType type = m_controller->Parameters()[static_cast<size_t>(condition.parameter)].type;
+  const bool isInt = type == AnimatorParameterType::Int;
   switch (condition.mode) {
-    case ConditionMode::Greater: return isInt ? value.integer > condition.intThreshold : value.number > condition.threshold;
-    case ConditionMode::Less: return isInt ? value.integer < condition.intThreshold : value.number < condition.threshold;
+    case ConditionMode::Greater:
+      return isInt ? value.integer > condition.intThreshold : value.number > condition.threshold;
+    case ConditionMode::Less:
+      return isInt ? value.integer < condition.intThreshold : value.number < condition.threshold;
     case ConditionMode::Equals: return value.integer == condition.intThreshold;
     case ConditionMode::NotEquals: return value.integer != condition.intThreshold;
     case ConditionMode::True:
@@ -299,9 +305,9 @@ const Animator::ParameterValue* Animator::FindValue(std::string_view name, Anima
 int Animator::FindParameter(std::string_view name, AnimatorParameterType type) const {
   const int index = m_controller ? m_controller->FindParameter(name) : -1;
   if (index >= 0 && m_controller->Parameters()[static_cast<size_t>(index)].type == type) return index;
-  WarnOnce("parameter " + std::string(name), LogText(this) + " has no " + AnimatorParameterTypeName(type) + " parameter \"" +
-                                                 std::string(name) + "\"" +
-                                                 (m_controller ? "" : " (it plays no controller)"));
+  WarnOnce("parameter " + std::string(name),
+           LogText(this) + " has no " + AnimatorParameterTypeName(type) + " parameter \"" + std::string(name) + "\"" +
+               (m_controller ? "" : " (it plays no controller)"));
   return -1;
 }
 

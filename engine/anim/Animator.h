@@ -1,7 +1,8 @@
 // The animator component: plays an animator controller on its object. It holds the parameter
-// values, the current state of each layer and its time; every frame it takes the first transition
-// whose conditions hold, advances the state's time, poses the transforms from the state's clip
-// and calls the operations of the animation events that time crossed.
+// values, the current state of each layer and its time. Every frame, layer by layer, it takes at
+// most one transition (the first whose conditions hold), advances the state's time, poses the
+// transforms from the state's clip; then it calls the operations of the animation events that
+// time crossed, in time order, on the components of its object.
 #pragma once
 
 #include <memory>
@@ -81,8 +82,8 @@ class Animator : public Component {
     std::vector<Ref<Transform>> targets;  // one per curve of the state's clip; none skips it
   };
   struct CrossedEvent {
-    const AnimationEvent* event;
-    const AnimationClip* clip;
+    const AnimationEvent* event = nullptr;
+    const AnimationClip* clip = nullptr;
   };
 
   // Takes up the controller of code or file if it changed.

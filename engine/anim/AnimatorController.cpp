@@ -40,9 +40,12 @@ bool ModeFits(ConditionMode mode, AnimatorParameterType type) {
 
 bool ReadDefault(const Value& value, AnimatorParameter& parameter, std::string& error) {
   switch (parameter.type) {
-    case AnimatorParameterType::Float: return detail::ReadNumberMember(value, "default", false, parameter.defaultFloat, error);
-    case AnimatorParameterType::Int: return detail::ReadIntegerMember(value, "default", false, parameter.defaultInt, error);
-    case AnimatorParameterType::Bool: return detail::ReadBoolMember(value, "default", false, parameter.defaultBool, error);
+    case AnimatorParameterType::Float:
+      return detail::ReadNumberMember(value, "default", false, parameter.defaultFloat, error);
+    case AnimatorParameterType::Int:
+      return detail::ReadIntegerMember(value, "default", false, parameter.defaultInt, error);
+    case AnimatorParameterType::Bool:
+      return detail::ReadBoolMember(value, "default", false, parameter.defaultBool, error);
     case AnimatorParameterType::Trigger:
       if (detail::FindMember(value, "default") != nullptr) return error = "a trigger has no default", false;
       return true;
@@ -108,7 +111,9 @@ bool AnimatorController::ReadParameters(const Value& value, std::string& error) 
     if (!ReadParameterType(type, parameter.type)) {
       return itemError = "\"type\" \"" + type + "\" is not float, int, bool or trigger", false;
     }
-    if (FindParameter(parameter.name) >= 0) return itemError = "a second parameter named \"" + parameter.name + "\"", false;
+    if (FindParameter(parameter.name) >= 0) {
+      return itemError = "a second parameter named \"" + parameter.name + "\"", false;
+    }
     if (!ReadDefault(item, parameter, itemError)) return false;
     m_parameters.push_back(std::move(parameter));
     return true;

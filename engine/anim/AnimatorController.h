@@ -50,7 +50,9 @@ struct AnimatorTransition {
   int to = 0;
   std::vector<AnimatorCondition> conditions;  // all must hold
   bool hasExitTime = false;
-  float exitTime = 0;  // normalised time of the state being left (1 = one play of its clip)
+  // Normalised time of the state being left, counted from its entry: 1 is one play of its clip,
+  // 2.5 the middle of a looping clip's third play.
+  float exitTime = 0;
 };
 
 struct AnimatorState {

@@ -35,10 +35,6 @@ std::shared_ptr<const AnimatorController> AnimatorControllerCache::Load(const st
   return controller;
 }
 
-void AnimatorControllerCache::Add(std::string path, std::shared_ptr<const AnimatorController> controller) {
-  m_controllers[std::move(path)] = std::move(controller);
-}
-
 std::shared_ptr<const AnimatorController> AnimatorControllerCache::Read(const std::string& path) const {
   if (!IsDataPath(path)) {
     Log::Warning("Animator controller \"", path, "\" refused: not a path inside the data folder; no animation plays");

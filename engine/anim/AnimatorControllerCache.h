@@ -16,13 +16,10 @@ class AnimatorControllerCache {
 
   // The folder controller paths are relative to; the host sets it at start.
   void SetDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
-  const std::string& DataFolder() const { return m_dataFolder; }
 
   // The controller at the path, read and parsed on first use. A missing or malformed file, or a
   // path that leaves the data folder, logs one line and gives none, also on later calls.
   std::shared_ptr<const AnimatorController> Load(const std::string& path);
-  // Makes the controller the one loaded under the path (controllers built in code, tests).
-  void Add(std::string path, std::shared_ptr<const AnimatorController> controller);
   // Forgets every loaded controller; animators keep the ones they hold.
   void Clear() { m_controllers.clear(); }
 

@@ -187,7 +187,7 @@ TEST_F(AnimatorTest, TheDampedFloatFollowsSmoothDampStepByStepAndSettlesOnTheTar
   EXPECT_NEAR(animator.GetFloat("Speed"), 2, 1e-3);
 
   // A plain setting stops the spring: the next damped step starts from rest.
-  animator.SetFloat("Speed", 2, 0.1f, 1.0f / 60);
+  animator.SetFloat("Speed", 0, 0.1f, 1.0f / 60);  // the spring is moving now
   animator.SetFloat("Speed", 0.5f);
   velocity = 0;
   const float fromRest = engine::SmoothDamp(0.5f, 0, velocity, 0.1f, 1.0f / 60);
