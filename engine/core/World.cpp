@@ -63,7 +63,12 @@ void World::AddSystem(FrameSlot slot, std::function<void()> system) {
 }
 
 void World::RunSystems(FrameSlot slot) {
-  for (auto& system : m_systems[static_cast<int>(slot)]) system();
+  // By index and by copy: a system may add another (a module made on first use) while it runs.
+  auto& systems = m_systems[static_cast<int>(slot)];
+  for (size_t i = 0; i < systems.size(); ++i) {
+    const std::function<void()> system = systems[i];
+    system();
+  }
 }
 
 void World::Step(float frameDuration) {
