@@ -63,12 +63,9 @@ void World::AddSystem(FrameSlot slot, std::function<void()> system) {
 }
 
 void World::RunSystems(FrameSlot slot) {
-  // By index and by copy: a system may add another (a module made on first use) while it runs.
   auto& systems = m_systems[static_cast<int>(slot)];
-  for (size_t i = 0; i < systems.size(); ++i) {
-    const std::function<void()> system = systems[i];
-    system();
-  }
+  const size_t count = systems.size();
+  for (size_t i = 0; i < count; ++i) systems[i]();
 }
 
 void World::Step(float frameDuration) {

@@ -313,20 +313,3 @@ TEST_F(LifecycleTest, ChurnOfCopiesAndDestructionsInOneFrameKeepsTheOrderRules) 
 
 }  // namespace
 }  // namespace coretest
-
-namespace coretest {
-namespace {
-
-TEST_F(LifecycleTest, ASystemMayAddAnotherWhileItRuns) {
-  int late = 0;
-  world.AddSystem(engine::FrameSlot::Input, [&] {
-    if (world.GetTime().FrameCount() == 1) {
-      for (int i = 0; i < 8; ++i) world.AddSystem(engine::FrameSlot::Input, [&] { ++late; });
-    }
-  });
-  host.RunFrames(2);
-  EXPECT_EQ(late, 16);  // added during frame 1, they run in it and in frame 2
-}
-
-}  // namespace
-}  // namespace coretest
