@@ -2,13 +2,13 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -35,14 +35,37 @@ bool InsideQuad(const std::array<Vector2, 4>& corners, Vector2 point) {
   return !(anyPositive && anyNegative);
 }
 
-Rect ScreenBounds(const RectTransform& rect) {
+Rect BoundsOf(const std::array<Vector2, 4>& corners) {
   Vector2 lo{kInfinity, kInfinity};
   Vector2 hi{-kInfinity, -kInfinity};
-  for (const Vector3& corner : rect.GetWorldCorners()) {
+  for (const Vector2& corner : corners) {
     lo = {std::min(lo.x, corner.x), std::min(lo.y, corner.y)};
     hi = {std::max(hi.x, corner.x), std::max(hi.y, corner.y)};
   }
   return Rect::MinMax(lo, hi);
+}
+
+// Most UI rectangles are neither rotated nor scaled: those skip the rotation arithmetic.
+Matrix4 LocalToParent(const Transform& transform) {
+  const Quaternion rotation = transform.LocalRotation();
+  if (rotation.x != 0 || rotation.y != 0 || rotation.z != 0) {
+    return Matrix4::TRS(transform.LocalPosition(), rotation, transform.LocalScale());
+  }
+  const Vector3 position = transform.LocalPosition();
+  const Vector3 scale = transform.LocalScale();
+  Matrix4 matrix;
+  matrix.m[0] = scale.x;
+  matrix.m[5] = scale.y;
+  matrix.m[10] = scale.z;
+  matrix.m[12] = position.x;
+  matrix.m[13] = position.y;
+  matrix.m[14] = position.z;
+  return matrix;
+}
+
+Matrix4 LocalToWorld(const Transform* transform) {
+  if (transform == nullptr) return Matrix4::Identity();
+  return LocalToWorld(transform->Parent()) * LocalToParent(*transform);
 }
 
 }  // namespace
@@ -72,54 +95,74 @@ void Canvas::PlaceOnScreen() {
 void Canvas::Rebuild() {
   m_items.clear();
   PlaceOnScreen();
-  std::vector<Selectable*> selectables;
-  std::vector<ScrollRect*> scrollViews;
-  Visit(GetObject(), Inherited{}, selectables, scrollViews);
-  for (ScrollRect* view : scrollViews) view->UpdateScrollbars();
-  ApplyTints(selectables);
+  m_widgets.clear();
+  m_scrollViews.clear();
+  Inherited top;
+  top.parentToWorld = LocalToWorld(GetTransform().Parent());
+  Visit(GetObject(), top);
+  for (ScrollRect* view : m_scrollViews) view->UpdateScrollbars();
+  ApplyTints();
 }
 
-void Canvas::Visit(Object& object, Inherited inherited, std::vector<Selectable*>& selectables,
-                   std::vector<ScrollRect*>& scrollViews) {
+// One walk of the tree, each object after its parent: its rectangle and transform from the
+// parent's, then what its groups, masks and layout group change, then its graphic's screen corners.
+void Canvas::Visit(Object& object, Inherited inherited) {
   if (!object.ActiveInHierarchy()) return;
   auto* rect = object.GetComponent<RectTransform>();
-  if (rect != nullptr && &object != &GetObject()) rect->SyncTransform();
-  // Groups and masks apply to the object's own graphic too, so they are read first.
+  Transform& transform = object.GetTransform();
+  if (rect != nullptr && inherited.hasParentRect) {
+    const Vector2 position = rect->PivotInParent(inherited.parentRect);
+    transform.SetLocalPosition({position.x, position.y, transform.LocalPosition().z});
+  }
+  const Matrix4 toWorld = inherited.parentToWorld * LocalToParent(transform);
+  // Groups apply to the object's own graphic too, so they are read first.
   for (const auto& component : object.Components()) {
-    if (!component->Enabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-      inherited.alpha *= group->Alpha();
-      inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
-    }
+    auto* group = ComponentAs<CanvasGroup>(component.get());
+    if (group == nullptr || !group->Enabled()) continue;
+    inherited.alpha *= group->Alpha();
+    inherited.interactable = inherited.interactable && group->interactable;
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
   }
   Graphic* graphic = nullptr;
   bool masks = false;
   for (const auto& component : object.Components()) {
     if (!component->Enabled()) continue;
     Component* c = component.get();
-    if (auto* layout = dynamic_cast<HorizontalLayoutGroup*>(c)) layout->RebuildIfNeeded();
-    if (auto* found = dynamic_cast<Graphic*>(c); found && graphic == nullptr) graphic = found;
-    if (auto* selectable = dynamic_cast<Selectable*>(c)) selectables.push_back(selectable);
-    if (auto* view = dynamic_cast<ScrollRect*>(c)) scrollViews.push_back(view);
-    masks = masks || dynamic_cast<Mask*>(c) != nullptr || dynamic_cast<RectMask2D*>(c) != nullptr;
+    if (auto* layout = ComponentAs<HorizontalLayoutGroup>(c)) layout->RebuildIfNeeded();
+    if (auto* found = ComponentAs<Graphic>(c); found && graphic == nullptr) graphic = found;
+    if (auto* selectable = ComponentAs<Selectable>(c))
+      m_widgets.push_back({selectable, inherited.interactable, m_items.size()});
+    if (auto* view = ComponentAs<ScrollRect>(c)) m_scrollViews.push_back(view);
+    masks = masks || ComponentAs<Mask>(c) != nullptr || ComponentAs<RectMask2D>(c) != nullptr;
   }
-  if (graphic != nullptr && rect != nullptr) AddItem(*graphic, inherited);
-  if (masks && rect != nullptr) {
-    const Rect area = ScreenBounds(*rect);
-    inherited.clip = inherited.clipped ? inherited.clip.Intersect(area) : area;
-    inherited.clipped = true;
+  Inherited forChildren = inherited;
+  forChildren.parentToWorld = toWorld;
+  forChildren.hasParentRect = rect != nullptr;
+  if (rect != nullptr) {
+    const Rect own = inherited.hasParentRect ? rect->RectInside(inherited.parentRect) : rect->GetRect();
+    forChildren.parentRect = own;
+    std::array<Vector2, 4> corners;
+    const Vector2 local[4] = {own.Min(), {own.XMin(), own.YMax()}, own.Max(), {own.XMax(), own.YMin()}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vector3 world = toWorld.MultiplyPoint({local[i].x, local[i].y, 0});
+      corners[i] = {world.x, world.y};
+    }
+    if (graphic != nullptr) AddItem(*graphic, corners, inherited);
+    if (masks) {
+      const Rect area = BoundsOf(corners);
+      forChildren.clip = inherited.clipped ? inherited.clip.Intersect(area) : area;
+      forChildren.clipped = true;
+    }
   }
-  for (const auto& child : object.Children()) Visit(*child, inherited, selectables, scrollViews);
+  for (const auto& child : object.Children()) Visit(*child, forChildren);
 }
 
-void Canvas::AddItem(Graphic& graphic, const Inherited& inherited) {
-  const RectTransform* rect = graphic.GetRectTransform();
-  const std::array<Vector3, 4> world = rect->GetWorldCorners();
+void Canvas::AddItem(Graphic& graphic, const std::array<Vector2, 4>& corners, const Inherited& inherited) {
   CanvasItem item;
   item.graphic = &graphic;
-  for (size_t i = 0; i < world.size(); ++i) item.corners[i] = {world[i].x, world[i].y};
-  item.bounds = ScreenBounds(*rect);
-  item.axisAligned = item.corners[0].x == item.corners[1].x && item.corners[0].y == item.corners[3].y;
+  item.corners = corners;
+  item.bounds = BoundsOf(corners);
+  item.axisAligned = corners[0].x == corners[1].x && corners[0].y == corners[3].y;
   item.clip = inherited.clip;
   item.clipped = inherited.clipped;
   item.blocksRaycasts = inherited.blocksRaycasts;
@@ -128,15 +171,26 @@ void Canvas::AddItem(Graphic& graphic, const Inherited& inherited) {
   m_items.push_back(item);
 }
 
-void Canvas::ApplyTints(const std::vector<Selectable*>& selectables) {
-  if (selectables.empty()) return;
-  std::unordered_map<const Graphic*, size_t> indexOf;
-  for (size_t i = 0; i < m_items.size(); ++i) indexOf[m_items[i].graphic.Get()] = i;
-  for (const Selectable* selectable : selectables) {
-    auto found = indexOf.find(selectable->targetGraphic.Get());
-    if (found == indexOf.end()) continue;
-    const Color tint = selectable->CurrentTint();
-    Color& color = m_items[found->second].color;
+// A widget's target graphic is nearly always its own or one just inside it, listed right after
+// the point where the widget was met; the search starts there and falls back to the whole list.
+size_t Canvas::FindItem(const Graphic* graphic, size_t from) const {
+  for (size_t i = from; i < m_items.size(); ++i) {
+    if (m_items[i].graphic == graphic) return i;
+  }
+  for (size_t i = 0; i < from && i < m_items.size(); ++i) {
+    if (m_items[i].graphic == graphic) return i;
+  }
+  return m_items.size();
+}
+
+void Canvas::ApplyTints() {
+  for (const TintedWidget& widget : m_widgets) {
+    const Graphic* target = widget.selectable->targetGraphic.Get();
+    const size_t index = target ? FindItem(target, widget.firstItem) : m_items.size();
+    if (index == m_items.size()) continue;
+    const Selectable& selectable = *widget.selectable;
+    const Color tint = selectable.TintFor(selectable.SelectionStateUnderGroups(widget.groupsInteractable));
+    Color& color = m_items[index].color;
     color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
   }
 }

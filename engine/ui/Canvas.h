@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Rect.h"
 
@@ -59,21 +60,34 @@ class Canvas : public Component {
   const std::vector<CanvasItem>& Items() const { return m_items; }
 
  private:
+  // What an object of the tree takes over from its parent during the layout pass.
   struct Inherited {
+    Matrix4 parentToWorld;
+    Rect parentRect;  // the parent's local rectangle; empty for a root rectangle
+    bool hasParentRect = false;
     float alpha = 1;
+    bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;
     Rect clip;
   };
+  // A widget met on the way, tinted once the graphics are listed.
+  struct TintedWidget {
+    const Selectable* selectable;
+    bool groupsInteractable;
+    size_t firstItem;  // the list's length when the widget was met
+  };
 
   void PlaceOnScreen();
-  void Visit(Object& object, Inherited inherited, std::vector<Selectable*>& selectables,
-             std::vector<ScrollRect*>& scrollViews);
-  void AddItem(Graphic& graphic, const Inherited& inherited);
-  void ApplyTints(const std::vector<Selectable*>& selectables);
+  void Visit(Object& object, Inherited inherited);
+  void AddItem(Graphic& graphic, const std::array<Vector2, 4>& corners, const Inherited& inherited);
+  size_t FindItem(const Graphic* graphic, size_t from) const;
+  void ApplyTints();
 
   float m_scaleFactor = 1;
   std::vector<CanvasItem> m_items;
+  std::vector<TintedWidget> m_widgets;     // scratch of the layout pass, kept to reuse its memory
+  std::vector<ScrollRect*> m_scrollViews;  // likewise
 };
 
 }  // namespace engine

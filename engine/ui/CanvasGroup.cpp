@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
+#include "engine/ui/ComponentCast.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ template <class Visit>
 void ForEachGroup(const Object& object, Visit&& visit) {
   for (const Object* o = &object; o != nullptr; o = o->Parent()) {
     for (const auto& component : o->Components()) {
-      auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      auto* group = ComponentAs<CanvasGroup>(component.get());
       if (group != nullptr && group->Enabled()) visit(*group);
     }
   }

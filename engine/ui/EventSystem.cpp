@@ -6,7 +6,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,7 +23,7 @@ Selectable* HandlerOf(const Graphic* graphic) {
   if (graphic == nullptr) return nullptr;
   for (Object* o = &graphic->GetObject(); o != nullptr; o = o->Parent()) {
     for (const auto& component : o->Components()) {
-      auto* selectable = dynamic_cast<Selectable*>(component.get());
+      auto* selectable = ComponentAs<Selectable>(component.get());
       if (selectable != nullptr && selectable->IsActiveAndEnabled()) return selectable;
     }
   }
@@ -39,9 +41,6 @@ ScrollRect* ScrollViewOf(const Graphic* graphic) {
 
 }  // namespace
 
-EventSystem::EventSystem() = default;
-EventSystem::~EventSystem() = default;
-
 EventSystem* EventSystem::Current(World& world) {
   for (EventSystem* eventSystem : world.FindComponents<EventSystem>()) {
     if (eventSystem->IsActiveAndEnabled()) return eventSystem;
@@ -54,11 +53,6 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() { ReleaseAll(); }
-
-void EventSystem::SetInput(std::unique_ptr<UiInput> input) {
-  ReleaseAll();
-  m_input = std::move(input);
-}
 
 void EventSystem::SetSelectedGameObject(Object* object) {
   Object* previous = m_selected.Get();
@@ -74,9 +68,9 @@ void EventSystem::SetSelectedGameObject(Object* object) {
 
 void EventSystem::UpdateModules() {
   ReleaseAll();
-  if (m_input == nullptr) return;
-  m_horizontalHeld = std::fabs(m_input->GetAxisRaw("Horizontal")) >= kAxisPressed;
-  m_verticalHeld = std::fabs(m_input->GetAxisRaw("Vertical")) >= kAxisPressed;
+  const Input& input = Input::Of(GetWorld());
+  m_horizontalHeld = std::fabs(input.GetAxisRaw("Horizontal")) >= kAxisPressed;
+  m_verticalHeld = std::fabs(input.GetAxisRaw("Vertical")) >= kAxisPressed;
 }
 
 void EventSystem::ReleaseAll() {
@@ -98,10 +92,12 @@ void EventSystem::ForceLayoutUpdate() {
 
 void EventSystem::Process() {
   ForceLayoutUpdate();
-  if (m_input == nullptr) return;
-  DispatchMouse();
-  DispatchTouches();
-  if (sendNavigationEvents) Navigate();
+  const Input& input = Input::Of(GetWorld());
+  // The input module moves the pointer with the first finger too; fingers are handled as touches,
+  // so a tap is not taken twice.
+  if (!input.IsPointerFromTouch()) DispatchMouse(input);
+  DispatchTouches(input);
+  if (sendNavigationEvents) Navigate(input);
 }
 
 Graphic* EventSystem::RaycastAll(Vector2 screenPoint) const {
@@ -118,48 +114,48 @@ Selectable* EventSystem::SelectableAt(Vector2 screenPoint) const {
 }
 
 float EventSystem::DragThreshold() const {
-  const float ratio = m_input ? m_input->DevicePixelRatio() : 1;
+  const float ratio = Input::Of(GetWorld()).DevicePixelRatio();
   return static_cast<float>(pixelDragThreshold) * (ratio > 0 ? ratio : 1);
 }
 
-void EventSystem::DispatchMouse() {
-  const Vector2 position = m_input->PointerPosition();
+void EventSystem::DispatchMouse(const Input& input) {
+  const Vector2 position = input.PointerPosition();
   UpdateHover(SelectableAt(position));
-  if (m_input->GetPointerButtonDown())
+  if (input.GetPointerButtonDown())
     Press(m_mouse, position);
-  else if (m_mouse.down && m_input->GetPointerButton())
+  else if (m_mouse.down && input.GetPointerButton())
     Hold(m_mouse, position, true);
   // A release this frame, or a button found up without one (its release was lost), ends the press.
-  if (m_mouse.down && (m_input->GetPointerButtonUp() || !m_input->GetPointerButton())) {
+  if (m_mouse.down && (input.GetPointerButtonUp() || !input.GetPointerButton())) {
     Release(m_mouse, position, true, true);
   }
 }
 
-void EventSystem::DispatchTouches() {
-  const int count = m_input->TouchCount();
+void EventSystem::DispatchTouches(const Input& input) {
+  const int count = input.TouchCount();
   for (int i = 0; i < count; ++i) {
-    const UiTouch touch = m_input->GetTouch(i);
+    const Touch touch = input.GetTouch(i);
     auto found = std::find_if(m_touches.begin(), m_touches.end(),
                               [&](const PointerState& state) { return state.touchId == touch.id; });
     if (found == m_touches.end()) {
-      if (touch.phase != UiTouchPhase::Began) continue;  // a finger from before UpdateModules
+      if (touch.phase != TouchPhase::Began) continue;  // a finger from before UpdateModules
       m_touches.push_back(PointerState{});
       found = m_touches.end() - 1;
     }
     PointerState& pointer = *found;
     switch (touch.phase) {
-      case UiTouchPhase::Began:
+      case TouchPhase::Began:
         Press(pointer, touch.position);
         pointer.touchId = touch.id;
         break;
-      case UiTouchPhase::Moved:
-      case UiTouchPhase::Stationary:
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
         if (pointer.down) Hold(pointer, touch.position, false);
         break;
-      case UiTouchPhase::Ended:
+      case TouchPhase::Ended:
         Release(pointer, touch.position, false, true);
         break;
-      case UiTouchPhase::Canceled:
+      case TouchPhase::Canceled:
         Release(pointer, touch.position, false, false);
         break;
     }
@@ -242,9 +238,9 @@ void EventSystem::UpdateHover(Selectable* over) {
   if (over != nullptr) over->m_pointerInside = true;
 }
 
-void EventSystem::Navigate() {
-  const float horizontal = m_input->GetAxisRaw("Horizontal");
-  const float vertical = m_input->GetAxisRaw("Vertical");
+void EventSystem::Navigate(const Input& input) {
+  const float horizontal = input.GetAxisRaw("Horizontal");
+  const float vertical = input.GetAxisRaw("Vertical");
   const bool horizontalActive = std::fabs(horizontal) >= kAxisPressed;
   const bool verticalActive = std::fabs(vertical) >= kAxisPressed;
   // One move per press: only a direction that was not held last frame moves the selection.
@@ -257,11 +253,11 @@ void EventSystem::Navigate() {
   } else if (verticalPressed) {
     Move(vertical > 0 ? MoveDirection::Up : MoveDirection::Down);
   }
-  if (m_input->GetButtonDown("Submit")) {
+  if (input.GetButtonDown("Submit")) {
     Selectable* selected = SelectedSelectable();
     if (selected != nullptr && selected->IsInteractable()) selected->OnSubmit();
   }
-  if (m_input->GetButtonDown("Cancel")) {
+  if (input.GetButtonDown("Cancel")) {
     if (Selectable* selected = SelectedSelectable()) selected->OnCancel();
   }
 }

@@ -5,29 +5,25 @@
 // selected widget and "Cancel" closes an open dropdown list.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiInput.h"
 
 namespace engine {
 
 class Canvas;
 class Dropdown;
 class Graphic;
+class Input;
 class Object;
 class ScrollRect;
 class World;
 
 class EventSystem : public Component {
  public:
-  EventSystem();
-  ~EventSystem() override;
-
   // Scene-set.
   Ref<Object> firstSelected;  // selected when the event system starts, and after a lost selection
   bool sendNavigationEvents = true;
@@ -42,16 +38,13 @@ class EventSystem : public Component {
   void SetSelectedGameObject(Object* object);
   void SetFirstSelectedGameObject(Object* object) { firstSelected = object; }
 
-  // Where the input comes from; the engine's input module unless a test supplies its own.
-  void SetInput(std::unique_ptr<UiInput> input);
-  UiInput* Input() const { return m_input.get(); }
-
   // Starts input delivery afresh: presses under way end without a click, and a direction held
   // since before counts as already pressed, so a panel that takes the focus starts calm.
   void UpdateModules();
   // Runs every canvas's layout pass now, so positions read this frame are current.
   void ForceLayoutUpdate();
-  // One frame of UI input: the layout pass, then pointer and touch presses, then keys.
+  // One frame of UI input, read from the world's input module: the layout pass, then pointer and
+  // touch presses, then keys.
   void Process();
 
   // The topmost graphic under the screen point over all screen canvases, or none.
@@ -77,13 +70,13 @@ class EventSystem : public Component {
     int listItem = -1;       // its entry under the press
   };
 
-  void DispatchMouse();
-  void DispatchTouches();
+  void DispatchMouse(const Input& input);
+  void DispatchTouches(const Input& input);
   void Press(PointerState& pointer, Vector2 position);
   void Hold(PointerState& pointer, Vector2 position, bool isMouse);
   void Release(PointerState& pointer, Vector2 position, bool isMouse, bool allowClick);
   void UpdateHover(Selectable* over);
-  void Navigate();
+  void Navigate(const Input& input);
   void Move(MoveDirection move);
   void Reselect();
   Selectable* SelectedSelectable() const;
@@ -91,7 +84,6 @@ class EventSystem : public Component {
   float DragThreshold() const;
   void ReleaseAll();
 
-  std::unique_ptr<UiInput> m_input;
   std::vector<Ref<Canvas>> m_canvases;  // in drawing order, as of the last layout pass
   Ref<Object> m_selected;
   Ref<Object> m_lastSelected;  // what a navigation press brings back after a lost selection

@@ -47,16 +47,20 @@ void Selectable::OnDisable() {
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableOf(GetObject()); }
 
 SelectionState Selectable::CurrentSelectionState() const {
-  if (!IsInteractable()) return SelectionState::Disabled;
+  return SelectionStateUnderGroups(CanvasGroup::InteractableOf(GetObject()));
+}
+
+SelectionState Selectable::SelectionStateUnderGroups(bool groupsInteractable) const {
+  if (!interactable || !groupsInteractable) return SelectionState::Disabled;
   if (m_pointerDown && m_pointerInside) return SelectionState::Pressed;
   if (m_pointerInside) return SelectionState::Highlighted;
   if (m_selected) return SelectionState::Selected;
   return SelectionState::Normal;
 }
 
-Color Selectable::CurrentTint() const {
+Color Selectable::TintFor(SelectionState state) const {
   Color tint = normalColor;
-  switch (CurrentSelectionState()) {
+  switch (state) {
     case SelectionState::Normal:
       break;
     case SelectionState::Highlighted:

@@ -36,8 +36,12 @@ class Selectable : public Component {
   // Disabled, else pressed (held with the pointer on it), else highlighted (the pointer over it),
   // else selected, else normal.
   SelectionState CurrentSelectionState() const;
+  // The same, given whether the fading groups above allow interaction (the layout pass knows it
+  // already, so it does not look the groups up again for every widget).
+  SelectionState SelectionStateUnderGroups(bool groupsInteractable) const;
   // The state colour times the multiplier, which the target graphic is drawn with.
-  Color CurrentTint() const;
+  Color CurrentTint() const { return TintFor(CurrentSelectionState()); }
+  Color TintFor(SelectionState state) const;
   bool IsSelected() const { return m_selected; }
 
   // Makes this widget the event system's selected object.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -12,6 +13,8 @@ namespace engine {
 
 void InstallUi(World& world) {
   RegisterUiTypes(TypeRegistry::Instance());
+  // Made first, so the input module's own system applies the frame's events before ours runs.
+  Input::Of(world);
   world.AddSystem(FrameSlot::Input, [&world] { RunUiFrame(world); });
 }
 

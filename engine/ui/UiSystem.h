@@ -9,8 +9,8 @@ namespace engine {
 class Canvas;
 class World;
 
-// Adds the UI's work to the world's input slot (and registers the UI types). Call once per world,
-// after the input module is installed, so the UI reads this frame's input.
+// Adds the UI's work to the world's input slot, after the input module's (and registers the UI
+// types). Call once per world.
 void InstallUi(World& world);
 // The UI's work for one frame: the layout pass, then the active event system's input delivery.
 void RunUiFrame(World& world);

@@ -9,6 +9,7 @@ namespace uitest {
 namespace {
 
 using engine::Button;
+using engine::Key;
 
 class NavigationTest : public UiTest {
  protected:
@@ -32,10 +33,7 @@ class NavigationTest : public UiTest {
   std::vector<std::string> Walk(const std::string& moves) {
     std::vector<std::string> visited;
     for (char move : moves) {
-      if (move == 'L' || move == 'R')
-        PressAxis("Horizontal", move == 'R' ? 1 : -1);
-      else
-        PressAxis("Vertical", move == 'U' ? 1 : -1);
+      PressKey(move == 'L' ? Key::Left : move == 'R' ? Key::Right : move == 'U' ? Key::Up : Key::Down);
       visited.push_back(Selected());
     }
     return visited;
@@ -54,13 +52,13 @@ TEST_F(NavigationTest, ArrowsWalkTheGridToTheNearestNeighbourAndStopAtTheEdges) 
 
 TEST_F(NavigationTest, HoldingADirectionMovesOnce) {
   eventSystem->SetSelectedGameObject(&grid[0][1]->GetObject());
-  input->axes["Horizontal"] = 1;
+  input->QueueKey(Key::Right, true);
   for (int frame = 0; frame < 30; ++frame) Frame();
   EXPECT_EQ(Selected(), "c1r1");
-  input->axes["Horizontal"] = 0;
+  input->QueueKey(Key::Right, false);
   Frame();
-  input->axes["Horizontal"] = 0.8f;  // a gamepad stick pushed most of the way
-  Frame();
+  input->QueueGamepadAxis(engine::GamepadAxis::LeftX, 0.8f);  // a stick pushed most of the way
+  for (int frame = 0; frame < 30; ++frame) Frame();
   EXPECT_EQ(Selected(), "c2r1");
 }
 
@@ -82,14 +80,14 @@ TEST_F(NavigationTest, LockedWidgetsAreSteppedOver) {
 
 TEST_F(NavigationTest, SubmitPressesTheSelectedButtonOrFlipsTheSelectedToggle) {
   eventSystem->SetSelectedGameObject(&grid[2][0]->GetObject());
-  PressButton("Submit");
+  PressKey(Key::Enter);
   EXPECT_EQ(clicks, (std::vector<std::string>{"c2r0"}));
   grid[2][0]->interactable = false;
-  PressButton("Submit");
+  PressKey(Key::Enter);
   EXPECT_EQ(clicks.size(), 1u);
   auto* toggle = AddRect("Toggle", nullptr, {600, 500}, {40, 40}).GetObject().AddComponent<engine::Toggle>();
   toggle->Select();
-  PressButton("Submit");
+  PressKey(Key::Enter);
   EXPECT_FALSE(toggle->IsOn());
 }
 
@@ -104,13 +102,16 @@ TEST_F(NavigationTest, LostSelectionComesBackWithTheFirstPress) {
 
 TEST_F(NavigationTest, UpdateModulesTreatsADirectionHeldSinceBeforeAsPressed) {
   eventSystem->SetSelectedGameObject(&grid[0][0]->GetObject());
-  input->axes["Vertical"] = 1;
+  input->QueueKey(Key::Up, true);
+  Frame();
+  EXPECT_EQ(Selected(), "c0r1");
+  // A panel opens while the key is still down and selects its own button.
   eventSystem->SetSelectedGameObject(&grid[1][1]->GetObject());
   eventSystem->UpdateModules();
   Frame();
   Frame();
   EXPECT_EQ(Selected(), "c1r1");
-  input->axes["Vertical"] = 0;
+  input->QueueKey(Key::Up, false);
   Frame();
   EXPECT_EQ(Walk("U"), (std::vector<std::string>{"c1r2"}));
 }

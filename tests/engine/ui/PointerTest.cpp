@@ -104,14 +104,9 @@ TEST_F(PointerTest, ClickIsPressAndReleaseOnTheSameWidgetWhichIsSelectedFirst) {
   left.onClick.AddListener(
       [&](const engine::Argument&) { selectedAtClick = eventSystem->CurrentSelectedGameObject(); });
   // Pressed on one, released on the other: neither is clicked.
-  input->pointer = {150, 120};
-  input->pointerDown = input->pointerHeld = true;
-  Frame();
-  input->pointer = {350, 120};
-  Frame();
-  input->pointerHeld = false;
-  input->pointerUp = true;
-  Frame();
+  Mouse({150, 120}, true);
+  Mouse({350, 120}, true);
+  Mouse({350, 120}, false);
   EXPECT_TRUE(clicks.empty());
   Click({150, 120});
   EXPECT_EQ(clicks, (std::vector<std::string>{"Left"}));
@@ -127,47 +122,46 @@ TEST_F(PointerTest, ButtonHighlightsUnderThePointerAndShowsPressedWhileHeld) {
   button.highlightedColor = engine::Color{1, 1, 0, 1};
   button.pressedColor = engine::Color{1, 0, 0, 1};
   auto drawColor = [&] { return canvas->Items().back().color; };
-  input->pointer = {20, 20};
-  Frame();
+  Mouse({20, 20}, false);
   EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Normal);
-  input->pointer = {150, 120};
-  Frame();
+  Mouse({150, 120}, false);
   Layout();
   EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Highlighted);
   EXPECT_EQ(drawColor(), button.highlightedColor);
-  input->pointerDown = input->pointerHeld = true;
-  Frame();
+  Mouse({150, 120}, true);
   Layout();
   EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Pressed);
   EXPECT_EQ(drawColor(), button.pressedColor);
   // Held and moved off: no longer pressed, but selected by the press.
-  input->pointer = {20, 20};
-  Frame();
+  Mouse({20, 20}, true);
   EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Selected);
-  input->pointerHeld = false;
-  input->pointerUp = true;
-  Frame();
+  Mouse({20, 20}, false);
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(PointerTest, TouchTapClicksAndEachFingerIsItsOwnPointer) {
   AddButton("Left", nullptr, {100, 100});
   AddButton("Right", nullptr, {300, 100});
-  using engine::UiTouchPhase;
-  input->touches = {{1, UiTouchPhase::Began, {150, 120}}, {2, UiTouchPhase::Began, {350, 120}}};
+  using engine::TouchPhase;
+  input->QueueTouch(1, TouchPhase::Began, {150, 120});
+  input->QueueTouch(2, TouchPhase::Began, {350, 120});
   Frame();
-  // Finger 1 lifts on its button; finger 2 slides off its button before lifting.
-  input->touches = {{1, UiTouchPhase::Ended, {152, 121}}, {2, UiTouchPhase::Moved, {600, 120}}};
+  // Finger 1 (which also drives the pointer) lifts on its button; finger 2 slides off its button
+  // before lifting. One click, not one from the finger and another from the pointer.
+  input->QueueTouch(1, TouchPhase::Ended, {152, 121});
+  input->QueueTouch(2, TouchPhase::Moved, {600, 120});
   Frame();
-  input->touches = {{2, UiTouchPhase::Ended, {600, 120}}};
+  Finger(2, TouchPhase::Ended, {600, 120});
   Frame();
   EXPECT_EQ(clicks, (std::vector<std::string>{"Left"}));
   // A touch the system cancels (a call comes in) clicks nothing.
-  input->touches = {{3, UiTouchPhase::Began, {350, 120}}};
-  Frame();
-  input->touches = {{3, UiTouchPhase::Canceled, {350, 120}}};
+  Finger(3, TouchPhase::Began, {350, 120});
+  Finger(3, TouchPhase::Canceled, {350, 120});
   Frame();
   EXPECT_EQ(clicks, (std::vector<std::string>{"Left"}));
+  // The mouse still clicks after the fingers.
+  Click({350, 120});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Left", "Right"}));
 }
 
 TEST_F(PointerTest, HigherSortingOrderCanvasTakesThePointerFirst) {

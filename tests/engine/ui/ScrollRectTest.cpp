@@ -83,23 +83,18 @@ TEST_F(ScrollRectTest, ScrollbarsFollowThePositionAndMoveIt) {
 }
 
 TEST_F(ScrollRectTest, FingerDragScrollsInsteadOfClicking) {
-  using engine::UiTouchPhase;
+  using engine::TouchPhase;
   view->movementType = MovementType::Clamped;
   view->vertical = false;
-  input->touches = {{7, UiTouchPhase::Began, {150, 180}}};  // on the entry button
-  Frame();
-  input->touches = {{7, UiTouchPhase::Moved, {110, 150}}};
-  Frame();
-  input->touches = {{7, UiTouchPhase::Ended, {110, 150}}};
-  Frame();
+  Finger(7, TouchPhase::Began, {150, 180});  // on the entry button
+  Finger(7, TouchPhase::Moved, {110, 150});
+  Finger(7, TouchPhase::Ended, {110, 150});
   EXPECT_TRUE(clicks.empty());
   // 40 px to the left of the 400 px hidden width; the vertical part is locked.
   ExpectNear(view->NormalizedPosition(), {0.1f, 1});
   // A short wobble below the drag threshold is still a tap.
-  input->touches = {{8, UiTouchPhase::Began, {130, 180}}};
-  Frame();
-  input->touches = {{8, UiTouchPhase::Ended, {134, 178}}};
-  Frame();
+  Finger(8, TouchPhase::Began, {130, 180});
+  Finger(8, TouchPhase::Ended, {134, 178});
   EXPECT_EQ(clicks, (std::vector<std::string>{"Entry"}));
 }
 

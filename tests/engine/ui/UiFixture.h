@@ -1,12 +1,11 @@
 // A small UI scene for the tests: an 800 x 600 screen, one canvas at one unit a pixel, an event
-// system fed by a scripted input, and helpers that place widgets by their lower left corner.
+// system reading the world's input module, helpers that place widgets by their lower left corner,
+// and helpers that queue input as the host does.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/math/MathUtil.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Platform.h"
@@ -24,47 +24,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiInput.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 
 namespace uitest {
-
-// Input the test scripts frame by frame; "down" and "up" flags last one frame.
-class ScriptedInput : public engine::UiInput {
- public:
-  std::map<std::string, float, std::less<>> axes;
-  std::set<std::string, std::less<>> buttonsDown;
-  engine::Vector2 pointer{-100, -100};  // off screen until a test moves it
-  bool pointerHeld = false;
-  bool pointerDown = false;
-  bool pointerUp = false;
-  std::vector<engine::UiTouch> touches;
-  float pixelRatio = 1;
-
-  float GetAxisRaw(std::string_view axis) const override {
-    auto found = axes.find(axis);
-    return found != axes.end() ? found->second : 0;
-  }
-  bool GetButtonDown(std::string_view button) const override { return buttonsDown.contains(button); }
-  engine::Vector2 PointerPosition() const override { return pointer; }
-  bool GetPointerButton() const override { return pointerHeld; }
-  bool GetPointerButtonDown() const override { return pointerDown; }
-  bool GetPointerButtonUp() const override { return pointerUp; }
-  int TouchCount() const override { return static_cast<int>(touches.size()); }
-  engine::UiTouch GetTouch(int index) const override { return touches[static_cast<size_t>(index)]; }
-  float DevicePixelRatio() const override { return pixelRatio; }
-
-  // What one frame later looks like: one-frame flags cleared, ended touches gone, others resting.
-  void Advance() {
-    buttonsDown.clear();
-    pointerDown = pointerUp = false;
-    std::erase_if(touches, [](const engine::UiTouch& t) {
-      return t.phase == engine::UiTouchPhase::Ended || t.phase == engine::UiTouchPhase::Canceled;
-    });
-    for (engine::UiTouch& touch : touches) touch.phase = engine::UiTouchPhase::Stationary;
-  }
-};
 
 // Reads fields as a scene file would; the fields the tests set hold no references.
 class NoReferences : public engine::FieldReader {
@@ -123,20 +86,12 @@ class UiTest : public testing::Test {
     canvasObject = &world.CreateObject("Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvas = canvasObject->AddComponent<engine::Canvas>();
-    engine::Object& eventObject = world.CreateObject("EventSystem");
-    eventSystem = eventObject.AddComponent<engine::EventSystem>();
-    auto scripted = std::make_unique<ScriptedInput>();
-    input = scripted.get();
-    eventSystem->SetInput(std::move(scripted));
+    eventSystem = world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     listener = world.CreateObject("Listener").AddComponent<Listener>();
   }
   ~UiTest() override { engine::Platform::Install(std::move(m_previousBackend)); }
 
-  // Runs one frame, then lets the scripted input move on to the next.
-  void Frame() {
-    host.RunFrames(1);
-    input->Advance();
-  }
+  void Frame() { host.RunFrames(1); }
   // Lays the canvas out without running a frame.
   void Layout() { eventSystem->ForceLayoutUpdate(); }
 
@@ -168,24 +123,26 @@ class UiTest : public testing::Test {
     return *group;
   }
 
+  // The mouse at the point with its button held or not, for one frame.
+  void Mouse(engine::Vector2 point, bool held) {
+    input->QueuePointer(point, held);
+    Frame();
+  }
   // A mouse click: press in one frame, release in the next, at the same point.
   void Click(engine::Vector2 point) {
-    input->pointer = point;
-    input->pointerDown = input->pointerHeld = true;
-    Frame();
-    input->pointerHeld = false;
-    input->pointerUp = true;
+    Mouse(point, true);
+    Mouse(point, false);
+  }
+  // A finger's event, for one frame.
+  void Finger(int id, engine::TouchPhase phase, engine::Vector2 point) {
+    input->QueueTouch(id, phase, point);
     Frame();
   }
-  // One press of a navigation direction or button, then let go.
-  void PressAxis(const std::string& axis, float value) {
-    input->axes[axis] = value;
+  // One press of a key, down in one frame and up in the next.
+  void PressKey(engine::Key key) {
+    input->QueueKey(key, true);
     Frame();
-    input->axes[axis] = 0;
-    Frame();
-  }
-  void PressButton(const std::string& button) {
-    input->buttonsDown.insert(button);
+    input->QueueKey(key, false);
     Frame();
   }
 
@@ -194,7 +151,7 @@ class UiTest : public testing::Test {
   engine::Object* canvasObject = nullptr;
   engine::Canvas* canvas = nullptr;
   engine::EventSystem* eventSystem = nullptr;
-  ScriptedInput* input = nullptr;
+  engine::Input* input = &engine::Input::Of(world);
   Listener* listener = nullptr;
   std::vector<std::string> clicks;
 

@@ -76,24 +76,19 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndStepsWithTheArrowKeys) {
   slider.SetMaxValue(10);
   slider.SetWholeNumbers(true);
   // Pressed at three quarters of the track (7.5, rounded to 8), dragged to a quarter (2.5, to 2).
-  input->pointer = {250, 110};
-  input->pointerDown = input->pointerHeld = true;
-  Frame();
+  Mouse({250, 110}, true);
   EXPECT_EQ(slider.Value(), 8);
-  input->pointer = {150, 110};
-  Frame();
+  Mouse({150, 110}, true);
   EXPECT_EQ(slider.Value(), 2);
   EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.2f);
   EXPECT_FLOAT_EQ(slider.handleRect->anchorMin.x, 0.2f);
-  input->pointerHeld = false;
-  input->pointerUp = true;
-  Frame();
+  Mouse({150, 110}, false);
   // Selected by the press: right steps it by one, up leaves it for the button above.
   engine::Button& above = AddButton("Above", nullptr, {150, 300});
-  PressAxis("Horizontal", 1);
+  PressKey(engine::Key::Right);
   EXPECT_EQ(slider.Value(), 3);
   EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), &slider.GetObject());
-  PressAxis("Vertical", 1);
+  PressKey(engine::Key::Up);
   EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), &above.GetObject());
 }
 
@@ -109,7 +104,7 @@ TEST_F(WidgetTest, ToggleFlipsOnClickAndSubmitAndShowsItsTick) {
   Click({120, 120});
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_TRUE(tick->Enabled());
-  PressButton("Submit");
+  PressKey(engine::Key::Enter);
   toggle->SetIsOn(false);  // already off: no event
   EXPECT_FALSE(toggle->IsOn());
   EXPECT_EQ(listener->calls, (Calls{"flag on", "flag off"}));
@@ -160,17 +155,17 @@ TEST_F(DropdownTest, PointerOpensTheListAndChoosesAnEntry) {
 
 TEST_F(DropdownTest, KeysOpenMoveThroughAndChooseOrCancel) {
   eventSystem->SetSelectedGameObject(&dropdown->GetObject());
-  PressButton("Submit");
+  PressKey(engine::Key::Enter);
   ASSERT_TRUE(dropdown->IsExpanded());
-  PressAxis("Vertical", -1);
-  PressAxis("Vertical", -1);
-  PressAxis("Vertical", -1);  // already on the last entry
+  PressKey(engine::Key::Down);
+  PressKey(engine::Key::Down);
+  PressKey(engine::Key::Down);  // already on the last entry
   EXPECT_EQ(dropdown->HighlightedIndex(), 2);
-  PressButton("Submit");
+  PressKey(engine::Key::Enter);
   EXPECT_EQ(dropdown->Value(), 2);
-  PressButton("Submit");
-  PressAxis("Vertical", 1);
-  PressButton("Cancel");
+  PressKey(engine::Key::Enter);
+  PressKey(engine::Key::Up);
+  PressKey(engine::Key::Escape);
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(dropdown->Value(), 2);
   EXPECT_EQ(listener->calls, (Calls{"index 2"}));
