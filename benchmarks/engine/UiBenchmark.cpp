@@ -46,7 +46,8 @@ struct MenuCanvas {
     eventSystem = world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     eventSystem->ForceLayoutUpdate();
     // Points over buttons, over gaps between them, and over the background only.
-    for (int i = 0; i < 64; ++i) points.push_back({static_cast<float>((i * 97) % 1280), static_cast<float>((i * 53) % 720)});
+    for (int i = 0; i < 64; ++i)
+      points.push_back({static_cast<float>((i * 97) % 1280), static_cast<float>((i * 53) % 720)});
   }
 
   engine::Object& Place(engine::Object& parent, const std::string& name, engine::Vector2 lowerLeft,

@@ -100,6 +100,16 @@ TEST_F(NavigationTest, LostSelectionComesBackWithTheFirstPress) {
   EXPECT_EQ(Walk("U"), (std::vector<std::string>{"c1r0"}));
 }
 
+TEST_F(NavigationTest, EventSystemStartsOnItsFirstSelectedObject) {
+  engine::Object& object = world.CreateObject("MenuEventSystem");
+  object.SetActive(false);
+  auto* menuEvents = object.AddComponent<engine::EventSystem>();
+  menuEvents->firstSelected = &grid[2][2]->GetObject();
+  object.SetActive(true);
+  EXPECT_EQ(menuEvents->CurrentSelectedGameObject(), &grid[2][2]->GetObject());
+  EXPECT_TRUE(grid[2][2]->IsSelected());
+}
+
 TEST_F(NavigationTest, UpdateModulesTreatsADirectionHeldSinceBeforeAsPressed) {
   eventSystem->SetSelectedGameObject(&grid[0][0]->GetObject());
   input->QueueKey(Key::Up, true);
