@@ -50,7 +50,8 @@ bool SeparatesOn(const OrientedBox& a, const OrientedBox& b, const Vector3& axis
 
 // Whether the ray from origin (relative to the box centre) meets the box of the given half
 // extents within maxDistance; the slab method on three independent axes.
-bool RayMeetsSlabs(const Vector3& origin, const Vector3& direction, const Vector3& extents, float maxDistance) {
+bool RayMeetsSlabs(const Vector3& origin, const Vector3& direction, const Vector3& extents,
+                   float maxDistance) {
   float entry = 0.0f;
   float leave = maxDistance;
   for (int axis = 0; axis < 3; ++axis) {
@@ -104,7 +105,8 @@ Affine Compose(const Affine& parent, const Affine& child) {
 
 }  // namespace
 
-OrientedBox OrientedBox::Of(const Transform& transform, const Vector3& localCenter, const Vector3& localSize) {
+OrientedBox OrientedBox::Of(const Transform& transform, const Vector3& localCenter,
+                            const Vector3& localSize) {
   // One affine product per level of the hierarchy, rather than a walk up it for every corner.
   Affine toWorld = LocalAffine(transform);
   for (const Transform* parent = transform.Parent(); parent != nullptr; parent = parent->Parent()) {
@@ -125,7 +127,9 @@ bool OrientedBox::IsFlat() const {
   return std::abs(Dot(halfAxes[0], Cross(halfAxes[1], halfAxes[2]))) <= kFlatness * lengths;
 }
 
-Vector3 OrientedBox::ToBoxSpace(const Vector3& point) const { return Apply(InverseOf(*this), point - center); }
+Vector3 OrientedBox::ToBoxSpace(const Vector3& point) const {
+  return Apply(InverseOf(*this), point - center);
+}
 
 std::optional<float> OrientedBox::RayEntry(const Vector3& origin, const Vector3& unitDirection,
                                            float maxDistance) const {
@@ -165,7 +169,8 @@ bool OrientedBox::Contains(const Vector3& point) const {
 
 Vector3 OrientedBox::BoundsExtents() const {
   Vector3 extents;
-  for (const Vector3& axis : halfAxes) extents += Vector3{std::abs(axis.x), std::abs(axis.y), std::abs(axis.z)};
+  for (const Vector3& axis : halfAxes)
+    extents += Vector3{std::abs(axis.x), std::abs(axis.y), std::abs(axis.z)};
   return extents;
 }
 
@@ -173,7 +178,8 @@ bool OrientedBox::Overlaps(const OrientedBox& other) const {
   // The world-aligned bounds settle most pairs of a level at a fraction of the full test.
   const Vector3 reach = BoundsExtents() + other.BoundsExtents();
   const Vector3 offset = other.center - center;
-  if (std::abs(offset.x) > reach.x || std::abs(offset.y) > reach.y || std::abs(offset.z) > reach.z) return false;
+  if (std::abs(offset.x) > reach.x || std::abs(offset.y) > reach.y || std::abs(offset.z) > reach.z)
+    return false;
   if (IsFlat() || other.IsFlat()) return false;
   // Separating axes of two parallelepipeds: the three face normals of each and the nine cross
   // products of an edge of one with an edge of the other.

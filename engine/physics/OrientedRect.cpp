@@ -26,9 +26,11 @@ bool SeparatesOn(const OrientedRect& a, const OrientedRect& b, const Vector2& ax
 
 }  // namespace
 
-OrientedRect OrientedRect::Of(const Transform& transform, const Vector2& localOffset, const Vector2& localSize) {
+OrientedRect OrientedRect::Of(const Transform& transform, const Vector2& localOffset,
+                              const Vector2& localSize) {
   // The rectangle is the box of no depth, seen along z.
-  const OrientedBox box = OrientedBox::Of(transform, {localOffset.x, localOffset.y, 0}, {localSize.x, localSize.y, 0});
+  const OrientedBox box =
+      OrientedBox::Of(transform, {localOffset.x, localOffset.y, 0}, {localSize.x, localSize.y, 0});
   OrientedRect rect;
   rect.center = InPlane(box.center);
   rect.halfAxes[0] = InPlane(box.halfAxes[0]);
@@ -54,7 +56,8 @@ bool OrientedRect::Contains(const Vector2& point) const {
 }
 
 Vector2 OrientedRect::BoundsExtents() const {
-  return {std::abs(halfAxes[0].x) + std::abs(halfAxes[1].x), std::abs(halfAxes[0].y) + std::abs(halfAxes[1].y)};
+  return {std::abs(halfAxes[0].x) + std::abs(halfAxes[1].x),
+          std::abs(halfAxes[0].y) + std::abs(halfAxes[1].y)};
 }
 
 bool OrientedRect::Overlaps(const OrientedRect& other) const {

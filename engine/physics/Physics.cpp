@@ -18,8 +18,9 @@ bool IsQueried(const Collider& collider, LayerMask layers, TriggerQuery triggers
 
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const World& world, const Vector3& origin, const Vector3& direction,
-                                           float maxDistance, LayerMask layers, TriggerQuery triggers) {
+std::optional<RaycastHit> Physics::Raycast(const World& world, const Vector3& origin,
+                                           const Vector3& direction, float maxDistance, LayerMask layers,
+                                           TriggerQuery triggers) {
   const Vector3 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
   std::optional<RaycastHit> nearest;
@@ -41,8 +42,8 @@ std::vector<BoxCollider*> Physics::OverlapPoint(const World& world, const Vector
   return found;
 }
 
-std::vector<BoxCollider2D*> Physics::OverlapPoint2D(const World& world, const Vector2& point, LayerMask layers,
-                                                    TriggerQuery triggers) {
+std::vector<BoxCollider2D*> Physics::OverlapPoint2D(const World& world, const Vector2& point,
+                                                    LayerMask layers, TriggerQuery triggers) {
   std::vector<BoxCollider2D*> found;
   for (BoxCollider2D* collider : world.FindComponents<BoxCollider2D>()) {
     if (IsQueried(*collider, layers, triggers) && collider->ContainsPoint(point)) found.push_back(collider);

@@ -34,8 +34,9 @@ class Physics {
   // The nearest box entered by the ray within maxDistance among colliders whose object's layer is
   // in the mask; of boxes entered at the same distance, the first in scene order. A ray does not
   // hit a box it starts inside, and a zero direction hits nothing.
-  static std::optional<RaycastHit> Raycast(const World& world, const Vector3& origin, const Vector3& direction,
-                                           float maxDistance = kInfinity, LayerMask layers = LayerMask::All(),
+  static std::optional<RaycastHit> Raycast(const World& world, const Vector3& origin,
+                                           const Vector3& direction, float maxDistance = kInfinity,
+                                           LayerMask layers = LayerMask::All(),
                                            TriggerQuery triggers = TriggerQuery::Ignore);
   // Every box that holds the point, in scene order.
   static std::vector<BoxCollider*> OverlapPoint(const World& world, const Vector3& point,

@@ -52,8 +52,6 @@ bool IsLive(const Object* object) {
   return object != nullptr && !object->IsDestroyed() && object->ActiveInHierarchy();
 }
 
-using Pair = std::pair<Component*, Component*>;
-
 }  // namespace
 
 TriggerSystem& TriggerSystem::Of(World& world) {
@@ -80,7 +78,8 @@ void TriggerSystem::Pass(std::vector<Contact>& contacts, bool is2D, std::vector<
   std::vector<Collider*> triggerColliders;
   std::vector<Collider*> bodyColliders;
   for (Collider* collider : m_world.FindComponents<Collider>()) {
-    if (collider->IsActiveAndEnabled()) (collider->isTrigger ? triggerColliders : bodyColliders).push_back(collider);
+    if (collider->IsActiveAndEnabled())
+      (collider->isTrigger ? triggerColliders : bodyColliders).push_back(collider);
   }
   // Most levels have no trigger at all: their bodies need no shapes.
   if (triggerColliders.empty()) {
@@ -89,7 +88,6 @@ void TriggerSystem::Pass(std::vector<Contact>& contacts, bool is2D, std::vector<
   }
   const std::vector<Placed<Collider>> triggers(triggerColliders.begin(), triggerColliders.end());
   const std::vector<Placed<Collider>> bodies(bodyColliders.begin(), bodyColliders.end());
-
   std::vector<Pair> overlaps;
   for (const Placed<Collider>& trigger : triggers) {
     for (const Placed<Collider>& body : bodies) {
@@ -97,49 +95,49 @@ void TriggerSystem::Pass(std::vector<Contact>& contacts, bool is2D, std::vector<
       if (trigger.Meets(body)) overlaps.emplace_back(trigger.collider, body.collider);
     }
   }
+  const std::set<Component*> liveTriggers(triggerColliders.begin(), triggerColliders.end());
+  const std::set<Component*> liveBodies(bodyColliders.begin(), bodyColliders.end());
+  Compare(contacts, overlaps, liveTriggers, liveBodies, is2D, messages);
+}
 
-  std::set<Component*> liveTriggers;
-  for (const auto& trigger : triggers) liveTriggers.insert(trigger.collider);
-  std::set<Component*> liveBodies;
-  for (const auto& body : bodies) liveBodies.insert(body.collider);
+void TriggerSystem::Compare(std::vector<Contact>& contacts, const std::vector<Pair>& overlaps,
+                            const std::set<Component*>& liveTriggers, const std::set<Component*>& liveBodies,
+                            bool is2D, std::vector<Message>& messages) {
   const std::set<Pair> now(overlaps.begin(), overlaps.end());
   std::set<Pair> before;
-  auto send = [&](bool enter, Component* trigger, Component* body) {
-    messages.push_back({enter, is2D, &trigger->GetObject(), &body->GetObject()});
+  auto send = [&](bool enter, const Pair& pair) {
+    messages.push_back({enter, is2D, &pair.first->GetObject(), &pair.second->GetObject()});
   };
-
   // A pair whose collider left the pass (hidden, destroyed, disabled, changed role) is forgotten.
   for (const Contact& contact : contacts) {
     const Pair pair(contact.trigger.Get(), contact.body.Get());
     if (!liveTriggers.count(pair.first) || !liveBodies.count(pair.second)) continue;
     before.insert(pair);
-    if (!now.count(pair)) send(false, pair.first, pair.second);
+    if (!now.count(pair)) send(false, pair);
   }
   for (const Pair& pair : overlaps) {
-    if (!before.count(pair)) send(true, pair.first, pair.second);
+    if (!before.count(pair)) send(true, pair);
   }
-
   contacts.clear();
   for (const Pair& pair : overlaps) contacts.push_back({pair.first, pair.second});
 }
 
 void TriggerSystem::Deliver(const std::vector<Message>& messages) {
+  auto send = [this](const Message& message, Object& to, Object& other) {
+    if (message.enter) {
+      m_world.SendTriggerEnter(to, {&other, message.is2D});
+    } else {
+      m_world.SendTriggerExit(to, {&other, message.is2D});
+    }
+  };
   for (const Message& message : messages) {
     // An earlier hook of this pass may have hidden or destroyed either side.
     Object* trigger = message.trigger.Get();
     Object* body = message.body.Get();
     if (!IsLive(trigger) || !IsLive(body)) continue;
-    if (message.enter) {
-      m_world.SendTriggerEnter(*trigger, {body, message.is2D});
-    } else {
-      m_world.SendTriggerExit(*trigger, {body, message.is2D});
-    }
+    send(message, *trigger, *body);
     if (!IsLive(trigger) || !IsLive(body)) continue;
-    if (message.enter) {
-      m_world.SendTriggerEnter(*body, {trigger, message.is2D});
-    } else {
-      m_world.SendTriggerExit(*body, {trigger, message.is2D});
-    }
+    send(message, *body, *trigger);
   }
 }
 

@@ -18,6 +18,8 @@
 //   of a pair drops that pair's messages not yet sent.
 #pragma once
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -53,8 +55,14 @@ class TriggerSystem {
     Ref<Object> body;
   };
 
+  using Pair = std::pair<Component*, Component*>;  // a trigger and a body, valid during the pass
+
   template <class Collider>
   void Pass(std::vector<Contact>& contacts, bool is2D, std::vector<Message>& messages);
+  // Turns this pass's overlaps into messages against the last pass's, and keeps them for the next.
+  void Compare(std::vector<Contact>& contacts, const std::vector<Pair>& overlaps,
+               const std::set<Component*>& liveTriggers, const std::set<Component*>& liveBodies, bool is2D,
+               std::vector<Message>& messages);
   void Deliver(const std::vector<Message>& messages);
 
   World& m_world;

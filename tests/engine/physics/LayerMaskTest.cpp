@@ -52,7 +52,8 @@ TEST_F(LayerMaskTest, MasksHoldTheirLayersAndNothingOutOfRange) {
   Layers::SetName(8, "Obstacle");
   const LayerMask mask = LayerMask::FromNames({"Obstacle", "Default", "Nowhere"});
   EXPECT_EQ(mask.Bits(), (1u << 8) | 1u);
-  EXPECT_THAT(engine::Log::Texts(), testing::ElementsAre("No layer is named \"Nowhere\"; the mask leaves it out"));
+  EXPECT_THAT(engine::Log::Texts(),
+              testing::ElementsAre("No layer is named \"Nowhere\"; the mask leaves it out"));
   EXPECT_TRUE(mask.Contains(8));
   EXPECT_FALSE(mask.Contains(5));
   EXPECT_TRUE(LayerMask::All().Contains(31));

@@ -51,8 +51,10 @@ TEST_F(OrientedBoxTest, ATurnedChildOfAnUnevenlyScaledParentIsASkewedBox) {
 }
 
 TEST_F(OrientedBoxTest, AFlatBoxIsNeverHitOrEntered) {
-  const OrientedBox flat = OrientedBox::Of(world.CreateObject("Flat").GetTransform(), Vector3::Zero(), {1, 0, 1});
-  const OrientedBox solid = OrientedBox::Of(world.CreateObject("Solid").GetTransform(), Vector3::Zero(), Vector3::One());
+  const OrientedBox flat =
+      OrientedBox::Of(world.CreateObject("Flat").GetTransform(), Vector3::Zero(), {1, 0, 1});
+  const OrientedBox solid =
+      OrientedBox::Of(world.CreateObject("Solid").GetTransform(), Vector3::Zero(), Vector3::One());
   EXPECT_TRUE(flat.IsFlat());
   EXPECT_FALSE(flat.Contains(Vector3::Zero()));
   EXPECT_FALSE(flat.Overlaps(solid));

@@ -63,7 +63,7 @@ TEST_F(RaycastTest, MaskAndMaximumDistanceDecideWhatCounts) {
   const Case cases[] = {
       {LayerMask::All(), 10, "Wall"},
       {LayerMask::FromNames({"Obstacle"}), 10, "Obstacle"},
-      {LayerMask::FromNames({"Obstacle"}), 5.5f, "Obstacle"},   // the entry is exactly at 5.5
+      {LayerMask::FromNames({"Obstacle"}), 5.5f, "Obstacle"},  // the entry is exactly at 5.5
       {LayerMask::FromNames({"Obstacle"}), 5.49f, nullptr},
       {LayerMask::FromNames({"Wall", "Obstacle"}), 2.4f, nullptr},
       {LayerMask::FromLayer(0), 10, nullptr},
@@ -96,8 +96,8 @@ TEST_F(RaycastTest, HiddenDisabledAndTriggerBoxesAndBoxesHoldingTheOriginAreNotH
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->object->Name(), "Solid");
 
-  const auto withTriggers =
-      Physics::Raycast(world, {0, 0, 0}, {1, 0, 0}, engine::kInfinity, LayerMask::All(), TriggerQuery::Collide);
+  const auto withTriggers = Physics::Raycast(world, {0, 0, 0}, {1, 0, 0}, engine::kInfinity, LayerMask::All(),
+                                             TriggerQuery::Collide);
   ASSERT_TRUE(withTriggers.has_value());
   EXPECT_EQ(withTriggers->object->Name(), "Trigger");
 }
@@ -126,7 +126,12 @@ TEST_F(RaycastTest, RotatedScaledAndOffsetBoxesAreHitWhereTheyStand) {
       {"size 2", {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}, 4.0f},
       {"centre moved off the ray", {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {0, 0, 1}, std::nullopt},
       {"centre moved along local z, turned", {0, 90, 0}, {1, 1, 1}, {1, 1, 1}, {0, 0, 1}, 5.5f},
-      {"thin plank tilted across the ray", {0, 0, 45}, {4, 0.1f, 1}, {1, 1, 1}, {0, 0, 0}, 5 - 0.05f * 1.41421f},
+      {"thin plank tilted across the ray",
+       {0, 0, 45},
+       {4, 0.1f, 1},
+       {1, 1, 1},
+       {0, 0, 0},
+       5 - 0.05f * 1.41421f},
       {"negative scale", {0, 0, 0}, {-3, 1, 1}, {1, 1, 1}, {0, 0, 0}, 3.5f},
   };
   for (const Case& c : cases) {
@@ -171,7 +176,9 @@ TEST_F(RaycastTest, AnObstacleHalfwayBetweenTwoNodesBlocksTheirRayOnlyOnTheObsta
   const Vector3 to{6, 0, 6};
   BoxCollider& obstacle = Box("Obstacle", {5, 0, 6}, {0.2f, 1, 1});
   const LayerMask obstacleLayers = LayerMask::FromNames({"Obstacle"});
-  auto blocked = [&](LayerMask mask) { return Physics::Raycast(world, from, to - from, 2.1f, mask).has_value(); };
+  auto blocked = [&](LayerMask mask) {
+    return Physics::Raycast(world, from, to - from, 2.1f, mask).has_value();
+  };
 
   EXPECT_FALSE(blocked(obstacleLayers));  // still on the default layer
   obstacle.GetObject().SetLayer(8);
@@ -193,7 +200,8 @@ TEST_F(RaycastTest, PointQueriesListEveryBoxHoldingThePoint) {
     for (const auto* collider : colliders) found.push_back(collider->GetObject().Name());
     return found;
   };
-  EXPECT_THAT(names(Physics::OverlapPoint(world, {1.4f, 0, 0})), testing::ElementsAre("Big", "Small", "Trigger"));
+  EXPECT_THAT(names(Physics::OverlapPoint(world, {1.4f, 0, 0})),
+              testing::ElementsAre("Big", "Small", "Trigger"));
   EXPECT_THAT(names(Physics::OverlapPoint(world, {1.4f, 0, 0}, LayerMask::All(), TriggerQuery::Ignore)),
               testing::ElementsAre("Big", "Small"));
   EXPECT_THAT(names(Physics::OverlapPoint(world, {2, 2, 2})), testing::ElementsAre("Big"));  // on a corner

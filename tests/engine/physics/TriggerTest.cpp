@@ -103,14 +103,15 @@ TEST_F(TriggerTest, HidingOrDestroyingSendsNoExitAndShowingAgainEntersAnew) {
 
 TEST_F(TriggerTest, OnlyBodiesOfOtherObjectsEnterTriggers) {
   BoxCollider& zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
-  zone.GetObject().AddComponent<BoxCollider>();      // its own solid part enters others only
+  zone.GetObject().AddComponent<BoxCollider>();     // its own solid part enters others only
   Box("OtherTrigger", {0, 0, 0}, {1, 1, 1}, true);  // the two triggers ignore one another
   Box("Body", {1, 0, 0});
-  Box2D("Flat", {0, 0}, {1, 1});                     // a 2D body never meets a 3D trigger
+  Box2D("Flat", {0, 0}, {1, 1});  // a 2D body never meets a 3D trigger
   host.RunFrames(1);
-  EXPECT_THAT(Journal(), ElementsAre("1 Zone enter Body/Untagged", "1 Body enter Zone/Untagged",
-                                     "1 OtherTrigger enter Zone/Untagged", "1 Zone enter OtherTrigger/Untagged",
-                                     "1 OtherTrigger enter Body/Untagged", "1 Body enter OtherTrigger/Untagged"));
+  EXPECT_THAT(Journal(),
+              ElementsAre("1 Zone enter Body/Untagged", "1 Body enter Zone/Untagged",
+                          "1 OtherTrigger enter Zone/Untagged", "1 Zone enter OtherTrigger/Untagged",
+                          "1 OtherTrigger enter Body/Untagged", "1 Body enter OtherTrigger/Untagged"));
 }
 
 TEST_F(TriggerTest, RotatedBoxesThatOnlyLookCloseDoNotOverlap) {
@@ -120,7 +121,8 @@ TEST_F(TriggerTest, RotatedBoxesThatOnlyLookCloseDoNotOverlap) {
   BoxCollider& crate = Box("Crate", {2.2f, 0, 2.2f}, {2, 2, 2});
   host.RunFrames(1);
   EXPECT_THAT(Journal(), IsEmpty());
-  crate.GetObject().GetTransform().SetPosition({1.6f, 0, 1.6f});  // corner of the crate crosses the diamond's face
+  crate.GetObject().GetTransform().SetPosition(
+      {1.6f, 0, 1.6f});  // corner of the crate crosses the diamond's face
   host.RunFrames(1);
   EXPECT_THAT(Journal(), ElementsAre("2 Diamond enter Crate/Untagged", "2 Crate enter Diamond/Untagged"));
 }
