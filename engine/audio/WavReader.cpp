@@ -1,8 +1,8 @@
 // Decodes RIFF WAVE files.
 #include "engine/audio/WavReader.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -18,6 +18,13 @@ uint16_t U16(std::string_view bytes, size_t at) {
 }
 uint32_t U32(std::string_view bytes, size_t at) {
   return U16(bytes, at) | static_cast<uint32_t>(U16(bytes, at + 2)) << 16;
+}
+
+// The web compiler's library has no std::bit_cast.
+float FloatOf(uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 struct Format {
@@ -58,7 +65,7 @@ void ReadSamples(std::string_view data, const Format& format, AudioClip& clip) {
   for (size_t i = 0; i < count; ++i) {
     const size_t at = i * bytesPerSample;
     clip.samples[i] = format.tag == kFormatPcm ? static_cast<int16_t>(U16(data, at)) / 32768.0f
-                                               : std::bit_cast<float>(U32(data, at));
+                                               : FloatOf(U32(data, at));
   }
 }
 
