@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/math/MathUtil.h"
 
@@ -46,58 +47,59 @@ std::string Scalar(const OrderedValue& value) {
   return value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-std::string Compact(const OrderedValue& value) {
-  if (value.is_array()) {
-    std::string text = "[";
-    for (size_t i = 0; i < value.size(); ++i) {
-      if (i > 0) text += ", ";
-      text += Compact(value[i]);
-    }
-    return text + "]";
-  }
-  if (value.is_object()) {
-    std::string text = "{";
-    bool first = true;
-    for (const auto& [key, item] : value.items()) {
-      if (!first) text += ", ";
-      first = false;
-      text += Scalar(OrderedValue(key)) + ": " + Compact(item);
-    }
-    return text + "}";
-  }
-  return Scalar(value);
-}
-
 constexpr size_t kLineWidth = 100;
 
-// `column` is where the value starts on its line; `indent` is the indent of that line.
-void Layout(const OrderedValue& value, size_t column, size_t indent, std::string& out) {
-  const std::string compact = Compact(value);
-  if (!value.is_structured() || value.empty() || column + compact.size() <= kLineWidth) {
-    out += compact;
-    return;
-  }
-  const std::string inner(indent + 2, ' ');
-  out += value.is_array() ? "[\n" : "{\n";
-  bool first = true;
-  if (value.is_array()) {
-    for (const OrderedValue& item : value) {
+// Lays a document out, working out each value's one-line form once, from its parts' forms.
+class Layouter {
+ public:
+  explicit Layouter(const OrderedValue& document) { Compact(document); }
+
+  // `column` is where the value starts on its line; `indent` is the indent of that line.
+  void Layout(const OrderedValue& value, size_t column, size_t indent, std::string& out) {
+    const std::string& compact = m_compact.at(&value);
+    if (!value.is_structured() || value.empty() || column + compact.size() <= kLineWidth) {
+      out += compact;
+      return;
+    }
+    const std::string inner(indent + 2, ' ');
+    out += value.is_array() ? "[\n" : "{\n";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
       if (!first) out += ",\n";
       first = false;
       out += inner;
-      Layout(item, inner.size(), inner.size(), out);
+      size_t start = inner.size();
+      if (value.is_object()) {
+        const std::string keyText = Scalar(OrderedValue(it.key())) + ": ";
+        out += keyText;
+        start += keyText.size();
+      }
+      Layout(*it, start, inner.size(), out);
     }
-  } else {
-    for (const auto& [key, item] : value.items()) {
-      if (!first) out += ",\n";
-      first = false;
-      const std::string keyText = Scalar(OrderedValue(key)) + ": ";
-      out += inner + keyText;
-      Layout(item, inner.size() + keyText.size(), inner.size(), out);
-    }
+    out += "\n" + std::string(indent, ' ') + (value.is_array() ? "]" : "}");
   }
-  out += "\n" + std::string(indent, ' ') + (value.is_array() ? "]" : "}");
-}
+
+ private:
+  const std::string& Compact(const OrderedValue& value) {
+    std::string text;
+    if (value.is_structured()) {
+      text = value.is_array() ? "[" : "{";
+      bool first = true;
+      for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first) text += ", ";
+        first = false;
+        if (value.is_object()) text += Scalar(OrderedValue(it.key())) + ": ";
+        text += Compact(*it);
+      }
+      text += value.is_array() ? "]" : "}";
+    } else {
+      text = Scalar(value);
+    }
+    return m_compact[&value] = std::move(text);
+  }
+
+  std::unordered_map<const OrderedValue*, std::string> m_compact;
+};
 
 void ShortenNumber(Value& value) {
   const double stored = value.get<double>();
@@ -148,7 +150,7 @@ bool ParseJson(std::string_view text, Value& out, std::string& error) {
 
 std::string FormatJson(const OrderedValue& value) {
   std::string out;
-  Layout(value, 0, 0, out);
+  Layouter(value).Layout(value, 0, 0, out);
   return out + "\n";
 }
 

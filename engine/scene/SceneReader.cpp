@@ -2,7 +2,9 @@
 #include "engine/scene/SceneReader.h"
 
 #include <cassert>
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -118,6 +120,28 @@ Component* ComponentNamed(const Object& object, std::string_view typeName, int64
   return nullptr;
 }
 
+// A float that would overflow to infinity has no place in a scene, and could not be saved again.
+bool CheckFloatRange(const Value& value, std::string& problem) {
+  std::vector<const Value*> stack{&value};
+  while (!stack.empty()) {
+    const Value& item = *stack.back();
+    stack.pop_back();
+    if (item.is_number_float() && std::fabs(item.get<double>()) > std::numeric_limits<float>::max()) {
+      return problem = "the number " + item.dump() + " is beyond the range of a float", false;
+    }
+    if (item.is_structured()) {
+      for (const Value& inner : item) stack.push_back(&inner);
+    }
+  }
+  return true;
+}
+
+bool HoldsFloats(const FieldInfo& field) {
+  const FieldType type = field.type == FieldType::List ? field.elementType : field.type;
+  return type == FieldType::Float || type == FieldType::Vector2 || type == FieldType::Vector3 ||
+         type == FieldType::Quaternion || type == FieldType::Color || type == FieldType::Event;
+}
+
 bool ReadIndex(const Value& reference, int64_t& index, std::string& error) {
   index = 0;
   const Value* value = Member(reference, "index");
@@ -206,7 +230,7 @@ struct SceneReader::Build {
   }
 
   bool Fail(const std::string& detail) {
-    error = "Cannot load " + file + ": " + detail;
+    failure = "Cannot load " + file + ": " + detail;
     stage = Stage::Failed;
     ownedScene.reset();
     return false;
@@ -401,13 +425,14 @@ struct SceneReader::Build {
       object.SetActive(active);
     } else if (key == "position" || key == "scale") {
       Vector3 vector;
-      if (!FieldCodec<Vector3>::Read(value, vector, reader, problem)) return false;
+      if (!CheckFloatRange(value, problem) || !FieldCodec<Vector3>::Read(value, vector, reader, problem)) return false;
       key == "position" ? object.GetTransform().SetLocalPosition(vector) : object.GetTransform().SetLocalScale(vector);
     } else if (key == "rotation") {
       // Read here, not through the field codec, so the quaternion is normalised once, as the
       // writer expects.
       float f[4] = {0, 0, 0, 1};
       const bool euler = value.is_array() && value.size() == 3;
+      if (!CheckFloatRange(value, problem)) return false;
       if (!detail::ReadFloats(value, f, euler ? 3 : 4, problem)) {
         return problem = "expected Euler angles [x, y, z] or a quaternion [x, y, z, w]", false;
       }
@@ -580,7 +605,8 @@ struct SceneReader::Build {
       const PendingField item = pending[i];
       SpaceReader reader(*this, *item.space);
       std::string reason;
-      if (!item.field->read(*item.component, *item.value, reader, reason) ||
+      if ((HoldsFloats(*item.field) && !CheckFloatRange(*item.value, reason)) ||
+          !item.field->read(*item.component, *item.value, reader, reason) ||
           !CheckBindings(*item.field, *item.value, reader, reason)) {
         problem = item.where + ": " + reason;
         return false;
@@ -637,7 +663,7 @@ struct SceneReader::Build {
   std::vector<PendingField> pending;
   std::vector<std::string> expanding;  // template files being expanded, outermost first
   std::map<std::string, Object*, std::less<>> sharedTemplates;
-  std::string error;
+  std::string failure;
   Stage stage = Stage::Start;
 };
 
@@ -698,7 +724,7 @@ bool SceneReader::SetFields() {
   return true;
 }
 
-const std::string& SceneReader::Error() const { return m_build->error; }
+const std::string& SceneReader::Error() const { return m_build->failure; }
 
 std::unique_ptr<Scene> SceneReader::TakeScene() {
   if (m_build->stage != Build::Stage::Done) return nullptr;

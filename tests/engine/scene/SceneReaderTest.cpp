@@ -198,6 +198,8 @@ TEST_F(SceneTest, BadFileFailsWithOneNamedWarningAndLeavesTheRunningScene) {
        "object 1 \"Guard\", component Probe, field \"sped\": no such field"},
       {"wrong value type", R"({"objects": [)" + guard + R"({"speed": "fast"}}]}]})",
        "object 1 \"Guard\", component Probe, field \"speed\": expected a number"},
+      {"float out of range", R"({"objects": [)" + guard + R"({"offset": [0, 1e39, 0]}}]}]})",
+       "object 1 \"Guard\", component Probe, field \"offset\": the number 1e+39 is beyond the range of a float"},
       {"wrong list item", R"({"objects": [)" + guard + R"({"numbers": [1, "two"]}}]}]})",
        "object 1 \"Guard\", component Probe, field \"numbers\": item 1: expected a whole number"},
       {"dangling reference", R"({"objects": [)" + guard + R"({"target": {"object": 99}}}]}]})",
