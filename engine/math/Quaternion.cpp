@@ -33,9 +33,10 @@ Quaternion ToFloat(const Quat& q) {
 double DotD(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
 Quat NormalizedD(const Quat& q) {
-  const double length = std::sqrt(DotD(q, q));
-  if (length == 0.0) return {};
-  return {q.x / length, q.y / length, q.z / length, q.w / length};
+  const double lengthSquared = DotD(q, q);
+  if (lengthSquared == 0.0) return {};
+  const double inverse = 1.0 / std::sqrt(lengthSquared);
+  return {q.x * inverse, q.y * inverse, q.z * inverse, q.w * inverse};
 }
 
 Quat Multiply(const Quat& a, const Quat& b) {
@@ -146,12 +147,17 @@ Quaternion Quaternion::Inverse() const {
 
 Quaternion Quaternion::Normalized() const {
   const Quat q = ToDouble(*this);
-  if (DotD(q, q) == 0.0) return Identity();
+  const double lengthSquared = DotD(q, q);
+  if (lengthSquared == 0.0) return Identity();
+  // Transforms normalise every rotation they are given: most already have length 1.
+  if (std::fabs(lengthSquared - 1.0) < 1e-6) return *this;
   return ToFloat(NormalizedD(q));
 }
 
 Quaternion operator*(Quaternion a, Quaternion b) {
-  return ToFloat(Multiply(ToDouble(a), ToDouble(b)));
+  // In float: the hot path of every transform that turns; Euler and slerp keep double.
+  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

@@ -203,3 +203,31 @@ TEST_F(RegistryTest, LogLinesPrintObjectsVectorsAndNumbersInTheirFixedForms) {
 
 }  // namespace
 }  // namespace coretest
+
+#include "engine/core/Reflection.h"
+
+namespace coretest {
+namespace {
+
+TEST_F(RegistryTest, ReflectionCallsAndSetsByName) {
+  EXPECT_EQ(engine::FindComponentByTypeName(self->GetObject(), "Gadget"), self);
+  EXPECT_EQ(engine::FindComponentByTypeName(self->GetObject(), "Component"), self);
+  EXPECT_EQ(engine::FindComponentByTypeName(self->GetObject(), "Nope"), nullptr);
+  EXPECT_TRUE(engine::CallOperation(*self, "SetCount", 12));
+  EXPECT_EQ(self->count, 12);
+  EXPECT_FALSE(engine::CallOperation(*self, "SetCount", std::string("x")));
+  EXPECT_FALSE(engine::CallOperation(*self, "Missing"));
+  EXPECT_EQ(engine::Log::Lines().size(), 2u);
+  std::string error;
+  EXPECT_TRUE(engine::SetField(*self, "label", "renamed", reader, error));
+  EXPECT_FALSE(engine::SetField(*self, "nothing", 1, reader, error));
+  EXPECT_EQ(error, "no field \"nothing\" on Gadget");
+  NameWriter writer;
+  const Value all = engine::FieldsAsValue(*self, writer);
+  EXPECT_EQ(all["label"], "renamed");
+  EXPECT_EQ(all["count"], 12);
+  EXPECT_EQ(all.size(), 19u);
+}
+
+}  // namespace
+}  // namespace coretest
