@@ -21,7 +21,8 @@ void Check(bool condition) {
 
 size_t Warnings() {
   size_t count = 0;
-  for (const engine::LogLine& line : engine::Log::Lines()) count += line.level == engine::LogLevel::Warning ? 1 : 0;
+  for (const engine::LogLine& line : engine::Log::Lines())
+    count += line.level == engine::LogLevel::Warning ? 1 : 0;
   return count;
 }
 
@@ -41,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::World& world = FuzzWorld();
   engine::Log::Clear();
   scenetest::Waker::woken.clear();
-  std::unique_ptr<engine::Scene> scene =
-      engine::SceneReader::LoadText(world, "Fuzz", std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+  std::unique_ptr<engine::Scene> scene = engine::SceneReader::LoadText(
+      world, "Fuzz", std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
   if (scene == nullptr) {
     Check(Warnings() == 1);
     return 0;

@@ -29,7 +29,8 @@ OrderedValue ObjectList(int firstId) {
   OrderedValue objects = OrderedValue::array();
   const int board = firstId;
   OrderedValue markers = OrderedValue::array();
-  for (int i = 0; i < kPlainObjects; ++i) markers.push_back({{"object", board + 1 + i}, {"component", "Marker"}});
+  for (int i = 0; i < kPlainObjects; ++i)
+    markers.push_back({{"object", board + 1 + i}, {"component", "Marker"}});
   objects.push_back({{"id", board},
                      {"name", "Board"},
                      {"components", {{{"type", "Probe"}, {"fields", {{"markers", markers}}}}}}});
@@ -47,16 +48,18 @@ OrderedValue ObjectList(int firstId) {
             {"fields",
              {{"target", {{"object", next}}},
               {"speed", 0.5 + i},
-              {"changed", {{{"target", {{"object", next}, {"component", "Marker"}}}, {"operation", "Bump"}}}}}}}}}});
+              {"changed",
+               {{{"target", {{"object", next}, {"component", "Marker"}}}, {"operation", "Bump"}}}}}}}}}});
   }
   for (int i = 0; i < kInstances; ++i) {
     const int id = board + 1 + kPlainObjects + i;
-    objects.push_back({{"id", id},
-                       {"instance", "Guard"},
-                       {"name", "Guard" + std::to_string(i)},
-                       {"parent", board},
-                       {"position", {i, 0, -4}},
-                       {"overrides", {{{"object", "Body"}, {"component", "Marker"}, {"field", "value"}, {"value", i}}}}});
+    objects.push_back(
+        {{"id", id},
+         {"instance", "Guard"},
+         {"name", "Guard" + std::to_string(i)},
+         {"parent", board},
+         {"position", {i, 0, -4}},
+         {"overrides", {{{"object", "Body"}, {"component", "Marker"}, {"field", "value"}, {"value", i}}}}});
   }
   return objects;
 }
@@ -86,9 +89,11 @@ class BenchmarkData {
     templateTree[0]["name"] = "Level";
     m_scenePath = (m_folder / "Level.json").string();
     m_templateScenePath = (m_folder / "Spawner.json").string();
-    m_ok = !error && engine::DataPaths::WriteText((m_folder / "templates/Guard.json").string(), kGuardTemplate) &&
-           engine::DataPaths::WriteText(m_scenePath, engine::FormatJson({{"objects", ObjectList(1)}})) &&
-           engine::DataPaths::WriteText(m_templateScenePath, engine::FormatJson({{"templates", templateTree}}));
+    m_ok =
+        !error &&
+        engine::DataPaths::WriteText((m_folder / "templates/Guard.json").string(), kGuardTemplate) &&
+        engine::DataPaths::WriteText(m_scenePath, engine::FormatJson({{"objects", ObjectList(1)}})) &&
+        engine::DataPaths::WriteText(m_templateScenePath, engine::FormatJson({{"templates", templateTree}}));
     scenetest::RegisterSceneTestTypes();
     engine::DataPaths::SetDataFolder(m_folder.string());
     engine::Log::SetCapture(false);

@@ -165,10 +165,12 @@ void ShortenFloats(Value& value) {
 Quaternion RotationToWrite(const Quaternion& rotation) {
   if (SameBits(rotation.Normalized(), rotation)) return rotation;
   Quaternion found;
-  if (FindNeighbour(rotation, [&](const Quaternion& q) { return SameBits(q.Normalized(), rotation); }, found)) {
+  if (FindNeighbour(
+          rotation, [&](const Quaternion& q) { return SameBits(q.Normalized(), rotation); }, found)) {
     return found;
   }
-  if (FindNeighbour(rotation, [](const Quaternion& q) { return SameBits(q.Normalized(), q); }, found)) {
+  if (FindNeighbour(
+          rotation, [](const Quaternion& q) { return SameBits(q.Normalized(), q); }, found)) {
     return found;
   }
   return rotation;

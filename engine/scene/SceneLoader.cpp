@@ -5,9 +5,12 @@
 
 namespace engine {
 
-std::shared_ptr<SceneLoadOperation> SceneLoader::Load(const std::string& sceneName) { return Load(sceneName, m_style); }
+std::shared_ptr<SceneLoadOperation> SceneLoader::Load(const std::string& sceneName) {
+  return Load(sceneName, m_style);
+}
 
-std::shared_ptr<SceneLoadOperation> SceneLoader::Load(const std::string& sceneName, const std::string& styleName) {
+std::shared_ptr<SceneLoadOperation> SceneLoader::Load(const std::string& sceneName,
+                                                      const std::string& styleName) {
   std::shared_ptr<SceneLoadOperation> operation = m_manager.LoadSceneAsync(sceneName);
   m_shown = operation;
   if (m_listener != nullptr) m_listener->OnLoadStarted(operation, styleName);

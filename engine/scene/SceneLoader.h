@@ -17,7 +17,8 @@ class SceneLoadListener {
  public:
   virtual ~SceneLoadListener() = default;
   // A load has begun; the listener may set its allowSceneActivation to false to hold it back.
-  virtual void OnLoadStarted(const std::shared_ptr<SceneLoadOperation>& operation, const std::string& styleName) = 0;
+  virtual void OnLoadStarted(const std::shared_ptr<SceneLoadOperation>& operation,
+                             const std::string& styleName) = 0;
   // Once a frame while the load runs, after the frame's share of loading work.
   virtual void OnLoadProgress(const SceneLoadOperation& operation) = 0;
   // The load is over: its scene has just become active, or it failed.

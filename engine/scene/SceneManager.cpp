@@ -33,7 +33,9 @@ struct SceneManager::PendingLoad {
 };
 
 SceneManager::SceneManager(World& world, SceneManagerSettings settings)
-    : m_world(world), m_lastFinishedFrame(world.GetTime().FrameCount()), m_self(std::make_shared<SceneManager*>(this)) {
+    : m_world(world),
+      m_lastFinishedFrame(world.GetTime().FrameCount()),
+      m_self(std::make_shared<SceneManager*>(this)) {
   if (settings.sceneFolders.empty()) settings.sceneFolders.push_back(DataPaths::ScenesFolder());
   for (const std::string& folder : settings.sceneFolders) AddFolder(folder);
   auto& managers = Managers();
@@ -44,7 +46,8 @@ SceneManager::SceneManager(World& world, SceneManagerSettings settings)
     if (auto manager = self.lock()) (*manager)->EndOfFrame();
   });
   m_world.AddSystem(FrameSlot::Render, [self] {
-    if (auto manager = self.lock()) (*manager)->m_lastFinishedFrame = (*manager)->m_world.GetTime().FrameCount();
+    if (auto manager = self.lock())
+      (*manager)->m_lastFinishedFrame = (*manager)->m_world.GetTime().FrameCount();
   });
 }
 
@@ -145,7 +148,8 @@ void SceneManager::EndOfFrame() {
   if (m_pending) StepPending();
   m_loader.ReportFrame();
   // Allowed by now, the progress screen's word included: the scene comes in at the next frame's end.
-  if (m_pending) m_pending->armed = m_pending->stepsDone == kSteps && m_pending->operation->allowSceneActivation;
+  if (m_pending)
+    m_pending->armed = m_pending->stepsDone == kSteps && m_pending->operation->allowSceneActivation;
 }
 
 void SceneManager::StepPending() {
@@ -162,8 +166,10 @@ void SceneManager::StepPending() {
   if (load.stepsDone < kSteps) {
     SceneReader& reader = *load.reader;
     const int step = load.stepsDone;
-    const bool ok = step == 0 ? reader.ReadFile() : step == 1 ? reader.Parse() : step == 2 ? reader.CreateObjects()
-                                                                                          : reader.SetFields();
+    const bool ok = step == 0   ? reader.ReadFile()
+                    : step == 1 ? reader.Parse()
+                    : step == 2 ? reader.CreateObjects()
+                                : reader.SetFields();
     if (!ok) {
       Log::Warning(reader.Error());
       operation.m_done = operation.m_failed = true;

@@ -31,10 +31,10 @@ using Keys = std::span<const std::string_view>;
 
 constexpr std::string_view kSceneKeys[] = {"format", "objects", "templates"};
 constexpr std::string_view kTemplateFileKeys[] = {"format", "objects"};
-constexpr std::string_view kObjectKeys[] = {"id",       "name",     "parent", "active",    "tag",
-                                            "layer",    "position", "rotation", "scale", "components"};
-constexpr std::string_view kInstanceKeys[] = {"id",       "instance", "name",  "parent",   "active", "tag",
-                                              "layer",    "position", "rotation", "scale", "overrides"};
+constexpr std::string_view kObjectKeys[] = {"id",    "name",     "parent",   "active", "tag",
+                                            "layer", "position", "rotation", "scale",  "components"};
+constexpr std::string_view kInstanceKeys[] = {"id",    "instance", "name",     "parent", "active",   "tag",
+                                              "layer", "position", "rotation", "scale",  "overrides"};
 constexpr std::string_view kComponentKeys[] = {"type", "enabled", "fields"};
 constexpr std::string_view kOverrideKeys[] = {"object", "component", "index", "field", "property", "value"};
 constexpr std::string_view kObjectRefKeys[] = {"object", "path"};
@@ -73,7 +73,9 @@ struct PendingField {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string EntryWhere(const Entry& entry) { return "object " + std::to_string(entry.id) + " " + Quoted(entry.name); }
+std::string EntryWhere(const Entry& entry) {
+  return "object " + std::to_string(entry.id) + " " + Quoted(entry.name);
+}
 
 bool CheckKeys(const Value& object, Keys allowed, std::string& problem) {
   for (const auto& item : object.items()) {
@@ -146,7 +148,8 @@ bool ReadIndex(const Value& reference, int64_t& index, std::string& error) {
   index = 0;
   const Value* value = Member(reference, "index");
   if (value == nullptr) return true;
-  if (!value->is_number_integer() || value->get<int64_t>() < 0) return error = "\"index\" is a whole number from 0", false;
+  if (!value->is_number_integer() || value->get<int64_t>() < 0)
+    return error = "\"index\" is a whole number from 0", false;
   index = value->get<int64_t>();
   return true;
 }
@@ -169,7 +172,8 @@ struct SceneReader::Build {
       if (!Find(value, kComponentRefKeys, object, error)) return false;
       const Value* typeName = Member(value, "component");
       if (typeName == nullptr || !typeName->is_string()) {
-        return error = "a component reference names its type: {\"object\": id, \"component\": \"Type\"}", false;
+        return error = "a component reference names its type: {\"object\": id, \"component\": \"Type\"}",
+               false;
       }
       int64_t index = 0;
       if (!ReadIndex(value, index, error)) return false;
@@ -202,10 +206,12 @@ struct SceneReader::Build {
    private:
     bool Find(const Value& value, Keys keys, Object*& object, std::string& error) {
       const Value* id = value.is_object() ? Member(value, "object") : nullptr;
-      if (id == nullptr || !id->is_number_integer()) return error = "expected a reference {\"object\": id}", false;
+      if (id == nullptr || !id->is_number_integer())
+        return error = "expected a reference {\"object\": id}", false;
       if (!CheckKeys(value, keys, error)) return false;
       auto found = m_space.objects.find(id->get<int64_t>());
-      if (found == m_space.objects.end()) return error = "no object with id " + std::to_string(id->get<int64_t>()), false;
+      if (found == m_space.objects.end())
+        return error = "no object with id " + std::to_string(id->get<int64_t>()), false;
       object = found->second;
       const Value* path = Member(value, "path");
       if (path == nullptr) return true;
@@ -213,7 +219,8 @@ struct SceneReader::Build {
       Object* inner = ResolvePath(*object, path->get_ref<const std::string&>());
       if (inner == nullptr) {
         return error = "object " + std::to_string(id->get<int64_t>()) + " " + Quoted(object->Name()) +
-                       " has nothing at " + Quoted(path->get_ref<const std::string&>()), false;
+                       " has nothing at " + Quoted(path->get_ref<const std::string&>()),
+               false;
       }
       object = inner;
       return true;
@@ -225,7 +232,8 @@ struct SceneReader::Build {
 
   enum class Stage { Start, Read, Parsed, Created, Done, Failed };
 
-  Build(World& w, std::string name, std::string path) : world(&w), sceneName(std::move(name)), file(std::move(path)) {
+  Build(World& w, std::string name, std::string path)
+      : world(&w), sceneName(std::move(name)), file(std::move(path)) {
     RegisterSceneTypes(TypeRegistry::Instance());
   }
 
@@ -243,7 +251,8 @@ struct SceneReader::Build {
     if (!ParseJson(text, document, syntax)) return Fail(syntax);
     text.clear();
     std::string problem;
-    if (!document.is_object()) return Fail("a scene file is an object with \"objects\" and \"templates\" lists");
+    if (!document.is_object())
+      return Fail("a scene file is an object with \"objects\" and \"templates\" lists");
     if (!CheckKeys(document, kSceneKeys, problem) || !CheckFormat(document, problem)) return Fail(problem);
     for (const char* list : {"objects", "templates"}) {
       const Value* items = Member(document, list);
@@ -262,7 +271,8 @@ struct SceneReader::Build {
   // ---- pass one: entries to objects ----
 
   // Lists the entries of one file, checks their ids and parents, and links children in file order.
-  static bool Index(const Value* objects, const Value* templates, std::vector<Entry>& entries, std::string& problem) {
+  static bool Index(const Value* objects, const Value* templates, std::vector<Entry>& entries,
+                    std::string& problem) {
     for (const Value* list : {objects, templates}) {
       if (list == nullptr) continue;
       const std::string listName = list == objects ? "objects" : "templates";
@@ -313,15 +323,19 @@ struct SceneReader::Build {
     const Value* name = Member(json, "name");
     entry.isInstance = instance != nullptr;
     if (instance != nullptr && !instance->is_string()) {
-      return problem = "object " + std::to_string(entry.id) + ": \"instance\" is the name of a template file", false;
+      return problem = "object " + std::to_string(entry.id) + ": \"instance\" is the name of a template file",
+             false;
     }
     if (name != nullptr && !name->is_string()) {
       return problem = "object " + std::to_string(entry.id) + ": \"name\" is a text", false;
     }
-    entry.name = name != nullptr ? name->get<std::string>() : instance != nullptr ? instance->get<std::string>() : "Object";
+    entry.name = name != nullptr       ? name->get<std::string>()
+                 : instance != nullptr ? instance->get<std::string>()
+                                       : "Object";
     const Value* parent = Member(json, "parent");
     if (parent == nullptr) return true;
-    if (!parent->is_number_integer()) return problem = EntryWhere(entry) + ": \"parent\" is the id of an object", false;
+    if (!parent->is_number_integer())
+      return problem = EntryWhere(entry) + ": \"parent\" is the id of an object", false;
     entry.parent = parent->get<int64_t>();
     return true;
   }
@@ -364,7 +378,9 @@ struct SceneReader::Build {
     if (!ok) return false;
     space.objects[entry.id] = made;
     if (asTemplate && !space.templatesByName.emplace(made->Name(), made).second) {
-      return problem = space.prefix + EntryWhere(entry) + ": another template is named " + Quoted(made->Name()), false;
+      return problem =
+                 space.prefix + EntryWhere(entry) + ": another template is named " + Quoted(made->Name()),
+             false;
     }
     for (size_t child : entry.children) {
       Object* childMade = nullptr;
@@ -396,11 +412,12 @@ struct SceneReader::Build {
   }
 
   // Name, tag, layer, active flag and local transform, as far as the entry gives them.
-  static bool ApplyProperties(const Value& json, Object& object, FieldReader& reader, const std::string& where,
-                              std::string& problem) {
+  static bool ApplyProperties(const Value& json, Object& object, FieldReader& reader,
+                              const std::string& where, std::string& problem) {
     for (const auto& item : json.items()) {
       const std::string& key = item.key();
-      if (key == "id" || key == "parent" || key == "instance" || key == "components" || key == "overrides") continue;
+      if (key == "id" || key == "parent" || key == "instance" || key == "components" || key == "overrides")
+        continue;
       if (!ApplyProperty(key, item.value(), object, reader, problem)) {
         problem = where + ", " + Quoted(key) + ": " + problem;
         return false;
@@ -425,8 +442,10 @@ struct SceneReader::Build {
       object.SetActive(active);
     } else if (key == "position" || key == "scale") {
       Vector3 vector;
-      if (!CheckFloatRange(value, problem) || !FieldCodec<Vector3>::Read(value, vector, reader, problem)) return false;
-      key == "position" ? object.GetTransform().SetLocalPosition(vector) : object.GetTransform().SetLocalScale(vector);
+      if (!CheckFloatRange(value, problem) || !FieldCodec<Vector3>::Read(value, vector, reader, problem))
+        return false;
+      key == "position" ? object.GetTransform().SetLocalPosition(vector)
+                        : object.GetTransform().SetLocalScale(vector);
     } else if (key == "rotation") {
       // Read here, not through the field codec, so the quaternion is normalised once, as the
       // writer expects.
@@ -436,7 +455,8 @@ struct SceneReader::Build {
       if (!detail::ReadFloats(value, f, euler ? 3 : 4, problem)) {
         return problem = "expected Euler angles [x, y, z] or a quaternion [x, y, z, w]", false;
       }
-      object.GetTransform().SetLocalRotation(euler ? Quaternion::Euler(f[0], f[1], f[2]) : Quaternion{f[0], f[1], f[2], f[3]});
+      object.GetTransform().SetLocalRotation(euler ? Quaternion::Euler(f[0], f[1], f[2])
+                                                   : Quaternion{f[0], f[1], f[2], f[3]});
     } else {
       return problem = "not a property of an object", false;
     }
@@ -461,7 +481,8 @@ struct SceneReader::Build {
     }
     const Value* fields = Member(json, "fields");
     if (fields == nullptr) return true;
-    if (!fields->is_object()) return problem = at + ": \"fields\" is an object of field names and values", false;
+    if (!fields->is_object())
+      return problem = at + ": \"fields\" is an object of field names and values", false;
     for (const auto& item : fields->items()) {
       const std::string fieldWhere = at + ", field " + Quoted(item.key());
       const FieldInfo* field = type->FindField(item.key());
@@ -487,7 +508,8 @@ struct SceneReader::Build {
     if (overrides == nullptr) return true;
     if (!overrides->is_array()) return problem = where + ": \"overrides\" is a list", false;
     for (size_t i = 0; i < overrides->size(); ++i) {
-      if (!ApplyOverride((*overrides)[i], *made, space, where + ", override " + std::to_string(i), problem)) return false;
+      if (!ApplyOverride((*overrides)[i], *made, space, where + ", override " + std::to_string(i), problem))
+        return false;
     }
     return true;
   }
@@ -525,24 +547,29 @@ struct SceneReader::Build {
   }
 
   static bool IndexTemplate(const Value& document, std::vector<Entry>& entries, std::string& problem) {
-    if (!document.is_object()) return problem = "a template file is an object with an \"objects\" list", false;
+    if (!document.is_object())
+      return problem = "a template file is an object with an \"objects\" list", false;
     if (!CheckKeys(document, kTemplateFileKeys, problem) || !CheckFormat(document, problem)) return false;
     const Value* objects = Member(document, "objects");
-    if (objects == nullptr || !objects->is_array()) return problem = "a template file has an \"objects\" list", false;
+    if (objects == nullptr || !objects->is_array())
+      return problem = "a template file has an \"objects\" list", false;
     if (!Index(objects, nullptr, entries, problem)) return false;
     size_t roots = 0;
     for (const Entry& entry : entries) roots += entry.parent ? 0 : 1;
-    if (roots != 1) return problem = "a template file holds one root object, not " + std::to_string(roots), false;
+    if (roots != 1)
+      return problem = "a template file holds one root object, not " + std::to_string(roots), false;
     return true;
   }
 
   // An override sets one field or property of an object inside the instance; its references name
   // objects of the file that holds the instance.
-  bool ApplyOverride(const Value& json, Object& root, IdSpace& space, std::string where, std::string& problem) {
+  bool ApplyOverride(const Value& json, Object& root, IdSpace& space, std::string where,
+                     std::string& problem) {
     if (!json.is_object()) return problem = where + ": expected an object", false;
     if (!CheckKeys(json, kOverrideKeys, problem)) return problem = where + ": " + problem, false;
     const Value* path = Member(json, "object");
-    if (path != nullptr && !path->is_string()) return problem = where + ": \"object\" is a path of child names", false;
+    if (path != nullptr && !path->is_string())
+      return problem = where + ": \"object\" is a path of child names", false;
     const std::string pathText = path != nullptr ? path->get<std::string>() : "";
     where += " (" + Quoted(pathText) + ")";
     Object* target = ResolvePath(root, pathText);
@@ -582,7 +609,8 @@ struct SceneReader::Build {
     }
     if (name == "name") return problem = where + ": an instance's insides keep their names", false;
     SpaceReader reader(*this, space);
-    if (!ApplyProperty(name, *value, *target, reader, problem)) return problem = where + ": " + problem, false;
+    if (!ApplyProperty(name, *value, *target, reader, problem))
+      return problem = where + ": " + problem, false;
     return true;
   }
 
@@ -617,11 +645,13 @@ struct SceneReader::Build {
   }
 
   // Every binding must name an operation its target has, with an argument that operation takes.
-  static bool CheckBindings(const FieldInfo& field, const Value& value, FieldReader& reader, std::string& error) {
+  static bool CheckBindings(const FieldInfo& field, const Value& value, FieldReader& reader,
+                            std::string& error) {
     if (field.type == FieldType::Event) return CheckEvent(value, reader, error);
     if (field.type != FieldType::List || field.elementType != FieldType::Event) return true;
     for (size_t i = 0; i < value.size(); ++i) {
-      if (!CheckEvent(value[i], reader, error)) return error = "item " + std::to_string(i) + ": " + error, false;
+      if (!CheckEvent(value[i], reader, error))
+        return error = "item " + std::to_string(i) + ": " + error, false;
     }
     return true;
   }
@@ -632,7 +662,8 @@ struct SceneReader::Build {
       const Value& binding = value[i];
       const std::string where = "binding " + std::to_string(i) + ": ";
       Component* target = nullptr;
-      if (!reader.ReadComponent(binding["target"], TypeOf<Component>(), target, error)) return error = where + error, false;
+      if (!reader.ReadComponent(binding["target"], TypeOf<Component>(), target, error))
+        return error = where + error, false;
       const std::string& name = binding["operation"].get_ref<const std::string&>();
       const OperationInfo* operation = target->GetTypeInfo().FindOperation(name);
       if (operation == nullptr) {
@@ -645,7 +676,8 @@ struct SceneReader::Build {
       if (!detail::ReadArgument(*argumentValue, argument, reader, error)) return error = where + error, false;
       if (!ConvertArgument(argument, operation->argument, converted)) {
         return error = where + target->GetTypeInfo().Name() + "." + name + " takes " +
-                       ArgumentKindName(operation->argument) + ", not the argument given", false;
+                       ArgumentKindName(operation->argument) + ", not the argument given",
+               false;
       }
     }
     return true;
@@ -731,9 +763,11 @@ std::unique_ptr<Scene> SceneReader::TakeScene() {
   return std::move(m_build->ownedScene);
 }
 
-std::unique_ptr<Scene> SceneReader::LoadFile(World& world, const std::string& sceneName, const std::string& path) {
+std::unique_ptr<Scene> SceneReader::LoadFile(World& world, const std::string& sceneName,
+                                             const std::string& path) {
   SceneReader reader(world, sceneName, path);
-  if (reader.ReadFile() && reader.Parse() && reader.CreateObjects() && reader.SetFields()) return reader.TakeScene();
+  if (reader.ReadFile() && reader.Parse() && reader.CreateObjects() && reader.SetFields())
+    return reader.TakeScene();
   Log::Warning(reader.Error());
   return nullptr;
 }

@@ -49,7 +49,8 @@ int64_t IndexAmongSameType(const Component& component) {
 }
 
 bool IsDoubleField(const FieldInfo& field) {
-  return field.type == FieldType::Double || (field.type == FieldType::List && field.elementType == FieldType::Double);
+  return field.type == FieldType::Double ||
+         (field.type == FieldType::List && field.elementType == FieldType::Double);
 }
 
 Value RotationValue(const Quaternion& rotation) {
@@ -93,7 +94,7 @@ struct InstancePlan {
   const Object* expansion = nullptr;
   std::vector<std::pair<const Object*, const Object*>> pairs;  // (scene object, expansion object), root first
   std::unordered_map<const Object*, std::string> paths;        // scene object -> path inside the instance
-  std::unordered_map<const Object*, const Object*> toScene;     // expansion object -> scene object
+  std::unordered_map<const Object*, const Object*> toScene;    // expansion object -> scene object
   std::unordered_map<const Component*, const Component*> componentsToScene;
   size_t ownChildrenFrom = 0;  // the root's children from here on are the scene's own
 };
@@ -159,9 +160,12 @@ class Writer : public FieldWriter {
     }
     Value WriteComponent(const Component* component) override {
       auto found = m_plan.componentsToScene.find(component);
-      return found != m_plan.componentsToScene.end() ? m_writer.WriteComponent(found->second) : Value(nullptr);
+      return found != m_plan.componentsToScene.end() ? m_writer.WriteComponent(found->second)
+                                                     : Value(nullptr);
     }
-    Value WriteTemplate(const Object* templateObject) override { return m_writer.WriteTemplate(templateObject); }
+    Value WriteTemplate(const Object* templateObject) override {
+      return m_writer.WriteTemplate(templateObject);
+    }
 
    private:
     Writer& m_writer;
@@ -225,14 +229,16 @@ class Writer : public FieldWriter {
     plan.toScene[&expansion] = &object;
     const std::vector<const Object*> children = LiveChildren(object);
     const std::vector<const Object*> expectedChildren = LiveChildren(expansion);
-    if (isRoot ? children.size() < expectedChildren.size() : children.size() != expectedChildren.size()) return false;
+    if (isRoot ? children.size() < expectedChildren.size() : children.size() != expectedChildren.size())
+      return false;
     for (size_t i = 0; i < expectedChildren.size(); ++i) {
       const std::string& name = children[i]->Name();
       if (name.empty() || name.find('/') != std::string::npos) return false;
       for (size_t earlier = 0; earlier < i; ++earlier) {
         if (children[earlier]->Name() == name) return false;
       }
-      if (!Match(*children[i], *expectedChildren[i], false, path.empty() ? name : path + "/" + name, plan)) return false;
+      if (!Match(*children[i], *expectedChildren[i], false, path.empty() ? name : path + "/" + name, plan))
+        return false;
     }
     if (isRoot) plan.ownChildrenFrom = expectedChildren.size();
     return true;
@@ -244,7 +250,8 @@ class Writer : public FieldWriter {
     OrderedValue list = OrderedValue::array();
     for (const Object* object : objects) {
       auto instance = m_instances.find(object);
-      list.push_back(instance != m_instances.end() ? InstanceEntry(*object, instance->second) : ObjectEntry(*object));
+      list.push_back(instance != m_instances.end() ? InstanceEntry(*object, instance->second)
+                                                   : ObjectEntry(*object));
     }
     return list;
   }
@@ -269,13 +276,16 @@ class Writer : public FieldWriter {
     if (object.Tag() != "Untagged") entry["tag"] = object.Tag();
     if (object.Layer() != 0) entry["layer"] = object.Layer();
     const Transform& transform = object.GetTransform();
-    if (!SameVector(transform.LocalPosition(), Vector3::Zero())) entry["position"] = VectorValue(transform.LocalPosition());
+    if (!SameVector(transform.LocalPosition(), Vector3::Zero()))
+      entry["position"] = VectorValue(transform.LocalPosition());
     if (!SameRotation(transform.LocalRotation(), Quaternion::Identity())) {
       entry["rotation"] = RotationValue(transform.LocalRotation());
     }
-    if (!SameVector(transform.LocalScale(), Vector3::One())) entry["scale"] = VectorValue(transform.LocalScale());
+    if (!SameVector(transform.LocalScale(), Vector3::One()))
+      entry["scale"] = VectorValue(transform.LocalScale());
     OrderedValue components = OrderedValue::array();
-    for (const Component* component : LiveComponents(object)) components.push_back(ComponentEntry(*component));
+    for (const Component* component : LiveComponents(object))
+      components.push_back(ComponentEntry(*component));
     if (!components.empty()) entry["components"] = std::move(components);
     return entry;
   }
@@ -343,11 +353,13 @@ class Writer : public FieldWriter {
     if (object.Layer() != expansion.Layer()) properties["layer"] = object.Layer();
     const Transform& mine = object.GetTransform();
     const Transform& theirs = expansion.GetTransform();
-    if (!SameVector(mine.LocalPosition(), theirs.LocalPosition())) properties["position"] = VectorValue(mine.LocalPosition());
+    if (!SameVector(mine.LocalPosition(), theirs.LocalPosition()))
+      properties["position"] = VectorValue(mine.LocalPosition());
     if (!SameRotation(mine.LocalRotation(), theirs.LocalRotation())) {
       properties["rotation"] = RotationValue(mine.LocalRotation());
     }
-    if (!SameVector(mine.LocalScale(), theirs.LocalScale())) properties["scale"] = VectorValue(mine.LocalScale());
+    if (!SameVector(mine.LocalScale(), theirs.LocalScale()))
+      properties["scale"] = VectorValue(mine.LocalScale());
     return properties;
   }
 
@@ -378,7 +390,8 @@ class Writer : public FieldWriter {
 
   const Scene& m_scene;
   int64_t m_lastId = 0;
-  std::unordered_map<const Object*, std::pair<int64_t, std::string>> m_placements;  // id, path inside an instance
+  std::unordered_map<const Object*, std::pair<int64_t, std::string>>
+      m_placements;  // id, path inside an instance
   std::unordered_map<const Object*, InstancePlan> m_instances;
   std::map<std::string, const Object*> m_expansions;
   std::unique_ptr<Scene> m_scratch;  // holds the expansions; dormant, so no hook runs

@@ -64,7 +64,9 @@ class Probe : public engine::Component {
   void Ping() { calls.push_back("Ping"); }
   void SetCount(int value) { calls.push_back("SetCount " + std::to_string(value)); }
   void Say(std::string text) { calls.push_back("Say " + text); }
-  void Aim(engine::Object* object) { calls.push_back(std::string("Aim ") + (object ? object->Name() : "none")); }
+  void Aim(engine::Object* object) {
+    calls.push_back(std::string("Aim ") + (object ? object->Name() : "none"));
+  }
 };
 
 // Notes the frame in which its object came alive.
@@ -84,7 +86,10 @@ inline void RegisterSceneTestTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   engine::RegisterSceneTypes(registry);
   registry.RegisterEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Alert", Mood::Alert}, {"Lost", Mood::Lost}});
-  registry.Register<Marker>("Marker").Field("value", &Marker::value).Operation("Bump", &Marker::Bump).Operation("Add", &Marker::Add);
+  registry.Register<Marker>("Marker")
+      .Field("value", &Marker::value)
+      .Operation("Bump", &Marker::Bump)
+      .Operation("Add", &Marker::Add);
   registry.Register<Probe>("Probe")
       .Field("flag", &Probe::flag)
       .Field("count", &Probe::count)
@@ -160,7 +165,8 @@ class PathWriter : public engine::FieldWriter {
   static std::string PathOf(const engine::Object* object) {
     if (object == nullptr) return "none";
     std::string path = object->Name();
-    for (const engine::Object* o = object->Parent(); o != nullptr; o = o->Parent()) path = o->Name() + "/" + path;
+    for (const engine::Object* o = object->Parent(); o != nullptr; o = o->Parent())
+      path = o->Name() + "/" + path;
     return (object->IsTemplate() ? "template:" : "scene:") + path;
   }
   engine::Value WriteObject(const engine::Object* object) override { return PathOf(object); }
@@ -171,9 +177,12 @@ class PathWriter : public engine::FieldWriter {
       if (other.get() == component) break;
       if (&other->GetTypeInfo() == &component->GetTypeInfo()) ++index;
     }
-    return PathOf(&component->GetObject()) + "#" + component->GetTypeInfo().Name() + "#" + std::to_string(index);
+    return PathOf(&component->GetObject()) + "#" + component->GetTypeInfo().Name() + "#" +
+           std::to_string(index);
   }
-  engine::Value WriteTemplate(const engine::Object* templateObject) override { return PathOf(templateObject); }
+  engine::Value WriteTemplate(const engine::Object* templateObject) override {
+    return PathOf(templateObject);
+  }
 };
 
 inline engine::Value Bits(float value) {
@@ -189,10 +198,12 @@ inline engine::Value Describe(const engine::Object& object) {
   const engine::Vector3 p = t.LocalPosition();
   const engine::Quaternion r = t.LocalRotation();
   const engine::Vector3 s = t.LocalScale();
-  engine::Value description = {{"name", object.Name()}, {"tag", object.Tag()}, {"layer", object.Layer()},
+  engine::Value description = {{"name", object.Name()},
+                               {"tag", object.Tag()},
+                               {"layer", object.Layer()},
                                {"active", object.ActiveSelf()}};
-  description["transform"] = {Bits(p.x), Bits(p.y), Bits(p.z), Bits(r.x), Bits(r.y), Bits(r.z), Bits(r.w),
-                              Bits(s.x), Bits(s.y), Bits(s.z)};
+  description["transform"] = {Bits(p.x), Bits(p.y), Bits(p.z), Bits(r.x), Bits(r.y),
+                              Bits(r.z), Bits(r.w), Bits(s.x), Bits(s.y), Bits(s.z)};
   description["components"] = engine::Value::array();
   for (const auto& component : object.Components()) {
     engine::Value fields = engine::Value::object();

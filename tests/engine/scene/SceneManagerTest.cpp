@@ -62,9 +62,12 @@ TEST_F(ManagerTest, RefusesNamesOfNoShippedSceneWithOneWarning) {
   engine::Scene* running = &world.ActiveScene();
   const std::pair<std::string, std::string> cases[] = {
       {"", "Cannot load scene \"\": a scene name is never empty"},
-      {"../scenes/Courtyard", "Cannot load scene \"../scenes/Courtyard\": a scene name holds no \"/\", \"\\\" or \"..\""},
-      {"scenes/Courtyard", "Cannot load scene \"scenes/Courtyard\": a scene name holds no \"/\", \"\\\" or \"..\""},
-      {"scenes\\Courtyard", "Cannot load scene \"scenes\\Courtyard\": a scene name holds no \"/\", \"\\\" or \"..\""},
+      {"../scenes/Courtyard",
+       "Cannot load scene \"../scenes/Courtyard\": a scene name holds no \"/\", \"\\\" or \"..\""},
+      {"scenes/Courtyard",
+       "Cannot load scene \"scenes/Courtyard\": a scene name holds no \"/\", \"\\\" or \"..\""},
+      {"scenes\\Courtyard",
+       "Cannot load scene \"scenes\\Courtyard\": a scene name holds no \"/\", \"\\\" or \"..\""},
       {"Nowhere", "Cannot load scene \"Nowhere\": no shipped scene has that name"},
   };
   for (const auto& [name, warning] : cases) {
@@ -107,7 +110,8 @@ TEST_F(ManagerTest, LoadsAtOnceAndKeepsPersistentObjects) {
 }
 
 TEST_F(ManagerTest, ALoadAtOnceDuringAFrameSwitchesAtItsEnd) {
-  world.ActivateScene(LoadText(R"({"objects": [{"id": 1, "name": "Exit", "components": [{"type": "Switcher"}]}]})"));
+  world.ActivateScene(
+      LoadText(R"({"objects": [{"id": 1, "name": "Exit", "components": [{"type": "Switcher"}]}]})"));
   Switcher::next = "Rooftop";
   host.RunFrames(1);
   EXPECT_EQ(manager->ActiveSceneName(), "Rooftop");
@@ -217,7 +221,8 @@ TEST_F(ManagerTest, ALaterLoadGivesUpAnEarlierOne) {
 // Records what a progress screen hears, and holds each load back for a few progress reports.
 class ProgressScreen : public engine::SceneLoadListener {
  public:
-  void OnLoadStarted(const std::shared_ptr<SceneLoadOperation>& operation, const std::string& styleName) override {
+  void OnLoadStarted(const std::shared_ptr<SceneLoadOperation>& operation,
+                     const std::string& styleName) override {
     heard.push_back("started " + operation->SceneName() + " in " + styleName);
     operation->allowSceneActivation = false;
     shown = operation;
@@ -244,15 +249,17 @@ TEST_F(ManagerTest, LoaderShowsItsLoadsOnTheProgressScreenInTheNamedStyle) {
   const std::shared_ptr<SceneLoadOperation> operation = loader.Load("Courtyard");
   host.RunFrames(10);
   EXPECT_TRUE(operation->isDone());
-  EXPECT_EQ(screen.heard, (std::vector<std::string>{"started Courtyard in Crossfire_Style", "progress 20", "progress 40",
-                                                    "progress 70", "progress 90", "progress 90", "progress 90",
-                                                    "progress 100", "finished active"}));
+  EXPECT_EQ(screen.heard,
+            (std::vector<std::string>{"started Courtyard in Crossfire_Style", "progress 20", "progress 40",
+                                      "progress 70", "progress 90", "progress 90", "progress 90",
+                                      "progress 100", "finished active"}));
   EXPECT_EQ(manager->ActiveSceneName(), "Courtyard");
 
   screen.heard.clear();
   loader.Load("Nowhere", "Quick_Style");
   host.RunFrames(1);
-  EXPECT_EQ(screen.heard, (std::vector<std::string>{"started Nowhere in Quick_Style", "progress 0", "finished failed"}));
+  EXPECT_EQ(screen.heard,
+            (std::vector<std::string>{"started Nowhere in Quick_Style", "progress 0", "finished failed"}));
   EXPECT_EQ(loader.Style(), "Crossfire_Style");
   loader.SetListener(nullptr);
 }

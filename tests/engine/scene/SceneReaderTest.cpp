@@ -12,7 +12,6 @@ using engine::Object;
 using engine::Quaternion;
 using engine::Vector3;
 
-
 TEST_F(SceneTest, SetsEveryFieldKindFromData) {
   std::unique_ptr<engine::Scene> scene = LoadText(kEveryFieldScene);
   ASSERT_NE(scene, nullptr) << ::testing::PrintToString(Warnings());
@@ -79,7 +78,8 @@ TEST_F(SceneTest, SetsEveryFieldKindFromData) {
 }
 
 TEST_F(SceneTest, BuildsNothingAliveUntilActivated) {
-  std::unique_ptr<engine::Scene> scene = LoadText(R"({"objects": [{"id": 1, "name": "Sleeper", "components": [{"type": "Waker"}]}]})");
+  std::unique_ptr<engine::Scene> scene =
+      LoadText(R"({"objects": [{"id": 1, "name": "Sleeper", "components": [{"type": "Waker"}]}]})");
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(Waker::woken.empty());
   world.ActivateScene(std::move(scene));
@@ -149,7 +149,8 @@ TEST_F(SceneTest, NestsInstancesAndSharesTemplateFilesThatFieldsName) {
 }
 
 TEST_F(SceneTest, CopiesOfLoadedTemplatesPointIntoThemselves) {
-  world.ActivateScene(engine::SceneReader::LoadFile(world, "Rooftop", FixturesFolder() + "/scenes/Rooftop.json"));
+  world.ActivateScene(
+      engine::SceneReader::LoadFile(world, "Rooftop", FixturesFolder() + "/scenes/Rooftop.json"));
   Object* shared = world.ActiveScene().FindTemplate("Guard");
   ASSERT_NE(shared, nullptr);
   Object* copy = world.Instantiate(*shared, Vector3{4, 0, 0}, Quaternion::Identity());
@@ -166,7 +167,8 @@ TEST_F(SceneTest, CopiesOfLoadedTemplatesPointIntoThemselves) {
   EXPECT_EQ(copy->GetComponent<engine::TemplateLink>()->templateName, "Guard");
   EXPECT_FALSE(copy->GetComponent<engine::TemplateLink>()->isSharedTemplate);
 
-  world.ActivateScene(engine::SceneReader::LoadFile(world, "Courtyard", FixturesFolder() + "/scenes/Courtyard.json"));
+  world.ActivateScene(
+      engine::SceneReader::LoadFile(world, "Courtyard", FixturesFolder() + "/scenes/Courtyard.json"));
   Object* link = world.ActiveScene().FindTemplate("Link");
   ASSERT_NE(link, nullptr);
   Object* linkCopy = world.Instantiate(*link);
@@ -191,55 +193,72 @@ TEST_F(SceneTest, BadFileFailsWithOneNamedWarningAndLeavesTheRunningScene) {
       {"not an object", "[1, 2]", "a scene file is an object with \"objects\" and \"templates\" lists"},
       {"unknown key", R"({"objects": [{"id": 1, "name": "Guard", "colour": 3}]})",
        "object 1 \"Guard\": unknown key \"colour\""},
-      {"missing id", R"({"objects": [{"name": "Guard"}]})", "item 0 of \"objects\": expected a whole-number \"id\""},
-      {"unknown component type", R"({"objects": [{"id": 1, "name": "Guard", "components": [{"type": "Ghost"}]}]})",
+      {"missing id", R"({"objects": [{"name": "Guard"}]})",
+       "item 0 of \"objects\": expected a whole-number \"id\""},
+      {"unknown component type",
+       R"({"objects": [{"id": 1, "name": "Guard", "components": [{"type": "Ghost"}]}]})",
        "object 1 \"Guard\", component Ghost: no component type of that name"},
       {"unknown field", R"({"objects": [)" + guard + R"({"sped": 1}}]}]})",
        "object 1 \"Guard\", component Probe, field \"sped\": no such field"},
       {"wrong value type", R"({"objects": [)" + guard + R"({"speed": "fast"}}]}]})",
        "object 1 \"Guard\", component Probe, field \"speed\": expected a number"},
       {"float out of range", R"({"objects": [)" + guard + R"({"offset": [0, 1e39, 0]}}]}]})",
-       "object 1 \"Guard\", component Probe, field \"offset\": the number 1e+39 is beyond the range of a float"},
+       "object 1 \"Guard\", component Probe, field \"offset\": the number 1e+39 is beyond the range of a "
+       "float"},
       {"wrong list item", R"({"objects": [)" + guard + R"({"numbers": [1, "two"]}}]}]})",
        "object 1 \"Guard\", component Probe, field \"numbers\": item 1: expected a whole number"},
       {"dangling reference", R"({"objects": [)" + guard + R"({"target": {"object": 99}}}]}]})",
        "object 1 \"Guard\", component Probe, field \"target\": no object with id 99"},
-      {"reference to a missing component", R"({"objects": [)" + guard + R"({"marker": {"object": 1, "component": "Marker"}}}]}]})",
+      {"reference to a missing component",
+       R"({"objects": [)" + guard + R"({"marker": {"object": 1, "component": "Marker"}}}]}]})",
        "object 1 \"Guard\", component Probe, field \"marker\": object 1 \"Guard\" has no component Marker"},
-      {"reference to a component of another type", R"({"objects": [)" + guard + R"({"marker": {"object": 1, "component": "Probe"}}}]}]})",
+      {"reference to a component of another type",
+       R"({"objects": [)" + guard + R"({"marker": {"object": 1, "component": "Probe"}}}]}]})",
        "object 1 \"Guard\", component Probe, field \"marker\": Probe is not a Marker"},
       {"missing in-file template", R"({"objects": [)" + guard + R"({"spawn": {"template": "Nothing"}}}]}]})",
        "object 1 \"Guard\", component Probe, field \"spawn\": no template file {T}/Nothing.json"},
-      {"unknown operation", R"({"objects": [)" + guard +
+      {"unknown operation",
+       R"({"objects": [)" + guard +
            R"({"changed": [{"target": {"object": 1, "component": "Probe"}, "operation": "Pnig"}]}}]}]})",
        "object 1 \"Guard\", component Probe, field \"changed\": binding 0: Probe has no operation \"Pnig\""},
-      {"argument the operation cannot take", R"({"objects": [)" + guard +
+      {"argument the operation cannot take",
+       R"({"objects": [)" + guard +
            R"({"changed": [{"target": {"object": 1, "component": "Probe"}, "operation": "SetCount", "argument": "x"}]}}]}]})",
-       "object 1 \"Guard\", component Probe, field \"changed\": binding 0: Probe.SetCount takes int, not the argument given"},
-      {"dangling parent", R"({"objects": [{"id": 1, "name": "Arm", "parent": 7}]})", "object 1 \"Arm\": no parent with id 7"},
-      {"parent cycle", R"({"objects": [{"id": 3, "name": "Root"}, {"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})",
+       "object 1 \"Guard\", component Probe, field \"changed\": binding 0: Probe.SetCount takes int, not the "
+       "argument given"},
+      {"dangling parent", R"({"objects": [{"id": 1, "name": "Arm", "parent": 7}]})",
+       "object 1 \"Arm\": no parent with id 7"},
+      {"parent cycle",
+       R"({"objects": [{"id": 3, "name": "Root"}, {"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})",
        "object 1 \"A\": its parents form a cycle (1 -> 2 -> 1)"},
       {"own parent", R"({"objects": [{"id": 4, "name": "Self", "parent": 4}]})",
        "object 4 \"Self\": its parents form a cycle (4 -> 4)"},
       {"duplicate id", R"({"objects": [{"id": 1, "name": "A"}, {"id": 1, "name": "B"}]})",
        "object 1 \"B\": id 1 is already used by object 1 \"A\""},
-      {"template object under a scene object", R"({"objects": [{"id": 1, "name": "A"}], "templates": [{"id": 2, "name": "T", "parent": 1}]})",
+      {"template object under a scene object",
+       R"({"objects": [{"id": 1, "name": "A"}], "templates": [{"id": 2, "name": "T", "parent": 1}]})",
        "object 2 \"T\": parent 1 is not a template object"},
       {"missing template file", R"({"objects": [{"id": 4, "instance": "Ghost"}]})",
        "object 4 \"Ghost\": no template file {T}/Ghost.json"},
       {"template name with a path", R"({"objects": [{"id": 4, "instance": "../scenes/Courtyard"}]})",
        "object 4 \"../scenes/Courtyard\": \"../scenes/Courtyard\" is not a template name"},
       {"fault inside a template file", R"({"objects": [{"id": 4, "name": "Bad", "instance": "BadGuard"}]})",
-       "object 4 \"Bad\": template BadGuard ({T}/BadGuard.json): object 2 \"Body\", component Probe, field \"speed\": "
+       "object 4 \"Bad\": template BadGuard ({T}/BadGuard.json): object 2 \"Body\", component Probe, field "
+       "\"speed\": "
        "expected a number"},
       {"template that includes itself", R"({"objects": [{"id": 4, "instance": "Loop"}]})",
-       "object 4 \"Loop\": template Loop ({T}/Loop.json): object 2 \"Loop\": template Loop includes itself (Loop > Loop)"},
-      {"override of a missing object", R"({"objects": [{"id": 4, "instance": "Guard", "overrides": [{"object": "Arm", "component": "Marker", "field": "value", "value": 1}]}]})",
+       "object 4 \"Loop\": template Loop ({T}/Loop.json): object 2 \"Loop\": template Loop includes itself "
+       "(Loop > Loop)"},
+      {"override of a missing object",
+       R"({"objects": [{"id": 4, "instance": "Guard", "overrides": [{"object": "Arm", "component": "Marker", "field": "value", "value": 1}]}]})",
        "object 4 \"Guard\", override 0 (\"Arm\"): no object at that path in the instance"},
-      {"override of an unknown field", R"({"objects": [{"id": 4, "instance": "Guard", "overrides": [{"object": "Body", "component": "Marker", "field": "size", "value": 1}]}]})",
+      {"override of an unknown field",
+       R"({"objects": [{"id": 4, "instance": "Guard", "overrides": [{"object": "Body", "component": "Marker", "field": "size", "value": 1}]}]})",
        "object 4 \"Guard\", override 0 (\"Body\"), component Marker, field \"size\": no such field"},
-      {"override of the wrong value type", R"({"objects": [{"id": 4, "instance": "Guard", "overrides": [{"object": "Body", "component": "Marker", "field": "value", "value": true}]}]})",
-       "object 4 \"Guard\", override 0 (\"Body\"), component Marker, field \"value\": expected a whole number"},
+      {"override of the wrong value type",
+       R"({"objects": [{"id": 4, "instance": "Guard", "overrides": [{"object": "Body", "component": "Marker", "field": "value", "value": true}]}]})",
+       "object 4 \"Guard\", override 0 (\"Body\"), component Marker, field \"value\": expected a whole "
+       "number"},
   };
   const std::string templatesFolder = engine::DataPaths::TemplatesFolder();
   for (const BadFile& bad : cases) {

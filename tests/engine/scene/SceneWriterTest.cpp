@@ -170,7 +170,8 @@ TEST_F(SceneTest, AReportedWriteFaultNamesTheFile) {
   world.ActiveScene().CreateObject("Lonely");
   const std::string path = FixturesFolder() + "/no such folder/out.json";
   EXPECT_FALSE(SceneWriter::WriteFile(world.ActiveScene(), path));
-  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Cannot write scene file " + path + ": the file cannot be written"}));
+  EXPECT_EQ(Warnings(),
+            (std::vector<std::string>{"Cannot write scene file " + path + ": the file cannot be written"}));
 
   TempFolder folder;
   const std::string good = folder.Path() + "/out.json";
@@ -194,8 +195,9 @@ TEST_F(SceneTest, EditingASharedTemplateChangesEverySceneThatUsesIt) {
   const std::string templatePath = folder.Path() + "/templates/Guard.json";
   std::string text;
   ASSERT_TRUE(engine::DataPaths::ReadText(templatePath, text));
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"label\": \"guard\"", "\"label\": \"watchman\""},
-                                 {"\"value\": 7", "\"value\": 70"}}) {
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"\"label\": \"guard\"", "\"label\": \"watchman\""},
+        {"\"value\": 7", "\"value\": 70"}}) {
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
