@@ -62,13 +62,21 @@ struct Entry {
   bool reached = false;
 };
 
-// A field to set in pass two, with the ids its references resolve in.
+// A field to set in pass two, with the ids its references resolve in. Its place for a message is
+// put together only when something is wrong with it.
 struct PendingField {
   IdSpace* space = nullptr;
   Component* component = nullptr;
   const FieldInfo* field = nullptr;
   const Value* value = nullptr;
-  std::string where;
+  const std::string* objectWhere = nullptr;  // a plain field: the object, then its component and field
+  std::string overrideWhere;                 // an override: the whole place
+
+  std::string Where() const {
+    if (objectWhere == nullptr) return overrideWhere;
+    return *objectWhere + ", component " + component->GetTypeInfo().Name() + ", field \"" + field->name +
+           "\"";
+  }
 };
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -396,7 +404,7 @@ struct SceneReader::Build {
 
   bool CreateObject(const Entry& entry, Object* parent, bool asTemplate, IdSpace& space, Object*& made,
                     std::string& problem) {
-    const std::string where = space.prefix + EntryWhere(entry);
+    const std::string& where = objectWheres.emplace_back(space.prefix + EntryWhere(entry));
     const Value& json = *entry.json;
     if (!CheckKeys(json, kObjectKeys, problem)) return problem = where + ": " + problem, false;
     made = &NewObject(entry.name, parent, asTemplate);
@@ -465,31 +473,42 @@ struct SceneReader::Build {
 
   bool AddComponent(const Value& json, size_t index, Object& object, IdSpace& space, const std::string& where,
                     std::string& problem) {
-    std::string at = where + ", component " + std::to_string(index);
-    if (!json.is_object()) return problem = at + ": expected an object", false;
+    if (!json.is_object()) {
+      return problem = where + ", component " + std::to_string(index) + ": expected an object", false;
+    }
     const Value* typeName = Member(json, "type");
-    if (typeName == nullptr || !typeName->is_string()) return problem = at + ": expected a \"type\"", false;
-    at = where + ", component " + typeName->get<std::string>();
-    if (!CheckKeys(json, kComponentKeys, problem)) return problem = at + ": " + problem, false;
-    const TypeInfo* type = TypeRegistry::Instance().Find(typeName->get_ref<const std::string&>());
-    if (type == nullptr) return problem = at + ": no component type of that name", false;
+    if (typeName == nullptr || !typeName->is_string()) {
+      return problem = where + ", component " + std::to_string(index) + ": expected a \"type\"", false;
+    }
+    const std::string& name = typeName->get_ref<const std::string&>();
+    auto at = [&] { return where + ", component " + name; };
+    if (!CheckKeys(json, kComponentKeys, problem)) return problem = at() + ": " + problem, false;
+    const TypeInfo* type = FindType(name);
+    if (type == nullptr) return problem = at() + ": no component type of that name", false;
     Component* component = type->CanCreate() ? object.AddComponent(*type) : nullptr;
-    if (component == nullptr) return problem = at + ": that type cannot be placed on an object", false;
+    if (component == nullptr) return problem = at() + ": that type cannot be placed on an object", false;
     if (const Value* enabled = Member(json, "enabled")) {
-      if (!enabled->is_boolean()) return problem = at + ", \"enabled\": expected true or false", false;
+      if (!enabled->is_boolean()) return problem = at() + ", \"enabled\": expected true or false", false;
       component->SetEnabled(enabled->get<bool>());
     }
     const Value* fields = Member(json, "fields");
     if (fields == nullptr) return true;
     if (!fields->is_object())
-      return problem = at + ": \"fields\" is an object of field names and values", false;
+      return problem = at() + ": \"fields\" is an object of field names and values", false;
     for (const auto& item : fields->items()) {
-      const std::string fieldWhere = at + ", field " + Quoted(item.key());
       const FieldInfo* field = type->FindField(item.key());
-      if (field == nullptr) return problem = fieldWhere + ": no such field", false;
-      pending.push_back({&space, component, field, &item.value(), fieldWhere});
+      if (field == nullptr)
+        return problem = at() + ", field " + Quoted(item.key()) + ": no such field", false;
+      pending.push_back({&space, component, field, &item.value(), &where, {}});
     }
     return true;
+  }
+
+  // Type names repeat on every piece of a level: look each up in the registry once per load.
+  const TypeInfo* FindType(const std::string& name) {
+    auto found = types.find(name);
+    if (found == types.end()) found = types.emplace(name, TypeRegistry::Instance().Find(name)).first;
+    return found->second;
   }
 
   // ---- template instances ----
@@ -596,7 +615,7 @@ struct SceneReader::Build {
       if (component == nullptr) return problem = where + ": a field override names its \"component\"", false;
       const FieldInfo* info = component->GetTypeInfo().FindField(field->get_ref<const std::string&>());
       if (info == nullptr) return problem = where + ": no such field", false;
-      pending.push_back({&space, component, info, value, where});
+      pending.push_back({&space, component, info, value, nullptr, where});
       return true;
     }
     const std::string& name = property->get_ref<const std::string&>();
@@ -636,7 +655,7 @@ struct SceneReader::Build {
       if ((HoldsFloats(*item.field) && !CheckFloatRange(*item.value, reason)) ||
           !item.field->read(*item.component, *item.value, reader, reason) ||
           !CheckBindings(*item.field, *item.value, reader, reason)) {
-        problem = item.where + ": " + reason;
+        problem = item.Where() + ": " + reason;
         return false;
       }
     }
@@ -693,6 +712,8 @@ struct SceneReader::Build {
   TemplateLibrary templates;
   std::deque<IdSpace> spaces;  // a deque, so pending fields keep pointing at their space
   std::vector<PendingField> pending;
+  std::deque<std::string> objectWheres;  // each object's place for messages; pending fields point here
+  std::unordered_map<std::string, const TypeInfo*> types;
   std::vector<std::string> expanding;  // template files being expanded, outermost first
   std::map<std::string, Object*, std::less<>> sharedTemplates;
   std::string failure;
