@@ -105,7 +105,9 @@ bool TrigGreen::WasPressed() {
 }
 
 void TrigGreen::HandlePress(engine::Object* mainCamera) {
-  if (mainCamera != nullptr) camPos = mainCamera->GetTransform().Position();
+  // The rest position is taken only while the camera is still: taken from a shaken camera, it
+  // would let the camera wander off a little further with every frame of the shake.
+  if (mainCamera != nullptr && !cameraShake) camPos = mainCamera->GetTransform().Position();
   stopBall = true;
   if (!hasEntered) {
     cameraShake = true;
