@@ -182,7 +182,8 @@ void Board::ResolveKeyNode(const engine::Ref<Node>& keyNode, const engine::Ref<e
   PreferenceAdd(kTotalKeysFound, 1);
 }
 
-void Board::ResolveCase(const engine::Ref<Node>& caseNode, bool& lying, const engine::Ref<engine::Object>& model) {
+void Board::ResolveCase(const engine::Ref<Node>& caseNode, bool& lying,
+                        const engine::Ref<engine::Object>& model) {
   if (!caseNode || caseNode != m_playerNode || !lying) return;
   lying = false;
   PlayClipOnce(kPickupClip);
@@ -213,7 +214,8 @@ void Board::ResolveCameras() {
 void Board::CameraCatch(const char* label) {
   KeysUp();
   engine::Log::Info(label);
-  engine::Log::Info("В скрипте Board нода m_PlayerNode - ", static_cast<const engine::Component*>(m_playerNode.Get()));
+  engine::Log::Info("В скрипте Board нода m_PlayerNode - ",
+                    static_cast<const engine::Component*>(m_playerNode.Get()));
   if (myEnemyCamera) {
     engine::Log::Info("В скрипте Board нода myEnemyCamera.catchNode - ",
                       static_cast<const engine::Component*>(myEnemyCamera->catchNode.Get()));
@@ -251,13 +253,15 @@ void Board::ResolveLockpick() {
   PreferenceAdd(kTotalLockpicks, 1);
 }
 
-void Board::ResolveLockPanel(const engine::Ref<Node>& lockNode, bool enabled, const engine::Ref<engine::Object>& panel) {
+void Board::ResolveLockPanel(const engine::Ref<Node>& lockNode, bool enabled,
+                             const engine::Ref<engine::Object>& panel) {
   // Without a lockpick the lock node does nothing; the agent may come back with one.
   if (!lockNode || lockNode != m_playerNode || !enabled || lockPicksCount <= 0) return;
   OpenPanel(panel);
 }
 
-void Board::ResolveTimer(const engine::Ref<Node>& timerNode, bool& enabled, const engine::Ref<engine::Object>& model) {
+void Board::ResolveTimer(const engine::Ref<Node>& timerNode, bool& enabled,
+                         const engine::Ref<engine::Object>& model) {
   if (!timerNode || timerNode != m_playerNode || !enabled) return;
   SetAnimatorTrigger(model.Get(), "Down");
   enabled = false;
@@ -287,13 +291,16 @@ void Board::ResolveSniper() {
   ResolveRifle(sniperRifleThreeNode, sniperRifleThree, false);
 }
 
-void Board::ResolveRifle(const engine::Ref<Node>& rifleNode, const engine::Ref<engine::Object>& rifle, bool lower) {
+void Board::ResolveRifle(const engine::Ref<Node>& rifleNode, const engine::Ref<engine::Object>& rifle,
+                         bool lower) {
   if (!rifleNode || rifleNode != m_playerNode) return;
   PreferenceAdd(kTotalSniperShots, 1);
   if (!rifle) return;
   // The first rifle sinks by its animation; the other two simply disappear.
-  if (lower) SetAnimatorTrigger(rifle.Get(), "Down");
-  else rifle->SetActive(false);
+  if (lower)
+    SetAnimatorTrigger(rifle.Get(), "Down");
+  else
+    rifle->SetActive(false);
 }
 
 void Board::ShowNotice(const engine::Ref<engine::Object>& notice) {
@@ -376,13 +383,15 @@ void Board::UpdateDoors() {
 
 void Board::AddRestrictedNode(Node* node) {
   if (node == nullptr) return;
-  const bool listed = std::any_of(m_restrictedNodes.begin(), m_restrictedNodes.end(),
-                                  [node](const engine::Ref<Node>& listedNode) { return listedNode.Get() == node; });
+  const bool listed =
+      std::any_of(m_restrictedNodes.begin(), m_restrictedNodes.end(),
+                  [node](const engine::Ref<Node>& listedNode) { return listedNode.Get() == node; });
   if (!listed) m_restrictedNodes.emplace_back(node);
 }
 
 void Board::RemoveRestrictedNode(Node* node) {
-  std::erase_if(m_restrictedNodes, [node](const engine::Ref<Node>& listedNode) { return listedNode.Get() == node; });
+  std::erase_if(m_restrictedNodes,
+                [node](const engine::Ref<Node>& listedNode) { return listedNode.Get() == node; });
 }
 
 void Board::ChangeBackground() { StartRoutine(DoChangeBG()); }

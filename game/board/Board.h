@@ -131,8 +131,10 @@ class Board : public engine::Component {
   // A security camera saw the agent: the keys come back and every key door shuts.
   void CameraCatch(const char* label);
   void ResolveLockpick();
-  void ResolveLockPanel(const engine::Ref<Node>& lockNode, bool enabled, const engine::Ref<engine::Object>& panel);
-  void ResolveTimer(const engine::Ref<Node>& timerNode, bool& enabled, const engine::Ref<engine::Object>& model);
+  void ResolveLockPanel(const engine::Ref<Node>& lockNode, bool enabled,
+                        const engine::Ref<engine::Object>& panel);
+  void ResolveTimer(const engine::Ref<Node>& timerNode, bool& enabled,
+                    const engine::Ref<engine::Object>& model);
   void ResolveTerminal();
   void ResolveSniper();
   void ResolveRifle(const engine::Ref<Node>& rifleNode, const engine::Ref<engine::Object>& rifle, bool lower);

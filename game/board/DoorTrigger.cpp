@@ -33,8 +33,10 @@ void DoorTrigger::OnFirstEnable() {
 
 void DoorTrigger::OnTriggerEnter(const engine::TriggerContact&) {
   hasEntered = true;
-  if (isCracked) SetImageShown(uiTextureUnlocked, true);
-  else SetShown(statusPicture, true);
+  if (isCracked)
+    SetImageShown(uiTextureUnlocked, true);
+  else
+    SetShown(statusPicture, true);
 }
 
 void DoorTrigger::OnTriggerExit(const engine::TriggerContact&) {
@@ -45,8 +47,10 @@ void DoorTrigger::OnTriggerExit(const engine::TriggerContact&) {
 
 void DoorTrigger::OnUpdate() {
   if (!hasEntered || !engine::Input::Of(GetWorld()).GetKeyDown(engine::Key::E)) return;
-  if (isCracked) ToggleDoor();
-  else OpenLockPanel();
+  if (isCracked)
+    ToggleDoor();
+  else
+    OpenLockPanel();
 }
 
 void DoorTrigger::ToggleDoor() {

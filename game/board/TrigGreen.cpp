@@ -83,8 +83,10 @@ void TrigGreen::updmyBool() {
 void TrigGreen::SwapMode() {
   if (!myBoard) return;
   myBoard->inputEnabled();
-  if (isSecondDoor) myBoard->openQTEDoorTwo();
-  else myBoard->openQTEDoor();
+  if (isSecondDoor)
+    myBoard->openQTEDoorTwo();
+  else
+    myBoard->openQTEDoor();
 }
 
 void TrigGreen::OnUpdate() {

@@ -73,23 +73,23 @@ class TrigGreen : public engine::Component {
   engine::Vector3 camPos;  // the main camera's rest position during a press
   engine::Ref<engine::Object> gPointer;
   engine::Ref<engine::Object> gLock;
-  engine::Ref<engine::Object> gLockpick;  // kept for the level data
-  engine::Ref<engine::Object> gCam;       // kept for the level data
-  engine::Ref<engine::Object> mPlayer;    // kept for the level data
-  engine::Ref<engine::Object> lockPick;   // the lockpick model, hidden while it breaks
-  engine::Ref<::game::DoorTrigger> DoorTrigger;          // kept for the level data
+  engine::Ref<engine::Object> gLockpick;              // kept for the level data
+  engine::Ref<engine::Object> gCam;                   // kept for the level data
+  engine::Ref<engine::Object> mPlayer;                // kept for the level data
+  engine::Ref<engine::Object> lockPick;               // the lockpick model, hidden while it breaks
+  engine::Ref<::game::DoorTrigger> DoorTrigger;       // kept for the level data
   engine::Ref<engine::Image> uiTextureLockpickBroke;  // kept for the level data
   engine::Ref<engine::Image> uiTextureLockPin;        // kept for the level data
-  float blockTime = 0.5f;          // seconds the pointer is held after a press
-  float cameraShakeTime = 0.5f;    // seconds of shaking after a miss
-  float textureStartTime = 0.25f;  // seconds after a miss until the lockpick model hides
-  float textureEndTime = 1.0f;     // seconds after a miss until the lockpick is used up
-  float shakeMlt = 1.0f;           // shake amplitude, in tenths of a world unit
-  float PointerSpeed = 1.0f;       // playback speed of the pointer's sweep
+  float blockTime = 0.5f;                             // seconds the pointer is held after a press
+  float cameraShakeTime = 0.5f;                       // seconds of shaking after a miss
+  float textureStartTime = 0.25f;                     // seconds after a miss until the lockpick model hides
+  float textureEndTime = 1.0f;                        // seconds after a miss until the lockpick is used up
+  float shakeMlt = 1.0f;                              // shake amplitude, in tenths of a world unit
+  float PointerSpeed = 1.0f;                          // playback speed of the pointer's sweep
   float T = 0;
-  float T2 = 0;  // seconds the pointer has been held
-  float T3 = 0;  // seconds the camera has been shaking
-  float T4 = 0;  // seconds since the lockpick started to break
+  float T2 = 0;             // seconds the pointer has been held
+  float T3 = 0;             // seconds the camera has been shaking
+  float T4 = 0;             // seconds since the lockpick started to break
   bool hasEntered = false;  // the pointer is inside the green zone
   bool blockPress = false;
   bool stopBall = false;     // the pointer is held
@@ -104,7 +104,7 @@ class TrigGreen : public engine::Component {
   engine::Ref<Board> myBoard;
   std::vector<engine::Ref<engine::Object>> UIMain;  // the level's HUD, hidden while the panel is open
   std::vector<engine::Ref<engine::Object>> UILock;  // the panel's HUD
-  bool isSecondDoor = false;  // this panel opens the second lock door
+  bool isSecondDoor = false;                        // this panel opens the second lock door
 };
 
 }  // namespace game

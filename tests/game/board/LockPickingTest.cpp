@@ -32,7 +32,8 @@ enum class Press { Action, Click, Tap };
 class LockGame {
  public:
   explicit LockGame(int lockpicks, float frameDuration = engine::HeadlessHost::kDefaultFrameDuration)
-      : m_level([this](FeatureBuilder& features) { Place(features); }), m_host(m_level.World(), frameDuration) {
+      : m_level([this](FeatureBuilder& features) { Place(features); }),
+        m_host(m_level.World(), frameDuration) {
     m_level.Level().Start();
     m_level.Board().lockPicksCount = lockpicks;
   }
@@ -58,7 +59,8 @@ class LockGame {
   // Runs frames until no press is being handled and the pointer stands where wanted, then
   // presses and runs the frame that reads the press.
   void PressWhen(const std::function<bool(float)>& where, Press how = Press::Action, bool second = false) {
-    for (int frame = 0; frame < 2000 && !(Idle(second) && where(PointerX(second))); ++frame) m_host.RunFrames(1);
+    for (int frame = 0; frame < 2000 && !(Idle(second) && where(PointerX(second))); ++frame)
+      m_host.RunFrames(1);
     ASSERT_TRUE(Idle(second) && where(PointerX(second))) << "the pointer never got there";
     PressOnce(how);
   }

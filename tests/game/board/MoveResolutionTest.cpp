@@ -143,7 +143,8 @@ TEST(MoveResolutionTest, SteppingOnAKeyNodeTwiceCountsTwiceAndLowersTheKeyOnce) 
 }
 
 TEST(MoveResolutionTest, AKeyNodeWithAnEmptyGroupStillCounts) {
-  FeatureLevel level([](FeatureBuilder& features) { features.Board().nodeKeyDoorTwo = features.Node("N02"); });
+  FeatureLevel level(
+      [](FeatureBuilder& features) { features.Board().nodeKeyDoorTwo = features.Node("N02"); });
   StartQuietly(level);
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_EQ(level.Stored(game::kTotalDoors), 1);
@@ -219,9 +220,10 @@ TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneS
   Log::Clear();
 
   ASSERT_TRUE(level.Level().Play("Down"));
-  EXPECT_THAT(Log::Texts(), ElementsAre("Down", "КАМЕРА ОДИН", "В скрипте Board нода m_PlayerNode - N11 (Node)",
-                                        "В скрипте Board нода myEnemyCamera.catchNode - null", "CLOSE DOOR ONE",
-                                        "CLOSE DOOR ONE", "CLOSE DOOR ONE"));
+  EXPECT_THAT(Log::Texts(),
+              ElementsAre("Down", "КАМЕРА ОДИН", "В скрипте Board нода m_PlayerNode - N11 (Node)",
+                          "В скрипте Board нода myEnemyCamera.catchNode - null", "CLOSE DOOR ONE",
+                          "CLOSE DOOR ONE", "CLOSE DOOR ONE"));
   EXPECT_THAT(level.PlayedClips(), ElementsAre(kDoorsClose));
   for (const auto* group : {&board.doorsKeyOne, &board.doorsKeyTwo}) {
     for (const auto& door : *group) EXPECT_TRUE(door->isDoorClosed) << door->GetObject().Name();
@@ -242,12 +244,14 @@ TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneS
 
 TEST(MoveResolutionTest, TheTwoCamerasAreTestedOnDifferentWatchedNodes) {
   struct Case {
-    bool second;         // the camera is the board's second one
-    bool watchedNow;     // N11 is its current watched node, else its next one
-    const char* label;   // the catch's log line, or none
+    bool second;        // the camera is the board's second one
+    bool watchedNow;    // N11 is its current watched node, else its next one
+    const char* label;  // the catch's log line, or none
   };
-  const Case cases[] = {
-      {false, false, "КАМЕРА ОДИН"}, {false, true, nullptr}, {true, true, "КАМЕРА Два"}, {true, false, nullptr}};
+  const Case cases[] = {{false, false, "КАМЕРА ОДИН"},
+                        {false, true, nullptr},
+                        {true, true, "КАМЕРА Два"},
+                        {true, false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.second ? "second" : "first") + (c.watchedNow ? " now" : " next"));
     FeatureLevel level([&c](FeatureBuilder& features) {
@@ -263,10 +267,12 @@ TEST(MoveResolutionTest, TheTwoCamerasAreTestedOnDifferentWatchedNodes) {
       EXPECT_THAT(Log::Texts(), ElementsAre("Right"));
     } else if (c.second) {
       // Only the board's first camera is named in the third line; there is none here.
-      EXPECT_THAT(Log::Texts(), ElementsAre("Right", c.label, "В скрипте Board нода m_PlayerNode - N11 (Node)"));
+      EXPECT_THAT(Log::Texts(),
+                  ElementsAre("Right", c.label, "В скрипте Board нода m_PlayerNode - N11 (Node)"));
     } else {
-      EXPECT_THAT(Log::Texts(), ElementsAre("Right", c.label, "В скрипте Board нода m_PlayerNode - N11 (Node)",
-                                            "В скрипте Board нода myEnemyCamera.catchNode - null"));
+      EXPECT_THAT(Log::Texts(),
+                  ElementsAre("Right", c.label, "В скрипте Board нода m_PlayerNode - N11 (Node)",
+                              "В скрипте Board нода myEnemyCamera.catchNode - null"));
     }
   }
 }
@@ -313,10 +319,11 @@ TEST(MoveResolutionTest, AKeyLockpickAndCatchNodeResolvesInItsFixedOrder) {
 
   ASSERT_TRUE(level.Level().Play("Up"));
   recorder.Catch();
-  EXPECT_THAT(sequence, ElementsAre("log Up", "sound sounds/doorsOpen.wav", "log КАМЕРА ОДИН",
-                                    "log В скрипте Board нода m_PlayerNode - N02 (Node)",
-                                    "log В скрипте Board нода myEnemyCamera.catchNode - N03 (Node)",
-                                    "log CLOSE DOOR ONE", "sound sounds/doorsClose.wav", "sound sounds/pickup.wav"));
+  EXPECT_THAT(sequence,
+              ElementsAre("log Up", "sound sounds/doorsOpen.wav", "log КАМЕРА ОДИН",
+                          "log В скрипте Board нода m_PlayerNode - N02 (Node)",
+                          "log В скрипте Board нода myEnemyCamera.catchNode - N03 (Node)",
+                          "log CLOSE DOOR ONE", "sound sounds/doorsClose.wav", "sound sounds/pickup.wav"));
   game::Board& board = level.Board();
   EXPECT_TRUE(board.doorsKeyOne[0]->isDoorClosed) << "the catch shut the door the key had just opened";
   EXPECT_EQ(board.lockPicksCount, 1);

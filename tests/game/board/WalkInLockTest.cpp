@@ -65,7 +65,8 @@ class WalkInRoom {
   }
   std::vector<std::string> Played() {
     std::vector<std::string> clips;
-    for (const auto& sound : engine::Audio::Of(m_world).Silent()->Played()) clips.push_back(sound.source + " " + sound.clip);
+    for (const auto& sound : engine::Audio::Of(m_world).Silent()->Played())
+      clips.push_back(sound.source + " " + sound.clip);
     return clips;
   }
   engine::Object& Named(const char* name) { return *m_objects.at(name); }
