@@ -34,7 +34,8 @@ void AddFields(engine::TypeBuilder<Hints>& hints) {
       .Field("plusHintOnceOne", &Hints::plusHintOnceOne)
       .Field("plusHintOnceTwo", &Hints::plusHintOnceTwo)
       .Field("plusHintOnceThree", &Hints::plusHintOnceThree)
-      .Field("plusHintOnceFour", &Hints::plusHintOnceFour);
+      .Field("plusHintOnceFour", &Hints::plusHintOnceFour)
+      .Operation("HintStep", &Hints::HintStep);
 }
 
 void AddFields(engine::TypeBuilder<AreasManager>& areas) {

@@ -1,6 +1,6 @@
 // The level's hint: a marker that walks the stored solution path one node per move once the
-// player has bought the level's hint. Its behaviour comes with the hints' own work; for now it
-// carries the fields the level data sets and the board reads.
+// player has bought the level's hint. The purchase and the hint button come with the hints' own
+// work; for now it carries the fields the level data sets and the step the board drives.
 #pragma once
 
 #include <string>
@@ -21,6 +21,12 @@ class Node;
 
 class Hints : public engine::Component {
  public:
+  // Moves the marker on to the next node of the path, once per resolution of the agent's node;
+  // once the path is used up the marker stays where it is.
+  void HintStep();
+
+  static constexpr float kStepSeconds = 1.0f;
+
   // Fields, in declared order.
   bool hintsEnabled = false;
   std::string prefix;

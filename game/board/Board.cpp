@@ -1,25 +1,53 @@
-// The board's graph side: node lookups, the start of the reveal, the goal marker, and the
-// resolution of the agent's node.
+// The board: node lookups, the start of the reveal, the goal marker, the resolution of the
+// agent's node, the doors' side, and the notices, fades and camera switch around minigame panels.
 #include "game/board/Board.h"
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/l10n/LocalizedText.h"
 #include "engine/math/Quaternion.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/aids/AreasManager.h"
+#include "game/aids/Hints.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/EnemyManager.h"
 #include "game/board/Node.h"
+#include "game/board/PlayerInput.h"
 #include "game/board/PlayerMover.h"
 #include "game/board/Utility.h"
+#include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/progress/Tasks.h"
 
 namespace game {
+
+namespace {
+
+// The animation controller of a scene model: on the object itself, else the first below it.
+engine::Animator* AnimatorOf(engine::Object* model) {
+  if (model == nullptr) return nullptr;
+  if (auto* animator = model->GetComponent<engine::Animator>()) return animator;
+  return model->GetComponentInChildren<engine::Animator>();
+}
+
+void SetAnimatorTrigger(engine::Animator* animator, std::string_view trigger) {
+  if (animator != nullptr) animator->SetTrigger(trigger);
+}
+
+void SetAnimatorTrigger(engine::Object* model, std::string_view trigger) {
+  SetAnimatorTrigger(AnimatorOf(model), trigger);
+}
+
+}  // namespace
 
 Node* Board::PlayerNode() const { return m_playerNode.Get(); }
 Node* Board::GoalNode() const { return m_goalNode.Get(); }
@@ -105,8 +133,307 @@ void Board::DrawGoal() {
 
 void Board::UpdatePlayerNode() {
   if (m_AreasManager) m_AreasManager->CheckAreasManagerPlayerNode(m_playerNode.Get());
+  ShowMovesDisplay();
   m_playerNode = FindPlayerNode();
   if (m_AreasManager) m_AreasManager->CheckAreasManagerPlayerNode(m_playerNode.Get());
+  StepHints();
+  ResolveKeyNode(nodeKeyDoorOne, keyOne, doorsKeyOne);
+  ResolveKeyNode(nodeKeyDoorTwo, keyTwo, doorsKeyTwo);
+  ResolveCase(caseNodeOne, caseOne, myCaseOne);
+  ResolveCase(caseNodeTwo, caseTwo, myCaseTwo);
+  ResolveCase(caseNodeThree, caseThree, myCaseThree);
+  ResolveMainEnemyNotice();
+  ResolveCameras();
+  ResolveLockpick();
+  ResolveLockPanel(myQTENodeOne, isQTEEnabled, myLockPrefab);
+  ResolveLockPanel(myQTENodeTwo, isQTETwoEnabled, myLockPrefabTwo);
+  ResolveTimer(myTimerNodeOne, myTimerEnabled, myTimerObj);
+  ResolveTimer(myTimerNodeTwo, myTimerTwoEnabled, myTimerObjTwo);
+  ResolveTerminal();
+  ResolveSniper();
+}
+
+void Board::ShowMovesDisplay() {
+  if (!myTasks || !myTasks->myMovesLocal) return;
+  myTasks->myMovesLocal->SetStringParameter(
+      "MaxMovesPar", std::to_string(moveCounts) + "/" + std::to_string(myTasks->goalMovesCount));
+}
+
+void Board::StepHints() {
+  if (!myHints) return;
+  if (myHints->hintsEnabled) myHints->HintStep();
+  // The editor's recording of a solution path starts with the first move, not the start node.
+  if (myTestEditorHints && moveCounts >= 1) myHints->hintTempNodes.push_back(m_playerNode);
+}
+
+void Board::ResolveKeyNode(const engine::Ref<Node>& keyNode, const engine::Ref<engine::Animator>& key,
+                           const std::vector<engine::Ref<DoorAnimation>>& doors) {
+  if (!keyNode || keyNode != m_playerNode) return;
+  if (key && key->GetTransform().Position().y > 0) key->SetTrigger("Down");
+  PreferenceAdd(kTotalDoors, 1);
+  for (std::size_t i = 0; i < doors.size(); ++i) {
+    DoorAnimation* door = doors[i].Get();
+    if (door == nullptr) continue;
+    // One opening sound for the whole group, and only when its first door was shut.
+    if (i == 0 && door->isDoorClosed) PlayClipOnce(kDoorsOpenClip);
+    door->OpenDoorOne();
+    UpdateDoors();
+  }
+  PreferenceAdd(kTotalKeysFound, 1);
+}
+
+void Board::ResolveCase(const engine::Ref<Node>& caseNode, bool& lying,
+                        const engine::Ref<engine::Object>& model) {
+  if (!caseNode || caseNode != m_playerNode || !lying) return;
+  lying = false;
+  PlayClipOnce(kPickupClip);
+  ++statsIsCase;
+  if (myLocalizeCases) myLocalizeCases->SetStringParameter("casesCount", std::to_string(statsIsCase));
+  ShowNotice(casesCountUI);
+  if (model) {
+    StartRoutine(DisableUICoroutine(model));
+    SetAnimatorTrigger(model.Get(), "Down");
+  }
+  PreferenceAdd(kTotalCases, 1);
+}
+
+void Board::ResolveMainEnemyNotice() {
+  if (mainEnemyNode && mainEnemyNode == m_playerNode) ShowNotice(mainEnemyUI);
+}
+
+void Board::ResolveCameras() {
+  // The first camera is tested on the node it watches next, the second on the node it watches now.
+  if (myEnemyCamera && myEnemyCamera->catchNodeTwo && myEnemyCamera->catchNodeTwo == m_playerNode) {
+    CameraCatch("КАМЕРА ОДИН");
+  }
+  if (myEnemyCameraTwo && myEnemyCameraTwo->catchNode && myEnemyCameraTwo->catchNode == m_playerNode) {
+    CameraCatch("КАМЕРА Два");
+  }
+}
+
+void Board::CameraCatch(const char* label) {
+  KeysUp();
+  engine::Log::Info(label);
+  engine::Log::Info("В скрипте Board нода m_PlayerNode - ",
+                    static_cast<const engine::Component*>(m_playerNode.Get()));
+  if (myEnemyCamera) {
+    engine::Log::Info("В скрипте Board нода myEnemyCamera.catchNode - ",
+                      static_cast<const engine::Component*>(myEnemyCamera->catchNode.Get()));
+  }
+  ++statsCameraAttempts;
+  PreferenceAdd(kTotalCameraCatches, 1);
+  // One closing sound per catch, however many doors shut.
+  const bool closingPlayed = CloseDoorGroup(doorsKeyOne);
+  if (closingPlayed) PlayClipOnce(kDoorsCloseClip);
+  if (CloseDoorGroup(doorsKeyTwo) && !closingPlayed) PlayClipOnce(kDoorsCloseClip);
+  UpdateDoors();
+}
+
+bool Board::CloseDoorGroup(const std::vector<engine::Ref<DoorAnimation>>& doors) {
+  const bool firstWasOpen = !doors.empty() && doors.front() && !doors.front()->isDoorClosed;
+  for (const engine::Ref<DoorAnimation>& door : doors) {
+    if (door) door->CloseDoorOne();
+  }
+  return firstWasOpen;
+}
+
+void Board::KeysUp() {
+  for (const engine::Ref<engine::Animator>* key : {&keyOne, &keyTwo}) {
+    if (*key && (*key)->GetTransform().Position().y < 0) (*key)->SetTrigger("Up");
+  }
+}
+
+void Board::ResolveLockpick() {
+  // A lockpick node never runs out: every move that ends on it gives another lockpick.
+  if (!FindAddPickLocksNode()) return;
+  PlayClipOnce(kPickupClip);
+  ++lockPicksCount;
+  if (myLocalizePicks) myLocalizePicks->SetStringParameter("picksTotal", std::to_string(lockPicksCount));
+  ShowNotice(lockPicksUI);
+  PreferenceAdd(kTotalLockpicks, 1);
+}
+
+void Board::ResolveLockPanel(const engine::Ref<Node>& lockNode, bool enabled,
+                             const engine::Ref<engine::Object>& panel) {
+  // Without a lockpick the lock node does nothing; the agent may come back with one.
+  if (!lockNode || lockNode != m_playerNode || !enabled || lockPicksCount <= 0) return;
+  OpenPanel(panel);
+}
+
+void Board::ResolveTimer(const engine::Ref<Node>& timerNode, bool& enabled,
+                         const engine::Ref<engine::Object>& model) {
+  if (!timerNode || timerNode != m_playerNode || !enabled) return;
+  SetAnimatorTrigger(model.Get(), "Down");
+  enabled = false;
+  timerValue = 1;
+}
+
+void Board::ResolveTerminal() {
+  if (!myTerminalNode || myTerminalNode != m_playerNode || !terminalEnabled) return;
+  OpenPanel(myTerminalPrefab);
+  terminalEnabled = false;
+}
+
+void Board::OpenPanel(const engine::Ref<engine::Object>& panel) {
+  ChangeBackground();
+  SetAgentInput(false);
+  if (panel) panel->SetActive(true);
+  PreferenceAdd(kTotalQteAttempts, 1);
+}
+
+void Board::ResolveSniper() {
+  // A rifle counts only on the first arrival on a node that is also a sniper node.
+  if (!FindSniperNods()) return;
+  SetAgentInput(false);
+  if (sniperUI) sniperUI->SetActive(true);
+  ResolveRifle(sniperRifleOneNode, sniperRifleOne, true);
+  ResolveRifle(sniperRifleTwoNode, sniperRifleTwo, false);
+  ResolveRifle(sniperRifleThreeNode, sniperRifleThree, false);
+}
+
+void Board::ResolveRifle(const engine::Ref<Node>& rifleNode, const engine::Ref<engine::Object>& rifle,
+                         bool lower) {
+  if (!rifleNode || rifleNode != m_playerNode) return;
+  PreferenceAdd(kTotalSniperShots, 1);
+  if (!rifle) return;
+  // The first rifle sinks by its animation; the other two simply disappear.
+  if (lower)
+    SetAnimatorTrigger(rifle.Get(), "Down");
+  else
+    rifle->SetActive(false);
+}
+
+void Board::ShowNotice(const engine::Ref<engine::Object>& notice) {
+  if (!notice) return;
+  notice->SetActive(true);
+  StartRoutine(DisableUICoroutine(notice));
+}
+
+engine::Routine Board::DisableUICoroutine(engine::Ref<engine::Object> deactUI) {
+  co_await engine::WaitSeconds(kNoticeSeconds);
+  // An earlier notice's routine also hides the object a later pickup showed again.
+  if (deactUI) deactUI->SetActive(false);
+}
+
+void Board::AddTotalStepsRestart() {
+  PreferenceAdd(kTotalMoves, moveCounts);
+  PreferenceAdd(kTotalEnemiesKilled, statsEnemiesKill);
+}
+
+void Board::PreferenceAdd(std::string_view parOne, int value) {
+  game::PreferenceAdd(engine::Preferences::Store(), parOne, value);
+}
+
+PlayerInput* Board::AgentInput() const {
+  return m_player ? m_player->GetObject().GetComponent<PlayerInput>() : nullptr;
+}
+
+void Board::SetAgentInput(bool enabled) {
+  if (PlayerInput* input = AgentInput()) input->InputEnabled(enabled);
+}
+
+void Board::inputEnabled() { SetAgentInput(true); }
+
+void Board::openQTEDoor() {
+  PlayClipOnce(kDoorsOpenClip);
+  PreferenceAdd(kTotalDoors, 1);
+  if (myDoorQTEOne) myDoorQTEOne->OpenDoorOne();
+  isQTEEnabled = false;
+}
+
+void Board::openQTEDoorTwo() {
+  PlayClipOnce(kDoorsOpenClip);
+  PreferenceAdd(kTotalDoors, 1);
+  if (myDoorQTETwo) myDoorQTETwo->OpenDoorOne();
+  isQTETwoEnabled = false;
+}
+
+void Board::closeQTEDoor() {
+  if (myDoorQTEOne) myDoorQTEOne->CloseDoorOne();
+}
+
+void Board::CloseTerminal() {
+  terminalEnabled = false;
+  SetAgentInput(true);
+  if (myMainCamera) myMainCamera->SetActive(true);
+  if (myTerminalPrefab) myTerminalPrefab->SetActive(false);
+}
+
+void Board::BreakCamera(engine::Ref<EnemyCamera>& camera) {
+  if (!camera) return;
+  camera->canRotate = false;
+  SetAnimatorTrigger(camera->GetObject().GetComponentInChildren<engine::Animator>(), "CameraBroke");
+  // A broken camera is no longer tested: it neither closes doors nor counts catches.
+  camera = nullptr;
+}
+
+void Board::cameraDeactivate() {
+  CloseTerminal();
+  BreakCamera(myEnemyCamera);
+  BreakCamera(myEnemyCameraTwo);
+}
+
+void Board::cameraDeactivateLose() { CloseTerminal(); }
+
+void Board::UpdateDoors() {
+  for (const engine::Ref<DoorAnimation>& door : m_allDoors) {
+    if (door && door->isDoorClosed) door->AddNodes();
+  }
+}
+
+void Board::AddRestrictedNode(Node* node) {
+  if (node == nullptr) return;
+  const bool listed =
+      std::any_of(m_restrictedNodes.begin(), m_restrictedNodes.end(),
+                  [node](const engine::Ref<Node>& listedNode) { return listedNode.Get() == node; });
+  if (!listed) m_restrictedNodes.emplace_back(node);
+}
+
+void Board::RemoveRestrictedNode(Node* node) {
+  std::erase_if(m_restrictedNodes,
+                [node](const engine::Ref<Node>& listedNode) { return listedNode.Get() == node; });
+}
+
+void Board::ChangeBackground() { StartRoutine(DoChangeBG()); }
+
+void Board::FadeIn() {
+  haltOut = true;
+  haltIn = false;
+  StartRoutine(DoFadeIn());
+}
+
+void Board::FadeOut() {
+  haltOut = false;
+  haltIn = true;
+  StartRoutine(DoFadeOut());
+}
+
+engine::Routine Board::DoChangeBG() {
+  FadeIn();
+  co_await engine::WaitSeconds(kCameraSwitchSeconds);
+  if (myQTECamera) myQTECamera->SetActive(true);
+  if (myMainCamera) myMainCamera->SetActive(false);
+  FadeOut();
+}
+
+engine::Routine Board::DoFadeIn() {
+  // Each fade ends as soon as the other one's halt flag is set.
+  if (haltIn) co_return;
+  while (myBackground && myBackground->Alpha() < kOpaqueAlpha) {
+    if (haltIn) co_return;
+    myBackground->SetAlpha(myBackground->Alpha() + GetTime().DeltaTime() / kFadeSeconds);
+    co_await engine::NextFrame();
+  }
+  co_await engine::NextFrame();
+}
+
+engine::Routine Board::DoFadeOut() {
+  if (haltOut) co_return;
+  while (myBackground && myBackground->Alpha() > 0) {
+    if (haltOut) co_return;
+    myBackground->SetAlpha(myBackground->Alpha() - GetTime().DeltaTime() / kFadeSeconds);
+    co_await engine::NextFrame();
+  }
 }
 
 void Board::PlayClipOnce(int clipIndex) {

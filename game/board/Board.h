@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -29,6 +31,7 @@ class EnemyCamera;
 class EnemyManager;
 class Hints;
 class Node;
+class PlayerInput;
 class PlayerMover;
 class Tasks;
 
@@ -71,6 +74,37 @@ class Board : public engine::Component {
   // Resolves the agent's node after a step or a wait in place, and once when the agent starts.
   void UpdatePlayerNode();
 
+  // Adds this run's moves and take-downs to the lifetime totals; for a level left before its goal.
+  void AddTotalStepsRestart();
+  // Adds value to the stored integer under parOne (0 when absent).
+  void PreferenceAdd(std::string_view parOne, int value);
+
+  // The first lock panel was solved: its door opens and the panel will not open again.
+  void openQTEDoor();
+  // The second lock panel was solved.
+  void openQTEDoorTwo();
+  // Shuts the first lock door again; for the level data.
+  void closeQTEDoor();
+  // The terminal was solved: the panel closes and both security cameras break.
+  void cameraDeactivate();
+  // The terminal was lost: the panel closes and the cameras go on watching.
+  void cameraDeactivateLose();
+  // Gives the agent its input back when a minigame panel closes.
+  void inputEnabled();
+  // Lists again the nodes of every closed door, so a node shared with an opened door stays listed.
+  void UpdateDoors();
+  // Adds the node to the restricted nodes unless it is listed already.
+  void AddRestrictedNode(Node* node);
+  // Takes the node off the restricted nodes.
+  void RemoveRestrictedNode(Node* node);
+
+  // Fades the background in, switches to the minigame camera, and fades it out again.
+  void ChangeBackground();
+  // Fades the background panel to opaque over 0.3 seconds, stopping a fade-out.
+  void FadeIn();
+  // Fades the background panel to clear over 0.3 seconds, stopping a fade-in.
+  void FadeOut();
+
  protected:
   void OnCreate() override;
 
@@ -78,8 +112,51 @@ class Board : public engine::Component {
   friend struct BoardTypeFields;
 
   static constexpr int kPickupClip = 0;
+  static constexpr int kDoorsOpenClip = 1;
+  static constexpr int kDoorsCloseClip = 2;
+  static constexpr float kNoticeSeconds = 3.0f;
+  static constexpr float kCameraSwitchSeconds = 0.5f;
+  static constexpr float kFadeSeconds = 0.3f;
+  static constexpr float kOpaqueAlpha = 0.999f;
 
   void CollectDoors();
+  // The steps of the resolution, in the order UpdatePlayerNode takes them.
+  void ShowMovesDisplay();
+  void StepHints();
+  void ResolveKeyNode(const engine::Ref<Node>& keyNode, const engine::Ref<engine::Animator>& key,
+                      const std::vector<engine::Ref<DoorAnimation>>& doors);
+  void ResolveCase(const engine::Ref<Node>& caseNode, bool& lying, const engine::Ref<engine::Object>& model);
+  void ResolveMainEnemyNotice();
+  void ResolveCameras();
+  // A security camera saw the agent: the keys come back and every key door shuts.
+  void CameraCatch(const char* label);
+  void ResolveLockpick();
+  void ResolveLockPanel(const engine::Ref<Node>& lockNode, bool enabled,
+                        const engine::Ref<engine::Object>& panel);
+  void ResolveTimer(const engine::Ref<Node>& timerNode, bool& enabled,
+                    const engine::Ref<engine::Object>& model);
+  void ResolveTerminal();
+  void ResolveSniper();
+  void ResolveRifle(const engine::Ref<Node>& rifleNode, const engine::Ref<engine::Object>& rifle, bool lower);
+
+  // Raises each used key (below the floor) back above it.
+  void KeysUp();
+  // Shuts every door of the group; returns whether its first door stood open before.
+  static bool CloseDoorGroup(const std::vector<engine::Ref<DoorAnimation>>& doors);
+  // Opens a minigame panel over the level: camera switch, input off, panel shown.
+  void OpenPanel(const engine::Ref<engine::Object>& panel);
+  void SetAgentInput(bool enabled);
+  PlayerInput* AgentInput() const;
+  // Shows the notice and hides it three seconds later.
+  void ShowNotice(const engine::Ref<engine::Object>& notice);
+  // Ends the terminal: input back, the level camera on, the terminal panel hidden.
+  void CloseTerminal();
+  static void BreakCamera(engine::Ref<EnemyCamera>& camera);
+
+  engine::Routine DisableUICoroutine(engine::Ref<engine::Object> deactUI);
+  engine::Routine DoChangeBG();
+  engine::Routine DoFadeIn();
+  engine::Routine DoFadeOut();
   // Plays one of myAudioClips once on the board's sound source.
   void PlayClipOnce(int clipIndex);
 

@@ -12,6 +12,8 @@
 #include "engine/physics/LayerMaskCodec.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "game/aids/AidsTypes.h"
@@ -20,6 +22,9 @@
 #include "game/aids/PlayerCompass.h"
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
+#include "game/board/DoorTrigger.h"
+#include "game/board/Inventar.h"
+#include "game/board/LockPickTrigger.h"
 #include "game/board/EnemyManager.h"
 #include "game/board/GameManager.h"
 #include "game/board/Link.h"
@@ -29,6 +34,7 @@
 #include "game/board/PlayerInput.h"
 #include "game/board/PlayerManager.h"
 #include "game/board/PlayerMover.h"
+#include "game/board/TrigGreen.h"
 #include "game/board/TurnManager.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/enemies/EnemyAttack.h"
@@ -47,6 +53,10 @@ struct BoardTypeFields {
   static void Add(engine::TypeBuilder<Obstacle>& obstacle);
   static void Add(engine::TypeBuilder<Board>& board);
   static void Add(engine::TypeBuilder<DoorAnimation>& door);
+  static void Add(engine::TypeBuilder<TrigGreen>& lock);
+  static void Add(engine::TypeBuilder<DoorTrigger>& door);
+  static void Add(engine::TypeBuilder<LockPickTrigger>& pickup);
+  static void Add(engine::TypeBuilder<Inventar>& inventar);
   static void Add(engine::TypeBuilder<Mover>& mover);
   static void Add(engine::TypeBuilder<PlayerMover>& playerMover);
   static void Add(engine::TypeBuilder<PlayerInput>& playerInput);
@@ -144,7 +154,18 @@ void BoardTypeFields::Add(engine::TypeBuilder<Board>& board) {
       .Field("m_AreasManager", &Board::m_AreasManager)
       .Operation("InitBoard", &Board::InitBoard)
       .Operation("DrawGoal", &Board::DrawGoal)
-      .Operation("UpdatePlayerNode", &Board::UpdatePlayerNode);
+      .Operation("UpdatePlayerNode", &Board::UpdatePlayerNode)
+      .Operation("AddTotalStepsRestart", &Board::AddTotalStepsRestart)
+      .Operation("openQTEDoor", &Board::openQTEDoor)
+      .Operation("openQTEDoorTwo", &Board::openQTEDoorTwo)
+      .Operation("closeQTEDoor", &Board::closeQTEDoor)
+      .Operation("cameraDeactivate", &Board::cameraDeactivate)
+      .Operation("cameraDeactivateLose", &Board::cameraDeactivateLose)
+      .Operation("inputEnabled", &Board::inputEnabled)
+      .Operation("UpdateDoors", &Board::UpdateDoors)
+      .Operation("ChangeBackground", &Board::ChangeBackground)
+      .Operation("FadeIn", &Board::FadeIn)
+      .Operation("FadeOut", &Board::FadeOut);
 }
 
 void BoardTypeFields::Add(engine::TypeBuilder<Mover>& mover) {
@@ -238,7 +259,83 @@ void BoardTypeFields::Add(engine::TypeBuilder<DoorAnimation>& door) {
       .Field("doorOne", &DoorAnimation::doorOne)
       .Field("restrictedNodes", &DoorAnimation::restrictedNodes)
       .Field("isDoorClosed", &DoorAnimation::isDoorClosed)
-      .Field("isDoorSciFi", &DoorAnimation::isDoorSciFi);
+      .Field("isDoorSciFi", &DoorAnimation::isDoorSciFi)
+      .Operation("OpenDoorOne", &DoorAnimation::OpenDoorOne)
+      .Operation("CloseDoorOne", &DoorAnimation::CloseDoorOne)
+      .Operation("AddNodes", &DoorAnimation::AddNodes);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<TrigGreen>& lock) {
+  lock.Field("cAnim", &TrigGreen::cAnim)
+      .Field("bAnim", &TrigGreen::bAnim)
+      .Field("lockSounds", &TrigGreen::lockSounds)
+      .Field("lockAudioSource", &TrigGreen::lockAudioSource)
+      .Field("camPos", &TrigGreen::camPos)
+      .Field("gPointer", &TrigGreen::gPointer)
+      .Field("gLock", &TrigGreen::gLock)
+      .Field("gLockpick", &TrigGreen::gLockpick)
+      .Field("gCam", &TrigGreen::gCam)
+      .Field("mPlayer", &TrigGreen::mPlayer)
+      .Field("lockPick", &TrigGreen::lockPick)
+      .Field("DoorTrigger", &TrigGreen::DoorTrigger)
+      .Field("uiTextureLockpickBroke", &TrigGreen::uiTextureLockpickBroke)
+      .Field("uiTextureLockPin", &TrigGreen::uiTextureLockPin)
+      .Field("blockTime", &TrigGreen::blockTime)
+      .Field("cameraShakeTime", &TrigGreen::cameraShakeTime)
+      .Field("textureStartTime", &TrigGreen::textureStartTime)
+      .Field("textureEndTime", &TrigGreen::textureEndTime)
+      .Field("shakeMlt", &TrigGreen::shakeMlt)
+      .Field("PointerSpeed", &TrigGreen::PointerSpeed)
+      .Field("T", &TrigGreen::T)
+      .Field("T2", &TrigGreen::T2)
+      .Field("T3", &TrigGreen::T3)
+      .Field("T4", &TrigGreen::T4)
+      .Field("hasEntered", &TrigGreen::hasEntered)
+      .Field("blockPress", &TrigGreen::blockPress)
+      .Field("stopBall", &TrigGreen::stopBall)
+      .Field("cameraShake", &TrigGreen::cameraShake)
+      .Field("showTexture", &TrigGreen::showTexture)
+      .Field("animState", &TrigGreen::animState)
+      .Field("lockPickers", &TrigGreen::lockPickers)
+      .Field("updBool", &TrigGreen::updBool)
+      .Field("testBool", &TrigGreen::testBool)
+      .Field("cameraScene", &TrigGreen::cameraScene)
+      .Field("cameraLock", &TrigGreen::cameraLock)
+      .Field("myBoard", &TrigGreen::myBoard)
+      .Field("UIMain", &TrigGreen::UIMain)
+      .Field("UILock", &TrigGreen::UILock)
+      .Field("isSecondDoor", &TrigGreen::isSecondDoor)
+      .Operation("updmyBool", &TrigGreen::updmyBool)
+      .Operation("SwapMode", &TrigGreen::SwapMode);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<DoorTrigger>& door) {
+  door.Field("dAnim", &DoorTrigger::dAnim)
+      .Field("aSource", &DoorTrigger::aSource)
+      .Field("bSource", &DoorTrigger::bSource)
+      .Field("LockPrefab", &DoorTrigger::LockPrefab)
+      .Field("Adoor", &DoorTrigger::Adoor)
+      .Field("Adoorframe", &DoorTrigger::Adoorframe)
+      .Field("mPlayer", &DoorTrigger::mPlayer)
+      .Field("statusPicture", &DoorTrigger::statusPicture)
+      .Field("uiTextureLockPin", &DoorTrigger::uiTextureLockPin)
+      .Field("uiTextureUnlocked", &DoorTrigger::uiTextureUnlocked)
+      .Field("isCracked", &DoorTrigger::isCracked)
+      .Field("hasEntered", &DoorTrigger::hasEntered)
+      .Field("dStatus", &DoorTrigger::dStatus);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<LockPickTrigger>& pickup) {
+  pickup.Field("aSource", &LockPickTrigger::aSource)
+      .Field("Lockpick", &LockPickTrigger::Lockpick)
+      .Field("lpAmount", &LockPickTrigger::lpAmount)
+      .Field("destroyAfterTaking", &LockPickTrigger::destroyAfterTaking);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<Inventar>& inventar) {
+  inventar.Field("uiTexture", &Inventar::uiTexture)
+      .Field("lpCountText", &Inventar::lpCountText)
+      .Field("lpCount", &Inventar::lpCount);
 }
 
 void BoardTypeFields::Add(engine::TypeBuilder<PlayerMover>& playerMover) {
@@ -308,6 +405,10 @@ void RegisterBoardTypes(engine::TypeRegistry& registry) {
   auto link = registry.Register<Link>("Link");
   auto obstacle = registry.Register<Obstacle>("Obstacle");
   auto door = registry.Register<DoorAnimation>("DoorAnimation");
+  auto lock = registry.Register<TrigGreen>("TrigGreen");
+  auto walkInDoor = registry.Register<DoorTrigger>("DoorTrigger");
+  auto pickup = registry.Register<LockPickTrigger>("LockPickTrigger");
+  auto inventar = registry.Register<Inventar>("Inventar");
   auto mover = registry.Register<Mover>("Mover");
   auto playerMover = registry.Register<PlayerMover, Mover>("PlayerMover");
   auto playerInput = registry.Register<PlayerInput>("PlayerInput");
@@ -325,6 +426,10 @@ void RegisterBoardTypes(engine::TypeRegistry& registry) {
   BoardTypeFields::Add(obstacle);
   BoardTypeFields::Add(board);
   BoardTypeFields::Add(door);
+  BoardTypeFields::Add(lock);
+  BoardTypeFields::Add(walkInDoor);
+  BoardTypeFields::Add(pickup);
+  BoardTypeFields::Add(inventar);
   BoardTypeFields::Add(mover);
   BoardTypeFields::Add(playerMover);
   BoardTypeFields::Add(playerInput);

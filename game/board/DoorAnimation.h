@@ -1,6 +1,5 @@
-// A door on the link between two nodes: while closed it blocks exactly the step between them.
-// Opening and closing it, with its animation and the board's restricted nodes, come with the
-// doors and keys; for now its fields are what the movers' door test reads.
+// A door on the link between two nodes: while closed it blocks exactly the step between them, and
+// its two nodes stand in the board's restricted nodes.
 #pragma once
 
 #include <vector>
@@ -19,7 +18,24 @@ class Node;
 
 class DoorAnimation : public engine::Component {
  public:
+  // Opens the door: its nodes leave the restricted list and the model plays "Open". An open
+  // door stays as it is.
+  void OpenDoorOne();
+  // Shuts the door: its nodes are listed again and the model plays "Close". A closed door stays
+  // as it is, silently.
+  void CloseDoorOne();
+  // Lists the door's two nodes in the board's restricted nodes, each at most once.
+  void AddNodes();
+
+ protected:
+  void OnFirstEnable() override;
+
+ private:
+  void DeleteNode();
+  void SetModelTrigger(const char* trigger);
+
   // Fields, in declared order.
+ public:
   engine::Ref<Board> myBoard;
   engine::Ref<engine::Object> doorOne;             // the door model; its controller has "Open" and "Close"
   std::vector<engine::Ref<Node>> restrictedNodes;  // the nodes on either side, first and second

@@ -92,7 +92,7 @@ void Mover::UpdateBoard() {
   if (m_board) m_board->UpdatePlayerNode();
 }
 
-bool Mover::IsFastSetting() { return engine::Preferences::Store().GetInt(kMovementSpeed) == kSpeedFast; }
+bool Mover::IsFastSetting() { return IsFastMovement(engine::Preferences::Store().GetInt(kMovementSpeed)); }
 
 bool Mover::PlayerNodeChecking(const Node& targetNode) {
   const Node* current = m_currentNode.Get();

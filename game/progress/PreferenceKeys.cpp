@@ -1,6 +1,7 @@
 // The composed keys of levels, tasks, hints and chapters, and the store's shared read and write steps.
 #include "game/progress/PreferenceKeys.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -145,6 +146,50 @@ void DeleteGraphicsSettings(engine::PreferenceStore& store) {
   for (const std::string_view key : kGraphicsSettingsKeys) {
     store.DeleteKey(key);
   }
+}
+
+void DeleteAllPreferences(engine::PreferenceStore& store) {
+  store.DeleteAll();
+}
+
+void WriteSoundDefaults(engine::PreferenceStore& store) {
+  GetFloatOrWriteDefault(store, kMusicVolume, kDefaultMusicVolume);
+  GetFloatOrWriteDefault(store, kEffectsVolume, kDefaultEffectsVolume);
+  GetFloatOrWriteDefault(store, kCameraFov, kDefaultCameraFov);
+}
+
+void WriteControlDefaults(engine::PreferenceStore& store) {
+  GetStringOrWriteDefault(store, kControlScheme, kDefaultControlScheme);
+  GetIntOrWriteDefault(store, kMovementSpeed, kDefaultMovementSpeed);
+}
+
+void WriteHintDefaults(engine::PreferenceStore& store) {
+  GetIntOrWriteDefault(store, kHintPurse, kDefaultHintPurse);
+  for (const std::string_view key : kBonusHintKeys) {
+    GetIntOrWriteDefault(store, key, kDefaultBonusHint);
+  }
+}
+
+std::optional<float> ReadCameraScale(const engine::PreferenceStore& store) {
+  if (!store.HasKey(kCameraScale)) {
+    return std::nullopt;
+  }
+  // A value of another kind (the store logs it) leaves the scene's scale too.
+  const float scale = store.GetFloat(kCameraScale, std::numeric_limits<float>::quiet_NaN());
+  if (std::isnan(scale)) {
+    return std::nullopt;
+  }
+  return scale;
+}
+
+ControlScheme ControlSchemeOf(std::string_view stored) {
+  if (stored == kControlsDpad) {
+    return ControlScheme::Dpad;
+  }
+  if (stored == kControlsGestures) {
+    return ControlScheme::Gestures;
+  }
+  return ControlScheme::Neither;
 }
 
 }  // namespace game

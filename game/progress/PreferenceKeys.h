@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -188,6 +189,13 @@ inline constexpr std::array<std::string_view, 40> kLevelKeys = {
     "5_0", "5_1", "5_2", "5_3", "5_4", "5_5", "5_6", "5_7"};
 // The first level of each chapter, opened by every chapter's level list whenever it is shown.
 inline constexpr std::array<std::string_view, kChapterCount> kFirstLevelKeys = {"1_0", "2_0", "3_0", "4_0", "5_0"};
+// Every lifetime total, in the order the statistics list them.
+inline constexpr std::array<std::string_view, 12> kLifetimeTotals = {
+    kTotalMoves,       kTotalEnemiesKilled, kTotalLevelsCompleted, kTotalCases,     kTotalDoors,     kTotalQteAttempts,
+    kTotalSniperShots, kTotalCameraCatches, kTotalTerminals,       kTotalHintsUsed, kTotalLockpicks, kTotalKeysFound};
+// The one-time bonus hints, each 1 once granted.
+inline constexpr std::array<std::string_view, 4> kBonusHintKeys = {kBonusHintOne, kBonusHintTwo, kBonusHintThree,
+                                                                   kBonusHintFour};
 // What erasing the graphics settings removes.
 inline constexpr std::array<std::string_view, 3> kGraphicsSettingsKeys = {kGraphicsSaved, kFpsDisplay,
                                                                           kGraphicsQuality};
@@ -227,5 +235,26 @@ std::string GetStringOrWriteDefault(engine::PreferenceStore& store, std::string_
 
 // Erases the graphics settings kept in the store ("prefsSaved", "FPSToggle", "graphicsSlider").
 void DeleteGraphicsSettings(engine::PreferenceStore& store);
+// Erases every stored key: progress, tasks, chapters, statistics, hints, options and the current
+// language. Each default comes back when its reader next starts.
+void DeleteAllPreferences(engine::PreferenceStore& store);
+
+// The defaults that each first reader writes when it finds its keys absent, grouped by reader:
+// the sound settings (music 0.15, effects 0.2, field of view 45), the control options ("DPAD",
+// normal speed) and the hint purse at a level start (1 hint, no bonus granted).
+void WriteSoundDefaults(engine::PreferenceStore& store);
+void WriteControlDefaults(engine::PreferenceStore& store);
+void WriteHintDefaults(engine::PreferenceStore& store);
+
+// The stored scale of the level camera's pivot; none when absent, so the scene's scale stays.
+std::optional<float> ReadCameraScale(const engine::PreferenceStore& store);
+
+// The control scheme a stored "CONTROLS" text names; any other text names neither scheme.
+enum class ControlScheme { Dpad, Gestures, Neither };
+ControlScheme ControlSchemeOf(std::string_view stored);
+// Only 2 under "SUPERSPEED" is the fast agent; every other value moves at normal speed.
+constexpr bool IsFastMovement(int stored) {
+  return stored == kSpeedFast;
+}
 
 }  // namespace game

@@ -277,7 +277,12 @@ TEST(BoardLookupTest, SniperNodesAnswerOnceAndLockpickNodesEveryTime) {
   ASSERT_EQ(board.isSniperNodes.size(), 2u);
   level.Host().RunFrames(1);
   ASSERT_EQ(board.PlayerNode(), &level.NodeAt(0, 0));
-  const std::vector<engine::PlayedSound>& played = engine::Audio::Of(level.World()).Silent()->Played();
+  // The agent's first resolution already took the start node's lockpick and sniper node.
+  EXPECT_THAT(Names(board.isSniperNodes), testing::ElementsAre("N02"));
+  board.isSniperNodes.push_back(&level.NodeAt(0, 0));
+  engine::SilentAudioBackend& silent = *engine::Audio::Of(level.World()).Silent();
+  silent.ClearPlayed();
+  const std::vector<engine::PlayedSound>& played = silent.Played();
   EXPECT_TRUE(board.FindAddPickLocksNode());
   EXPECT_TRUE(played.empty());
   EXPECT_TRUE(board.FindSniperNods());
