@@ -7,6 +7,7 @@
 
 #include "apps/sim/StateDump.h"
 #include "apps/sim/TypeSetup.h"
+#include "engine/anim/AnimatorControllerCache.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -114,7 +115,9 @@ struct Pending {
 
 int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) {
   RegisterAllTypes();
-  engine::DataPaths::SetDataFolder(scenario.dataFolder.empty() ? SIDESTEP_DATA_FOLDER : scenario.dataFolder);
+  const std::string dataFolder = scenario.dataFolder.empty() ? SIDESTEP_DATA_FOLDER : scenario.dataFolder;
+  engine::DataPaths::SetDataFolder(dataFolder);
+  engine::AnimatorControllerCache::Instance().SetDataFolder(dataFolder);
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&out](const engine::LogLine& line) { out << FormatLine(line) << "\n"; });
   UseStore(scenario.store);
