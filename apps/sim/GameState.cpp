@@ -12,7 +12,6 @@
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerMover.h"
 #include "game/enemies/EnemyMover.h"
-#include "game/enemies/EnemySensor.h"
 
 namespace sim {
 namespace {
@@ -60,14 +59,6 @@ std::string PhaseOf(const game::GameManager& manager, const game::Board& board) 
   return "set-up";
 }
 
-// A sensor that found the agent is never asked again: the level stays lost.
-bool IsLost(engine::World& world) {
-  for (game::EnemySensor* sensor : world.FindComponents<game::EnemySensor>()) {
-    if (sensor->FoundPlayer()) return true;
-  }
-  return false;
-}
-
 std::vector<std::pair<std::string, int>> CountersOf(const game::Board& board) {
   return {{"moveCounts", board.moveCounts},
           {"statsMoveCounts", board.statsMoveCounts},
@@ -101,7 +92,7 @@ GameState ReadGameState(engine::World& world) {
   state.hasLevel = true;
   state.turn = manager->CurrentTurn() == game::Turn::Player ? "Player" : "Enemy";
   state.phase = PhaseOf(*manager, *board);
-  state.lost = IsLost(world);
+  state.lost = manager->HasLost();
   if (game::PlayerMover* agent = world.FindComponent<game::PlayerMover>()) {
     state.agent = ReadPiece(*agent, *board);
     // The board's own record of the agent's node, once it has one, is what wins the level.
