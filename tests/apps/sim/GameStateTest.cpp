@@ -82,6 +82,19 @@ TEST(GameStateTest, TheStateFollowsTheLevelThroughItsPhases) {
   }
 }
 
+TEST(GameStateTest, AGuardTheAgentStepsOntoIsReportedDownOnItsNode) {
+  const SimRun run = RunBoard("--seconds 8 --direction 2:Up --direction 4:Right --direction 6:Right");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const engine::Value game = FinalState(run.out)["game"];
+  ASSERT_EQ(game["enemies"].size(), 1u);
+  EXPECT_EQ(game["enemies"][0]["alive"], false);
+  EXPECT_EQ(game["enemies"][0]["node"], engine::Value::array({4, 2}));
+  EXPECT_EQ(game["agent"]["node"], engine::Value::array({4, 2}));
+  // With every enemy down the turn stays with the agent.
+  EXPECT_EQ(game["turn"], "Player");
+  EXPECT_EQ(game["phase"], "playing");
+}
+
 TEST(GameStateTest, ASceneWithoutABoardHasNoGameState) {
   const SimRun run = simtest::RunSim("run Echo --frames 2 --data " + simtest::SourcePath("tests/fixtures/sim"));
   ASSERT_EQ(run.exitCode, 0) << run.out;
