@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "apps/sim/GameState.h"
 #include "apps/sim/StateDump.h"
 #include "apps/sim/TypeSetup.h"
+#include "engine/anim/AnimatorControllerCache.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -42,26 +44,6 @@ std::string FormatLine(const engine::LogLine& line) {
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "[%llu %.3f] ", static_cast<unsigned long long>(line.frame), line.gameTime);
   return std::string(stamp) + (line.level == engine::LogLevel::Warning ? "warning: " : "") + line.text;
-}
-
-// A direction text goes the way a swipe or a keyboard arrow goes: raised by the active gesture
-// layer, or by the keyboard directions when no gesture layer is active.
-void RaiseDirection(engine::World& world, const std::string& text) {
-  std::vector<engine::SwipeGesture*> gestures;
-  for (auto* gesture : world.FindComponents<engine::SwipeGesture>()) {
-    if (gesture->Enabled()) gestures.push_back(gesture);
-  }
-  if (!gestures.empty()) {
-    for (auto* gesture : gestures) gesture->swiped.Invoke(text);
-    return;
-  }
-  bool raised = false;
-  for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>()) {
-    if (!keyboard->Enabled()) continue;
-    keyboard->pressed.Invoke(text);
-    raised = true;
-  }
-  if (!raised) engine::Log::Warning("sidestep-sim: no active direction input for \"", text, "\"");
 }
 
 // A click goes the way a person's goes: the pointer pressed over the widget's centre in one frame
@@ -112,9 +94,33 @@ struct Pending {
 
 }  // namespace
 
+void UseDataFolder(const std::string& folder) {
+  const std::string dataFolder = folder.empty() ? SIDESTEP_DATA_FOLDER : folder;
+  engine::DataPaths::SetDataFolder(dataFolder);
+  engine::AnimatorControllerCache::Instance().SetDataFolder(dataFolder);
+}
+
+void RaiseDirection(engine::World& world, const std::string& text) {
+  std::vector<engine::SwipeGesture*> gestures;
+  for (auto* gesture : world.FindComponents<engine::SwipeGesture>()) {
+    if (gesture->Enabled()) gestures.push_back(gesture);
+  }
+  if (!gestures.empty()) {
+    for (auto* gesture : gestures) gesture->swiped.Invoke(text);
+    return;
+  }
+  bool raised = false;
+  for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>()) {
+    if (!keyboard->Enabled()) continue;
+    keyboard->pressed.Invoke(text);
+    raised = true;
+  }
+  if (!raised) engine::Log::Warning("sidestep-sim: no active direction input for \"", text, "\"");
+}
+
 int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) {
   RegisterAllTypes();
-  engine::DataPaths::SetDataFolder(scenario.dataFolder.empty() ? SIDESTEP_DATA_FOLDER : scenario.dataFolder);
+  UseDataFolder(scenario.dataFolder);
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&out](const engine::LogLine& line) { out << FormatLine(line) << "\n"; });
   UseStore(scenario.store);
@@ -183,7 +189,9 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
     }
     world.Step(kFrameDuration);
   }
-  out << DumpScene(world).dump(2) << "\n";
+  engine::Value state = DumpScene(world);
+  state["game"] = GameStateAsValue(ReadGameState(world));
+  out << state.dump(2) << "\n";
   engine::Log::SetSink(nullptr);
   return 0;
 }

@@ -4,10 +4,21 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "apps/sim/Scenario.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace sim {
+
+// Points scenes, templates and animator controllers at the folder; empty: the one beside the program.
+void UseDataFolder(const std::string& folder);
+// Hands a direction text to the level the way a swipe or a keyboard arrow does: through the active
+// gesture layer, or through the keyboard directions when no gesture layer is active.
+void RaiseDirection(engine::World& world, const std::string& text);
 
 // Returns the process exit code: 0 when the scenario ran, 1 when its scene did not load.
 int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err);

@@ -5,6 +5,7 @@
 
 #include "apps/sim/Scenario.h"
 #include "apps/sim/SimRunner.h"
+#include "apps/sim/TerminalPlayer.h"
 
 namespace {
 
@@ -12,12 +13,28 @@ constexpr const char* kUsage =
     "usage: sidestep-sim run SCENE [--frames N | --seconds S] [--direction T:TEXT] [--key T:KEY]\n"
     "                        [--click T:OBJECT] [--call T:Object/Component.Operation[=ARG]]\n"
     "                        [--store memory|FILE] [--seed N] [--data DIR]\n"
-    "       sidestep-sim script FILE [--store memory|FILE] [--seed N] [--data DIR]\n";
+    "       sidestep-sim script FILE [--store memory|FILE] [--seed N] [--data DIR]\n"
+    "       sidestep-sim play SCENE [--data DIR]   (in a terminal: arrows or WASD move, r restarts, q leaves)\n";
+
+// "play SCENE [--data DIR]": the level in the terminal.
+int Play(const std::vector<std::string>& args) {
+  std::string dataFolder;
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--data" && i + 1 < args.size()) {
+      dataFolder = args[++i];
+      continue;
+    }
+    std::cerr << "sidestep-sim: unknown option " << args[i] << "\n" << kUsage;
+    return 2;
+  }
+  return sim::TerminalPlayer::Play(args[1], dataFolder, std::cerr);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 2 && args[0] == "play") return Play(args);
   if (args.size() < 2 || (args[0] != "run" && args[0] != "script")) {
     std::cerr << kUsage;
     return 2;

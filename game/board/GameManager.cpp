@@ -73,6 +73,7 @@ engine::Routine GameManager::EndLevelRoutine() {
 
 engine::Routine GameManager::LoseLevelRoutine() {
   m_isGameOver = true;
+  m_hasLost = true;
   co_await engine::WaitSeconds(kLoseEventDelay);
   loseLevelEvent.Invoke();
   co_await engine::WaitSeconds(kLoseLogDelay);

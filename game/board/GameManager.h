@@ -27,6 +27,8 @@ class GameManager : public engine::Component {
   bool HasLevelFinished() const { return m_hasLevelFinished; }
   // Ends the end phase; set by the level data, never by the game itself.
   void HasLevelFinished(bool finished) { m_hasLevelFinished = finished; }
+  // The agent was caught: unlike m_isGameOver, this stays set until the scene is reloaded.
+  bool HasLost() const { return m_hasLost; }
 
   // Lets the start phase go on; called one second after the level's scene starts.
   void PlayLevel();
@@ -71,6 +73,7 @@ class GameManager : public engine::Component {
   bool m_isGameOver = false;  // in the play phase: whether the agent is on the goal, every frame
   bool m_hasLevelFinished = false;
   bool m_myLevelFailed = false;  // kept for the level data
+  bool m_hasLost = false;
 
  public:
   float delay = 0.0f;  // seconds from the start of the play phase to the agent's input coming on

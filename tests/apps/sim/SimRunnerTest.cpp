@@ -1,43 +1,20 @@
 // The headless runner as a person uses it: the binary, its options, its output and exit codes.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "engine/core/Value.h"
+#include "tests/apps/sim/SimProcess.h"
 
 namespace {
 
-struct SimRun {
-  std::string out;
-  int exitCode = -1;
-};
+using simtest::FinalState;
+using simtest::SimRun;
 
 SimRun Sim(const std::string& arguments) {
-  const std::string binary = std::string(std::getenv("SIDESTEP_BINARY_DIR")) + "/apps/sim/sidestep-sim";
-  const std::string fixtures = std::string(std::getenv("SIDESTEP_SOURCE_DIR")) + "/tests/fixtures/sim";
-  const std::string command = binary + " " + arguments + " --data " + fixtures + " 2>&1";
-  SimRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return simtest::RunSim(arguments + " --data " + simtest::SourcePath("tests/fixtures/sim"));
 }
 
-std::string Fixture(const std::string& name) {
-  return std::string(std::getenv("SIDESTEP_SOURCE_DIR")) + "/tests/fixtures/sim/" + name;
-}
-
-// The final JSON document is everything from the first line that opens it.
-engine::Value FinalState(const std::string& out) {
-  const size_t start = out.find("\n{");
-  return engine::Value::parse(start == std::string::npos ? out : out.substr(start), nullptr, false);
-}
+std::string Fixture(const std::string& name) { return simtest::SourcePath("tests/fixtures/sim/" + name); }
 
 std::string LabelText(const engine::Value& state) {
   for (const auto& object : state["objects"]) {

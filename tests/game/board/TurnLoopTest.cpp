@@ -206,6 +206,7 @@ TEST(TurnLoopTest, AGuardThatSeesTheAgentLosesTheLevelAndKeepsTheTurn) {
   EXPECT_TRUE(level.World().Find("GuardAlarm")->ActiveSelf()) << "the catching guard's alarm comes on";
   EXPECT_EQ(level.GameManager().CurrentTurn(), Turn::Enemy);
   EXPECT_EQ(lost.raised, 0);
+  EXPECT_TRUE(level.GameManager().HasLost()) << "the loss is known from the catch on";
 
   level.Host().RunSeconds(4);
   EXPECT_EQ(lost.raised, 1);
@@ -220,6 +221,7 @@ TEST(TurnLoopTest, AGuardThatSeesTheAgentLosesTheLevelAndKeepsTheTurn) {
   EXPECT_EQ(guard.GetTransform().Position(), (Vector3{4, 0, 2}));
   EXPECT_EQ(FindLine("END LEVEL"), nullptr);
   EXPECT_TRUE(level.GameManager().IsGamePlaying());
+  EXPECT_TRUE(level.GameManager().HasLost()) << "and stays known after the play phase's next frames";
   const int moves = level.Board().moveCounts;
   level.Swipe().Invoke(engine::Argument(std::string("Right")));
   level.Host().RunSeconds(1);

@@ -1,0 +1,28 @@
+// Turns the bytes a terminal sends for key presses into the terminal player's commands: the arrow
+// keys and W, A, S, D as direction texts, r to restart, q, Esc or Ctrl-C to leave.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct KeyCommand {
+  enum class Kind { Direction, Restart, Quit };
+  Kind kind = Kind::Direction;
+  std::string direction;  // "Up", "Down", "Left" or "Right" for a direction
+  bool operator==(const KeyCommand&) const = default;
+};
+
+class KeyDecoder {
+ public:
+  // Decodes one read's bytes. An escape sequence split across reads is completed by the next one;
+  // an Esc alone at the end of a read is the Esc key. Bytes of no command are skipped.
+  std::vector<KeyCommand> Decode(std::string_view bytes);
+
+ private:
+  std::string m_pending;  // the start of an escape sequence the last read ended in
+};
+
+}  // namespace sim
