@@ -21,6 +21,14 @@ if(SIDESTEP_FUZZ)
   endif()
 endif()
 
+# Precompiled headers: the standard library, the JSON library and GoogleTest are parsed once per
+# build instead of once per file (most of a clean build's time otherwise).
+set(SIDESTEP_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
+  <unordered_map> <utility> <variant> <vector> <nlohmann/json.hpp>)
+add_library(sidestep_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_compile_options(sidestep_pch PRIVATE ${SIDESTEP_WARNINGS})
+target_precompile_headers(sidestep_pch PRIVATE ${SIDESTEP_PCH_HEADERS})
+
 # Every module folder holds one library named sidestep_<folder>, built from its .cpp files.
 # Header-only modules get an INTERFACE library.
 function(sidestep_module name)
@@ -31,6 +39,9 @@ function(sidestep_module name)
     target_include_directories(sidestep_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(sidestep_${name} PRIVATE ${SIDESTEP_WARNINGS})
     target_link_libraries(sidestep_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    if(SIDESTEP_PCH)
+      target_precompile_headers(sidestep_${name} REUSE_FROM sidestep_pch)
+    endif()
   else()
     add_library(sidestep_${name} INTERFACE)
     target_include_directories(sidestep_${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -46,10 +57,21 @@ function(sidestep_tests name)
   target_compile_options(sidestep_${name}_tests PRIVATE ${SIDESTEP_WARNINGS})
   target_include_directories(sidestep_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(sidestep_${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(SIDESTEP_PCH)
+    target_precompile_headers(sidestep_${name}_tests REUSE_FROM sidestep_test_pch)
+  endif()
   add_test(NAME ${name} COMMAND sidestep_${name}_tests --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "SIDESTEP_SOURCE_DIR=${PROJECT_SOURCE_DIR};SIDESTEP_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# The test programs' precompiled header adds GoogleTest; it is made with the test programs' flags.
+if(SIDESTEP_TESTS)
+  add_library(sidestep_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_compile_options(sidestep_test_pch PRIVATE ${SIDESTEP_WARNINGS})
+  target_link_libraries(sidestep_test_pch PRIVATE GTest::gmock)
+  target_precompile_headers(sidestep_test_pch PRIVATE ${SIDESTEP_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+endif()
 
 # Every benchmark source becomes one program, sidestep_bench_<file stem>.
 function(sidestep_benchmark source)

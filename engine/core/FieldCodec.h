@@ -246,7 +246,11 @@ struct FieldCodec<AssetRef<Kind>> : detail::PlainCopy<AssetRef<Kind>> {
   static constexpr FieldType kType = FieldType::AssetRef;
   static bool Read(const Value& v, AssetRef<Kind>& out, FieldReader&, std::string& error) {
     if (v.is_null()) return out.path.clear(), true;
-    if (!v.is_string()) return error = std::string("expected the path of an asset (") + Kind::kKind + ")", false;
+    if (!v.is_string()) {
+      error = "expected the path of an asset (";
+      error.append(Kind::kKind).append(")");
+      return false;
+    }
     out.path = v.get<std::string>();
     return true;
   }
