@@ -83,7 +83,12 @@ class TypeInfo {
 
   const std::string& Name() const { return m_name; }
   const TypeInfo* Base() const { return m_base; }
-  bool IsA(const TypeInfo& other) const;
+  bool IsA(const TypeInfo& other) const {
+    for (const TypeInfo* type = this; type != nullptr; type = type->m_base) {
+      if (type == &other) return true;
+    }
+    return false;
+  }
   bool CanCreate() const { return static_cast<bool>(m_factory); }
   std::unique_ptr<Component> Create() const;
 

@@ -43,13 +43,6 @@ const int* EnumInfo::ValueOf(std::string_view valueName) const {
   return nullptr;
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-  for (const TypeInfo* type = this; type != nullptr; type = type->m_base) {
-    if (type == &other) return true;
-  }
-  return false;
-}
-
 std::unique_ptr<Component> TypeInfo::Create() const {
   return m_factory ? m_factory() : nullptr;
 }

@@ -407,8 +407,22 @@ Component* World::FindComponent(const TypeInfo& type) const {
 
 std::vector<Component*> World::FindComponents(const TypeInfo& type) const {
   std::vector<Component*> found;
+  // Engine modules ask this every frame: between hook passes the flat list in scene order serves.
+  if (m_orderDirty && m_passDepth == 0) const_cast<World*>(this)->RebuildOrder();
+  if (!m_orderDirty) {
+    for (Component* component : m_order) {
+      const Object& object = *component->m_object;
+      if (!component->m_destroyed && object.m_activeInHierarchy && !object.m_destroyed &&
+          component->m_type->IsA(type)) {
+        found.push_back(component);
+      }
+    }
+    return found;
+  }
   VisitActive([&](Object& object) {
-    for (Component* component : object.GetComponents(type)) found.push_back(component);
+    for (const auto& component : object.m_components) {
+      if (!component->m_destroyed && component->m_type->IsA(type)) found.push_back(component.get());
+    }
     return false;
   });
   return found;
