@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void RegisterBenchmarkTypes() {
   registry.Register<Waiter>("BenchWaiter");
 }
 
-// 200 objects with 400 components: every object turns and drifts; 20 routines wait on seconds.
+// 200 objects with 400 components: every object turns and drifts; 20 routines wait on seconds;
+// 20 eased rotation tweens swing objects back and forth.
 void BM_Frame(benchmark::State& state) {
   RegisterBenchmarkTypes();
   engine::World world;
@@ -69,6 +71,11 @@ void BM_Frame(benchmark::State& state) {
     engine::Object& object = *world.ActiveScene().RootObjects()[i];
     Waiter* waiter = object.AddComponent<Waiter>();
     waiter->StartRoutine(waiter->Wait());
+  }
+  for (int i = 0; i < 20; ++i) {
+    engine::Object& object = *world.ActiveScene().RootObjects()[100 + i];
+    engine::RotateTo(object, engine::Vector3(0, 90, 0), 1.0f,
+                     {.ease = engine::EaseType::InOutSine, .loop = engine::LoopType::PingPong});
   }
   world.Step(1.0f / 60.0f);
   for (auto _ : state) world.Step(1.0f / 60.0f);

@@ -44,8 +44,10 @@ template <class T>
 std::string LogText(const T* component) {
   return LogText(static_cast<const Component*>(component));
 }
+// A const Object* deduces T = const Object here; ruling it out before is_base_of matters, since
+// clang rejects is_base_of of the incomplete Object outright.
 template <class T>
-  requires(!std::is_same_v<T, Object> && std::is_base_of_v<Component, T>)
+  requires(!std::is_same_v<std::remove_cv_t<T>, Object> && std::is_base_of_v<Component, T>)
 std::string LogText(T* component) {
   return LogText(static_cast<const Component*>(component));
 }

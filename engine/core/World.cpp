@@ -63,7 +63,9 @@ void World::AddSystem(FrameSlot slot, std::function<void()> system) {
 }
 
 void World::RunSystems(FrameSlot slot) {
-  for (auto& system : m_systems[static_cast<int>(slot)]) system();
+  auto& systems = m_systems[static_cast<int>(slot)];
+  const size_t count = systems.size();
+  for (size_t i = 0; i < count; ++i) systems[i]();
 }
 
 void World::Step(float frameDuration) {

@@ -2,6 +2,7 @@
 // in its fixed order. The host hands each frame its duration through Step().
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ class World {
   // Runs one frame: input, fixed steps, first-enable hooks, per-frame hooks, routines, tweens and
   // animation, triggers, after-update hooks, deferred destruction and scene activation, render.
   void Step(float frameDuration);
+  // Adds work to a slot; one added while the slot runs starts with the next frame's pass.
   void AddSystem(FrameSlot slot, std::function<void()> system);
 
   Scene& ActiveScene() { return *m_activeScene; }
@@ -127,7 +129,8 @@ class World {
   RoutineScheduler m_routines{m_time};
   std::unique_ptr<Scene> m_persistentScene;
   std::unique_ptr<Scene> m_activeScene;
-  std::vector<std::function<void()>> m_systems[static_cast<int>(FrameSlot::Count)];
+  // A deque: a system may add another to its own slot while it runs, and must not move.
+  std::deque<std::function<void()>> m_systems[static_cast<int>(FrameSlot::Count)];
   std::vector<Component*> m_order;  // every component of the live scenes, in scene order
   bool m_orderDirty = true;
   int m_passDepth = 0;

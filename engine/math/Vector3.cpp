@@ -18,11 +18,7 @@ Vector3 Vector3::Normalized() const {
 
 bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrLength() < kEpsilon * kEpsilon; }
 
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-Vector3 Cross(Vector3 a, Vector3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
 
@@ -37,7 +33,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
   return current + toTarget * (maxDistanceDelta / distance);
 }
 
-Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 float Angle(Vector3 a, Vector3 b) {
   // atan2 of sine and cosine stays accurate for nearly parallel directions, where acos does not.

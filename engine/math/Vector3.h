@@ -65,9 +65,11 @@ constexpr Vector3 operator/(Vector3 v, float s) { return {v.x / s, v.y / s, v.z 
 bool operator==(Vector3 a, Vector3 b);
 
 // Dot product.
-float Dot(Vector3 a, Vector3 b);
+constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Cross product; Cross(Up, Forward) is Right in our left-handed frame.
-Vector3 Cross(Vector3 a, Vector3 b);
+constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 // Distance between two points.
 float Distance(Vector3 a, Vector3 b);
 // Interpolates from a to b with t limited to [0, 1].
@@ -77,7 +79,7 @@ Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
 // Steps current towards target by at most maxDistanceDelta, never past it.
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
 // Component-wise product.
-Vector3 Scale(Vector3 a, Vector3 b);
+constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 // Unsigned angle between two directions in degrees, 0 when either is zero.
 float Angle(Vector3 a, Vector3 b);
 // v with its component along normal removed; v itself when normal is zero.

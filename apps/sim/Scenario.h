@@ -1,0 +1,47 @@
+// A run of the headless game: which scene, for how long, with which store and seed, and the timed
+// inputs and operation calls to hand it. Read from the command line or from a JSON file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace sim {
+
+struct TimedInput {
+  enum class Kind { Direction, Key, Click };
+  double at = 0;       // seconds of game time; lands in the first frame that starts at or after it
+  Kind kind = Kind::Direction;
+  std::string value;   // a direction text, a key name, or the path of the object to click
+};
+
+struct TimedCall {
+  double at = 0;
+  std::string objectPath;  // "Parent/Child", or a name found anywhere
+  std::string component;   // a registered type name
+  std::string operation;
+  engine::Value argument;  // null, bool, number or text
+};
+
+struct Scenario {
+  std::string scene;
+  std::optional<uint64_t> frames;
+  std::optional<double> seconds;
+  std::string store = "memory";  // "memory", or the path of a store file
+  uint64_t seed = 1;
+  std::string dataFolder;        // empty: the data folder the build put beside the program
+  std::vector<TimedInput> inputs;
+  std::vector<TimedCall> calls;
+};
+
+// Reads the options that follow "run SCENE"; returns an error text on a bad option.
+std::optional<std::string> ParseRunOptions(const std::vector<std::string>& options, Scenario& scenario);
+// Reads a scenario file; returns an error text naming the file and the entry on failure.
+std::optional<std::string> ParseScenarioFile(const std::string& path, Scenario& scenario);
+// "Board/Board.UpdatePlayerNode" -> object path, component, operation.
+bool ParseCallTarget(const std::string& text, TimedCall& call);
+
+}  // namespace sim

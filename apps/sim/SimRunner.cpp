@@ -1,0 +1,191 @@
+// Runs a scenario through the real headless game.
+#include "apps/sim/SimRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "apps/sim/StateDump.h"
+#include "apps/sim/TypeSetup.h"
+#include "engine/core/HeadlessHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyboardDirections.h"
+#include "engine/input/SwipeGesture.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/scene/DataPaths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace sim {
+namespace {
+
+constexpr float kFrameDuration = engine::HeadlessHost::kDefaultFrameDuration;
+constexpr double kDefaultSeconds = 10;
+
+void UseStore(const std::string& store) {
+  auto warn = [](std::string_view line) { engine::Log::Warning(line); };
+  if (store == "memory") {
+    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(engine::MemoryPreferenceStoreDesc{warn}));
+  } else {
+    engine::Preferences::Use(engine::SqlitePreferenceStore::Open({store, warn}));
+  }
+}
+
+std::string FormatLine(const engine::LogLine& line) {
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "[%llu %.3f] ", static_cast<unsigned long long>(line.frame), line.gameTime);
+  return std::string(stamp) + (line.level == engine::LogLevel::Warning ? "warning: " : "") + line.text;
+}
+
+// A direction text goes the way a swipe or a keyboard arrow goes: raised by the active gesture
+// layer, or by the keyboard directions when no gesture layer is active.
+void RaiseDirection(engine::World& world, const std::string& text) {
+  std::vector<engine::SwipeGesture*> gestures;
+  for (auto* gesture : world.FindComponents<engine::SwipeGesture>()) {
+    if (gesture->Enabled()) gestures.push_back(gesture);
+  }
+  if (!gestures.empty()) {
+    for (auto* gesture : gestures) gesture->swiped.Invoke(text);
+    return;
+  }
+  bool raised = false;
+  for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>()) {
+    if (!keyboard->Enabled()) continue;
+    keyboard->pressed.Invoke(text);
+    raised = true;
+  }
+  if (!raised) engine::Log::Warning("sidestep-sim: no active direction input for \"", text, "\"");
+}
+
+// A click goes the way a person's goes: the pointer pressed over the widget's centre in one frame
+// and released in the next, so the event system hit-tests it like any other.
+bool ClickPosition(engine::World& world, const std::string& path, engine::Vector2& position) {
+  engine::Object* object = FindObjectByPath(world, path);
+  engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  if (rect == nullptr || !object->ActiveInHierarchy()) {
+    engine::Log::Warning("sidestep-sim: nothing active on screen to click at \"", path, "\"");
+    return false;
+  }
+  const engine::Vector3 centre = rect->WorldCenter();
+  position = {centre.x, centre.y};
+  return true;
+}
+
+engine::Argument ArgumentOf(const engine::Value& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number()) return value.get<float>();
+  if (value.is_string()) return value.get<std::string>();
+  return std::monostate{};
+}
+
+void Call(engine::World& world, const TimedCall& call) {
+  engine::Object* object = FindObjectByPath(world, call.objectPath);
+  engine::Component* component = object ? engine::FindComponentByTypeName(*object, call.component) : nullptr;
+  if (component == nullptr) {
+    engine::Log::Warning("sidestep-sim: no ", call.component, " at \"", call.objectPath, "\"");
+    return;
+  }
+  engine::CallOperation(*component, call.operation, ArgumentOf(call.argument));
+}
+
+uint64_t FrameCount(const Scenario& scenario) {
+  if (scenario.frames) return *scenario.frames;
+  const double seconds = scenario.seconds.value_or(kDefaultSeconds);
+  return static_cast<uint64_t>(std::ceil(seconds / kFrameDuration - 1e-6));
+}
+
+// What lands in one frame, in the order the scenario gave it.
+struct Pending {
+  std::vector<TimedInput> inputs;
+  std::vector<TimedCall> calls;
+  size_t nextInput = 0;
+  size_t nextCall = 0;
+};
+
+}  // namespace
+
+int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) {
+  RegisterAllTypes();
+  engine::DataPaths::SetDataFolder(scenario.dataFolder.empty() ? SIDESTEP_DATA_FOLDER : scenario.dataFolder);
+  engine::Log::SetCapture(false);
+  engine::Log::SetSink([&out](const engine::LogLine& line) { out << FormatLine(line) << "\n"; });
+  UseStore(scenario.store);
+
+  engine::World world;
+  world.GetRandom().Seed(scenario.seed);
+  engine::SceneManager scenes(world);
+  engine::Input& input = engine::Input::Of(world);
+  engine::InstallUi(world);
+
+  Pending pending{scenario.inputs, scenario.calls};
+  std::stable_sort(pending.inputs.begin(), pending.inputs.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  std::stable_sort(pending.calls.begin(), pending.calls.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  std::vector<engine::Key> releaseNextFrame;
+
+  // Inputs land in the first frame that starts at or after their time, in the input slot.
+  world.AddSystem(engine::FrameSlot::Input, [&] {
+    const double frameStart = static_cast<double>(world.GetTime().FrameCount() - 1) * kFrameDuration;
+    const double due = frameStart + 1e-9;
+    for (; pending.nextInput < pending.inputs.size() && pending.inputs[pending.nextInput].at <= due; ++pending.nextInput) {
+      const TimedInput& timed = pending.inputs[pending.nextInput];
+      if (timed.kind == TimedInput::Kind::Direction) RaiseDirection(world, timed.value);
+    }
+    for (; pending.nextCall < pending.calls.size() && pending.calls[pending.nextCall].at <= due; ++pending.nextCall) {
+      Call(world, pending.calls[pending.nextCall]);
+    }
+  });
+
+  if (!scenes.LoadScene(scenario.scene)) {
+    err << "sidestep-sim: the scene \"" << scenario.scene << "\" did not load\n";
+    engine::Log::SetSink(nullptr);
+    return 1;
+  }
+  const uint64_t frames = FrameCount(scenario);
+  // Keys and clicks go through the input queue, which the input slot of the frame applies:
+  // pressed in their frame, released in the next.
+  std::vector<TimedInput> queued;
+  for (const TimedInput& timed : pending.inputs) {
+    if (timed.kind != TimedInput::Kind::Direction) queued.push_back(timed);
+  }
+  size_t nextQueued = 0;
+  bool releasePointer = false;
+  engine::Vector2 pointer;
+  for (uint64_t frame = 1; frame <= frames; ++frame) {
+    for (engine::Key key : releaseNextFrame) input.QueueKey(key, false);
+    releaseNextFrame.clear();
+    if (releasePointer) input.QueuePointer(pointer, false);
+    releasePointer = false;
+    const double frameStart = static_cast<double>(frame - 1) * kFrameDuration + 1e-9;
+    for (; nextQueued < queued.size() && queued[nextQueued].at <= frameStart; ++nextQueued) {
+      const TimedInput& timed = queued[nextQueued];
+      if (timed.kind == TimedInput::Kind::Click) {
+        if (ClickPosition(world, timed.value, pointer)) {
+          input.QueuePointer(pointer, true);
+          releasePointer = true;
+        }
+        continue;
+      }
+      const engine::Key key = engine::KeyFromName(timed.value);
+      if (key == engine::Key::None) {
+        engine::Log::Warning("sidestep-sim: no key named \"", timed.value, "\"");
+        continue;
+      }
+      input.QueueKey(key, true);
+      releaseNextFrame.push_back(key);
+    }
+    world.Step(kFrameDuration);
+  }
+  out << DumpScene(world).dump(2) << "\n";
+  engine::Log::SetSink(nullptr);
+  return 0;
+}
+
+}  // namespace sim

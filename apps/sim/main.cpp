@@ -1,0 +1,40 @@
+// sidestep-sim: the game without a screen, for tests, scripts and checking levels by hand.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/sim/Scenario.h"
+#include "apps/sim/SimRunner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: sidestep-sim run SCENE [--frames N | --seconds S] [--direction T:TEXT] [--key T:KEY]\n"
+    "                        [--click T:OBJECT] [--call T:Object/Component.Operation[=ARG]]\n"
+    "                        [--store memory|FILE] [--seed N] [--data DIR]\n"
+    "       sidestep-sim script FILE [--store memory|FILE] [--seed N] [--data DIR]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() < 2 || (args[0] != "run" && args[0] != "script")) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  sim::Scenario scenario;
+  if (args[0] == "script") {
+    if (auto error = sim::ParseScenarioFile(args[1], scenario)) {
+      std::cerr << "sidestep-sim: " << *error << "\n";
+      return 2;
+    }
+  } else {
+    scenario.scene = args[1];
+  }
+  const std::vector<std::string> options(args.begin() + 2, args.end());
+  if (auto error = sim::ParseRunOptions(options, scenario)) {
+    std::cerr << "sidestep-sim: " << *error << "\n" << kUsage;
+    return 2;
+  }
+  return sim::RunScenario(scenario, std::cout, std::cerr);
+}

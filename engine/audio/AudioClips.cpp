@@ -1,0 +1,60 @@
+// The loaded audio clips, one per asset path.
+#include "engine/audio/AudioClips.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/WavReader.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+  std::error_code status;
+  if (!std::filesystem::is_regular_file(file, status)) return error = "no such file", false;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (!in) return error = "the file cannot be read", false;
+  bytes = std::move(content).str();
+  return true;
+}
+
+}  // namespace
+
+const AudioClip& AudioClips::Load(const AssetRef<AudioClipAsset>& asset) {
+  auto found = m_clips.find(asset.path);
+  if (found != m_clips.end()) return *found->second;
+  auto& slot = m_clips[asset.path];
+  slot = Read(asset.path);
+  return *slot;
+}
+
+void AudioClips::Put(AudioClip clip) {
+  std::string path = clip.path;
+  m_clips[path] = std::make_unique<AudioClip>(std::move(clip));
+}
+
+std::unique_ptr<AudioClip> AudioClips::Read(const std::string& path) const {
+  auto clip = std::make_unique<AudioClip>();
+  clip->path = path;
+  std::string bytes;
+  std::string error;
+  if (path.empty()) {
+    error = "no path given";
+  } else if (ReadFile(m_folder / path, bytes, error)) {
+    if (bytes.compare(0, 4, "OggS") == 0) {
+      error = "Ogg Vorbis clips are not read yet";
+    } else if (WavReader::Decode(bytes, *clip, error)) {
+      return clip;
+    }
+  }
+  Log::Warning("Cannot load audio clip \"", path, "\": ", error, "; it plays as silence");
+  AudioClip silence;
+  silence.path = path;
+  *clip = std::move(silence);
+  return clip;
+}
+
+}  // namespace engine

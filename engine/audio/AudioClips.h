@@ -1,0 +1,36 @@
+// The loaded audio clips, one per asset path, read from the data folder on first use. A clip that
+// cannot be read is logged once and plays as silence of length 0.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AssetRef.h"
+
+namespace engine {
+
+class AudioClips {
+ public:
+  // The folder that asset paths are relative to; the working folder until set.
+  void SetFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+  const std::filesystem::path& Folder() const { return m_folder; }
+
+  // The clip for the asset, loaded on first use; the same clip object for as long as it is kept.
+  const AudioClip& Load(const AssetRef<AudioClipAsset>& asset);
+  // Keeps a clip made in memory under its path, in place of any loaded before.
+  void Put(AudioClip clip);
+  bool IsLoaded(const std::string& path) const { return m_clips.count(path) != 0; }
+  // Drops every clip; clips handed out before must no longer be used.
+  void Clear() { m_clips.clear(); }
+
+ private:
+  std::unique_ptr<AudioClip> Read(const std::string& path) const;
+
+  std::filesystem::path m_folder;
+  std::unordered_map<std::string, std::unique_ptr<AudioClip>> m_clips;  // by asset path
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// The scene manager, one per world: the catalog of shipped scenes (name -> file, from the scene
+// folders given at set-up) and loading by name, at once or spread over frames with progress and
+// held-back activation. Persistent objects stay through every load. Names come from data and the
+// preference store, so only names of shipped scenes are accepted.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+class Scene;
+class SceneReader;
+class World;
+
+struct SceneManagerSettings {
+  // Folders whose <name>.json files are the shipped scenes; none means DataPaths::ScenesFolder().
+  // A name found in two folders is taken from the first.
+  std::vector<std::string> sceneFolders;
+};
+
+class SceneManager {
+ public:
+  // Make it right after the world, before other engine modules add their systems, and let it go
+  // before the world.
+  explicit SceneManager(World& world, SceneManagerSettings settings = {});
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  // The manager of the world; none when it has none.
+  static SceneManager* For(const World& world);
+
+  bool HasScene(std::string_view name) const;
+  // Every shipped scene's name, in name order.
+  std::vector<std::string> SceneNames() const;
+  // The file a shipped scene is read from; empty for an unknown name.
+  std::string SceneFile(std::string_view name) const;
+
+  // Reads and builds the scene at once and makes it the active scene: straight away when called
+  // between frames, at the end of the current frame when called during one (so nothing running
+  // loses its objects mid-pass). A refused name or a bad file logs one warning, returns false and
+  // leaves the running scene as it was. A pending asynchronous load is given up.
+  bool LoadScene(const std::string& name);
+  // Starts reading and building the scene over the next frames; it becomes active at the end of
+  // the frame after its work is complete and its activation allowed. A refused name gives an
+  // operation that is already done and failed. A later load gives up an earlier one still pending.
+  //
+  // Shared: the manager advances the operation while the game (a loading screen) watches it, and
+  // either may be the last to let it go.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+
+  // The name of the active scene ("" before the first load).
+  const std::string& ActiveSceneName() const;
+
+  SceneLoader& Loader() { return m_loader; }
+
+ private:
+  struct PendingLoad;
+
+  void AddFolder(const std::string& folder);
+  bool CheckName(const std::string& name) const;
+  void Activate(std::unique_ptr<Scene> scene);
+  void GiveUpPending();
+  void EndOfFrame();
+  void StepPending();
+
+  World& m_world;
+  std::map<std::string, std::string, std::less<>> m_catalog;  // scene name -> file
+  std::unique_ptr<Scene> m_deferred;                          // built at once, activated at frame end
+  std::unique_ptr<PendingLoad> m_pending;
+  uint64_t m_lastFinishedFrame = 0;
+  // The world keeps its systems for its whole life; they reach the manager through this, which
+  // goes (and leaves them idle) with the manager.
+  std::shared_ptr<SceneManager*> m_self;
+  SceneLoader m_loader{*this};
+};
+
+}  // namespace engine

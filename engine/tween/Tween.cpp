@@ -1,0 +1,133 @@
+// The tweening API for game code, on top of each world's tween system.
+#include "engine/tween/Tween.h"
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace engine {
+namespace {
+
+TweenHandle StartTransformTween(Object& object, TweenKind kind, TweenGoal goal, Vector3 value,
+                                float duration, std::optional<float> speed, TweenOptions options) {
+  TweenPlan plan;
+  plan.kind = kind;
+  plan.goal = goal;
+  plan.first = TweenValues::Of(value);
+  plan.duration = duration;
+  plan.speed = speed;
+  plan.options = std::move(options);
+  return TweenSystem::Of(object.GetWorld()).Start(object, std::move(plan));
+}
+
+template <class T>
+TweenHandle StartValueTween(Object& owner, T from, T to, float duration, std::function<void(T)> onStep,
+                            TweenOptions options) {
+  TweenPlan plan;
+  plan.kind = TweenKind::Custom;
+  plan.goal = TweenGoal::Between;
+  plan.first = TweenValues::Of(from);
+  plan.second = TweenValues::Of(to);
+  plan.duration = duration;
+  plan.options = std::move(options);
+  if (onStep) {
+    plan.onStep = [onStep = std::move(onStep)](const TweenValues& values) {
+      if constexpr (std::is_same_v<T, float>) {
+        onStep(values.v[0]);
+      } else if constexpr (std::is_same_v<T, Vector3>) {
+        onStep(values.AsVector3());
+      } else {
+        onStep(values.AsColor());
+      }
+    };
+  }
+  return TweenSystem::Of(owner.GetWorld()).Start(owner, std::move(plan));
+}
+
+}  // namespace
+
+TweenHandle MoveTo(Object& object, Vector3 position, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Move, TweenGoal::To, position, duration, {}, std::move(options));
+}
+
+TweenHandle MoveTo(Object& object, Vector3 position, TweenSpeed speed, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Move, TweenGoal::To, position, 0, speed.perSecond,
+                             std::move(options));
+}
+
+TweenHandle MoveBy(Object& object, Vector3 offset, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Move, TweenGoal::By, offset, duration, {}, std::move(options));
+}
+
+TweenHandle MoveBy(Object& object, Vector3 offset, TweenSpeed speed, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Move, TweenGoal::By, offset, 0, speed.perSecond,
+                             std::move(options));
+}
+
+TweenHandle MoveFrom(Object& object, Vector3 position, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Move, TweenGoal::From, position, duration, {},
+                             std::move(options));
+}
+
+TweenHandle RotateTo(Object& object, Vector3 eulerAngles, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::To, eulerAngles, duration, {},
+                             std::move(options));
+}
+
+TweenHandle RotateTo(Object& object, Vector3 eulerAngles, TweenSpeed speed, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::To, eulerAngles, 0, speed.perSecond,
+                             std::move(options));
+}
+
+TweenHandle RotateBy(Object& object, Vector3 degrees, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::By, degrees, duration, {},
+                             std::move(options));
+}
+
+TweenHandle RotateBy(Object& object, Vector3 degrees, TweenSpeed speed, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::By, degrees, 0, speed.perSecond,
+                             std::move(options));
+}
+
+TweenHandle ScaleTo(Object& object, Vector3 scale, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Scale, TweenGoal::To, scale, duration, {}, std::move(options));
+}
+
+TweenHandle ScaleFrom(Object& object, Vector3 scale, float duration, TweenOptions options) {
+  return StartTransformTween(object, TweenKind::Scale, TweenGoal::From, scale, duration, {},
+                             std::move(options));
+}
+
+TweenHandle TweenValue(Object& owner, float from, float to, float duration, std::function<void(float)> onStep,
+                       TweenOptions options) {
+  return StartValueTween(owner, from, to, duration, std::move(onStep), std::move(options));
+}
+
+TweenHandle TweenValue(Object& owner, Vector3 from, Vector3 to, float duration,
+                       std::function<void(Vector3)> onStep, TweenOptions options) {
+  return StartValueTween(owner, from, to, duration, std::move(onStep), std::move(options));
+}
+
+TweenHandle TweenValue(Object& owner, Color from, Color to, float duration, std::function<void(Color)> onStep,
+                       TweenOptions options) {
+  return StartValueTween(owner, from, to, duration, std::move(onStep), std::move(options));
+}
+
+void StopTween(TweenHandle tween) {
+  if (TweenSystem* system = TweenSystem::Holding(tween)) system->Stop(tween);
+}
+
+void StopTweens(Object& object) { TweenSystem::Of(object.GetWorld()).StopAll(object); }
+
+bool IsTweenRunning(TweenHandle tween) { return TweenSystem::Holding(tween) != nullptr; }
+
+bool HasTween(const Object& object) { return TweenSystem::Of(object.GetWorld()).HasRunning(object, {}); }
+
+bool HasTween(const Object& object, TweenKind kind) {
+  return TweenSystem::Of(object.GetWorld()).HasRunning(object, kind);
+}
+
+}  // namespace engine

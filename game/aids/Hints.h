@@ -1,0 +1,42 @@
+// The level's hint: a marker that walks the stored solution path one node per move once the
+// player has bought the level's hint. Its behaviour comes with the hints' own work; for now it
+// carries the fields the level data sets and the board reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class LocalizedText;
+class Object;
+}  // namespace engine
+
+namespace game {
+
+class Node;
+
+class Hints : public engine::Component {
+ public:
+  // Fields, in declared order.
+  bool hintsEnabled = false;
+  std::string prefix;
+  engine::Ref<engine::Object> sphere;
+  std::vector<engine::Ref<Node>> hintNodes;
+  std::vector<engine::Ref<Node>> hintTempNodes;
+  int hintsIndex = 0;
+  int totalHint = 0;
+  std::string keyLevel;
+  engine::Ref<engine::Button> buttonHint;
+  engine::Ref<engine::LocalizedText> buttonHintText;  // parameter "remainHints"
+  std::vector<engine::Ref<engine::Object>> deactivateTargets;
+  std::string plusHintOnceOne = "plusHintOnceOne";
+  std::string plusHintOnceTwo = "plusHintOnceTwo";
+  std::string plusHintOnceThree = "plusHintOnceThree";
+  std::string plusHintOnceFour = "plusHintOnceFour";
+};
+
+}  // namespace game

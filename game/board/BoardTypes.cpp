@@ -1,0 +1,337 @@
+// The board and turn engine's registrations.
+#include "game/board/BoardTypes.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/l10n/L10nTypes.h"
+#include "engine/l10n/LocalizedText.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/tween/TweenTypes.h"
+#include "game/aids/AidsTypes.h"
+#include "game/aids/AreasManager.h"
+#include "game/aids/Hints.h"
+#include "game/aids/PlayerCompass.h"
+#include "game/board/Board.h"
+#include "game/board/DoorAnimation.h"
+#include "game/board/EnemyManager.h"
+#include "game/board/GameManager.h"
+#include "game/board/Link.h"
+#include "game/board/Node.h"
+#include "game/board/Obstacle.h"
+#include "game/board/PlayerDeath.h"
+#include "game/board/PlayerInput.h"
+#include "game/board/PlayerManager.h"
+#include "game/board/PlayerMover.h"
+#include "game/board/TurnManager.h"
+#include "game/enemies/EnemiesTypes.h"
+#include "game/enemies/EnemyAttack.h"
+#include "game/enemies/EnemyCamera.h"
+#include "game/enemies/EnemyMover.h"
+#include "game/enemies/EnemySensor.h"
+#include "game/progress/ProgressTypes.h"
+#include "game/progress/Tasks.h"
+
+namespace game {
+
+// Reaches the private fields of the board's types; the classes name it as a friend.
+struct BoardTypeFields {
+  static void Add(engine::TypeBuilder<Node>& node);
+  static void Add(engine::TypeBuilder<Link>& link);
+  static void Add(engine::TypeBuilder<Obstacle>& obstacle);
+  static void Add(engine::TypeBuilder<Board>& board);
+  static void Add(engine::TypeBuilder<DoorAnimation>& door);
+  static void Add(engine::TypeBuilder<Mover>& mover);
+  static void Add(engine::TypeBuilder<PlayerMover>& playerMover);
+  static void Add(engine::TypeBuilder<PlayerInput>& playerInput);
+  static void Add(engine::TypeBuilder<PlayerDeath>& playerDeath);
+  static void Add(engine::TypeBuilder<TurnManager>& turnManager);
+  static void Add(engine::TypeBuilder<PlayerManager>& playerManager);
+  static void Add(engine::TypeBuilder<EnemyManager>& enemyManager);
+  static void Add(engine::TypeBuilder<GameManager>& gameManager);
+};
+
+void BoardTypeFields::Add(engine::TypeBuilder<Board>& board) {
+  board.Field("myBackground", &Board::myBackground)
+      .Field("myAudioSource", &Board::myAudioSource)
+      .Field("myAudioClips", &Board::myAudioClips)
+      .Field("timerValue", &Board::timerValue)
+      .Field("m_allNodes", &Board::m_allNodes)
+      .Field("m_playerNode", &Board::m_playerNode)
+      .Field("m_goalNode", &Board::m_goalNode)
+      .Field("myLockPrefab", &Board::myLockPrefab)
+      .Field("myLockPrefabTwo", &Board::myLockPrefabTwo)
+      .Field("myMainCamera", &Board::myMainCamera)
+      .Field("myQTECamera", &Board::myQTECamera)
+      .Field("myQTECameraTwo", &Board::myQTECameraTwo)
+      .Field("m_addLockPicksNode", &Board::m_addLockPicksNode)
+      .Field("myEnemyCamera", &Board::myEnemyCamera)
+      .Field("myEnemyCameraTwo", &Board::myEnemyCameraTwo)
+      .Field("myQTENodeOne", &Board::myQTENodeOne)
+      .Field("myQTENodeTwo", &Board::myQTENodeTwo)
+      .Field("myDoorQTEOne", &Board::myDoorQTEOne)
+      .Field("myDoorQTETwo", &Board::myDoorQTETwo)
+      .Field("isQTEEnabled", &Board::isQTEEnabled)
+      .Field("isQTETwoEnabled", &Board::isQTETwoEnabled)
+      .Field("lockPicksCount", &Board::lockPicksCount)
+      .Field("lockPicksUI", &Board::lockPicksUI)
+      .Field("nodeKeyDoorOne", &Board::nodeKeyDoorOne)
+      .Field("nodeKeyDoorTwo", &Board::nodeKeyDoorTwo)
+      .Field("doorsKeyOne", &Board::doorsKeyOne)
+      .Field("doorsKeyTwo", &Board::doorsKeyTwo)
+      .Field("keyOne", &Board::keyOne)
+      .Field("keyTwo", &Board::keyTwo)
+      .Field("caseNodeOne", &Board::caseNodeOne)
+      .Field("caseNodeTwo", &Board::caseNodeTwo)
+      .Field("caseNodeThree", &Board::caseNodeThree)
+      .Field("casesCountUI", &Board::casesCountUI)
+      .Field("myCaseOne", &Board::myCaseOne)
+      .Field("myCaseTwo", &Board::myCaseTwo)
+      .Field("myCaseThree", &Board::myCaseThree)
+      .Field("myTimerObj", &Board::myTimerObj)
+      .Field("myTimerNodeOne", &Board::myTimerNodeOne)
+      .Field("myTimerEnabled", &Board::myTimerEnabled)
+      .Field("myTimerObjTwo", &Board::myTimerObjTwo)
+      .Field("myTimerNodeTwo", &Board::myTimerNodeTwo)
+      .Field("myTimerTwoEnabled", &Board::myTimerTwoEnabled)
+      .Field("myTerminalNode", &Board::myTerminalNode)
+      .Field("myTerminalPrefab", &Board::myTerminalPrefab)
+      .Field("terminalEnabled", &Board::terminalEnabled)
+      .Field("m_restrictedNodes", &Board::m_restrictedNodes)
+      .Field("goalPrefab", &Board::goalPrefab)
+      .Field("drawGoalTime", &Board::drawGoalTime)
+      .Field("drawGoalDelay", &Board::drawGoalDelay)
+      .Field("drawGoalEaseType", &Board::drawGoalEaseType)
+      .Field("m_player", &Board::m_player)
+      .Field("isSniperNodes", &Board::isSniperNodes)
+      .Field("sniperUI", &Board::sniperUI)
+      .Field("sniperRifleOneNode", &Board::sniperRifleOneNode)
+      .Field("sniperRifleOne", &Board::sniperRifleOne)
+      .Field("sniperRifleTwoNode", &Board::sniperRifleTwoNode)
+      .Field("sniperRifleTwo", &Board::sniperRifleTwo)
+      .Field("sniperRifleThreeNode", &Board::sniperRifleThreeNode)
+      .Field("sniperRifleThree", &Board::sniperRifleThree)
+      .Field("myLocalizePicks", &Board::myLocalizePicks)
+      .Field("myLocalizeCases", &Board::myLocalizeCases)
+      .Field("addLockpicksNodes", &Board::addLockpicksNodes)
+      .Field("statsAttemptsQTE", &Board::statsAttemptsQTE)
+      .Field("statsIsCase", &Board::statsIsCase)
+      .Field("statsEnemiesKill", &Board::statsEnemiesKill)
+      .Field("statsCameraAttempts", &Board::statsCameraAttempts)
+      .Field("statsIsLvlCompete", &Board::statsIsLvlCompete)
+      .Field("statsMoveCounts", &Board::statsMoveCounts)
+      .Field("finalMoveCounts", &Board::finalMoveCounts)
+      .Field("mainEnemyNode", &Board::mainEnemyNode)
+      .Field("mainEnemyUI", &Board::mainEnemyUI)
+      .Field("moveCounts", &Board::moveCounts)
+      .Field("haltOut", &Board::haltOut)
+      .Field("haltIn", &Board::haltIn)
+      .Field("m_allDoors", &Board::m_allDoors)
+      .Field("m_allClosedDoors", &Board::m_allClosedDoors)
+      .Field("myHints", &Board::myHints)
+      .Field("myTestEditorHints", &Board::myTestEditorHints)
+      .Field("boardHintEnabled", &Board::boardHintEnabled)
+      .Field("caseOne", &Board::caseOne)
+      .Field("caseTwo", &Board::caseTwo)
+      .Field("caseThree", &Board::caseThree)
+      .Field("myTasks", &Board::myTasks)
+      .Field("m_AreasManager", &Board::m_AreasManager)
+      .Operation("InitBoard", &Board::InitBoard)
+      .Operation("DrawGoal", &Board::DrawGoal)
+      .Operation("UpdatePlayerNode", &Board::UpdatePlayerNode);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<Mover>& mover) {
+  mover.Field("destination", &Mover::destination)
+      .Field("faceDestination", &Mover::faceDestination)
+      .Field("isMoving", &Mover::isMoving)
+      .Field("easeType", &Mover::easeType)
+      .Field("moveSpeed", &Mover::moveSpeed)
+      .Field("rotateTime", &Mover::rotateTime)
+      .Field("tweenDelay", &Mover::tweenDelay)
+      .Field("m_board", &Mover::m_board)
+      .Field("m_currentNode", &Mover::m_currentNode)
+      .Field("toStop", &Mover::toStop)
+      .Field("toMove", &Mover::toMove)
+      .Field("animPolice", &Mover::animPolice)
+      .Field("animEnemyTwo", &Mover::animEnemyTwo)
+      .Field("isStopping", &Mover::isStopping)
+      .Field("isStarting", &Mover::isStarting)
+      .Field("isShooting", &Mover::isShooting)
+      .Field("isPlayer", &Mover::isPlayer)
+      .Field("allDoors", &Mover::allDoors)
+      .Field("lockedDoors", &Mover::lockedDoors)
+      .Field("finishMovementEvent", &Mover::finishMovementEvent)
+      .Operation("MoveLeft", &Mover::MoveLeft)
+      .Operation("MoveRight", &Mover::MoveRight)
+      .Operation("MoveForward", &Mover::MoveForward)
+      .Operation("MoveBackward", &Mover::MoveBackward)
+      .Operation("MoveNull", &Mover::MoveNull)
+      .Operation("MyMove", &Mover::MyMove)
+      .Operation("UpdateCurrentNode", &Mover::UpdateCurrentNode)
+      .Operation("FaceDestination", &Mover::FaceDestination)
+      .Operation("FaceDestination120", &Mover::FaceDestination120)
+      .Operation("FaceDestination90", &Mover::FaceDestination90);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<GameManager>& gameManager) {
+  using SetFlag = void (GameManager::*)(bool);
+  gameManager.Field("m_board", &GameManager::m_board)
+      .Field("m_player", &GameManager::m_player)
+      .Field("m_enemies", &GameManager::m_enemies)
+      .Field("m_currentTurn", &GameManager::m_currentTurn)
+      .Field("m_hasLevelStarted", &GameManager::m_hasLevelStarted)
+      .Field("m_isGamePlaying", &GameManager::m_isGamePlaying)
+      .Field("m_isGameOver", &GameManager::m_isGameOver)
+      .Field("m_hasLevelFinished", &GameManager::m_hasLevelFinished)
+      .Field("m_myLevelFailed", &GameManager::m_myLevelFailed)
+      .Field("delay", &GameManager::delay)
+      .Field("setupEvent", &GameManager::setupEvent)
+      .Field("startLevelEvent", &GameManager::startLevelEvent)
+      .Field("playLevelEvent", &GameManager::playLevelEvent)
+      .Field("endLevelEvent", &GameManager::endLevelEvent)
+      .Field("loseLevelEvent", &GameManager::loseLevelEvent)
+      .Operation("PlayLevel", &GameManager::PlayLevel)
+      .Operation("LoseLevel", &GameManager::LoseLevel)
+      .Operation("HasLevelStarted", static_cast<SetFlag>(&GameManager::HasLevelStarted))
+      .Operation("HasLevelFinished", static_cast<SetFlag>(&GameManager::HasLevelFinished));
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<Node>& node) {
+  node.Field("m_coordinate", &Node::m_coordinate)
+      .Field("m_neighborNodes", &Node::m_neighborNodes)
+      .Field("m_linkedNodes", &Node::m_linkedNodes)
+      .Field("m_board", &Node::m_board)
+      .Field("geometry", &Node::geometry)
+      .Field("linkPrefab", &Node::linkPrefab)
+      .Field("scaleTime", &Node::scaleTime)
+      .Field("easeType", &Node::easeType)
+      .Field("delay", &Node::delay)
+      .Field("m_isInitialized", &Node::m_isInitialized)
+      .Field("obstacleLayer", &Node::obstacleLayer)
+      .Field("isLevelGoal", &Node::isLevelGoal)
+      .Field("my_allNodes", &Node::my_allNodes)
+      .Operation("InitNode", &Node::InitNode)
+      .Operation("ShowGeometry", &Node::ShowGeometry);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<Link>& link) {
+  link.Field("borderWidth", &Link::borderWidth)
+      .Field("lineThickness", &Link::lineThickness)
+      .Field("scaleTime", &Link::scaleTime)
+      .Field("delay", &Link::delay)
+      .Field("easeType", &Link::easeType);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<Obstacle>& obstacle) {
+  obstacle.Field("m_boxCollider", &Obstacle::m_boxCollider);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<DoorAnimation>& door) {
+  door.Field("myBoard", &DoorAnimation::myBoard)
+      .Field("doorOne", &DoorAnimation::doorOne)
+      .Field("restrictedNodes", &DoorAnimation::restrictedNodes)
+      .Field("isDoorClosed", &DoorAnimation::isDoorClosed)
+      .Field("isDoorSciFi", &DoorAnimation::isDoorSciFi);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<PlayerMover>& playerMover) {
+  playerMover.Field("m_playerCompass", &PlayerMover::m_playerCompass);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<PlayerInput>& playerInput) {
+  using SetInputEnabled = void (PlayerInput::*)(bool);
+  playerInput.Field("m_h", &PlayerInput::m_h)
+      .Field("m_v", &PlayerInput::m_v)
+      .Field("m_inputEnabled", &PlayerInput::m_inputEnabled)
+      .Field("tempVector", &PlayerInput::tempVector)
+      .Field("swipeDestination", &PlayerInput::swipeDestination)
+      .Field("timer", &PlayerInput::timer)
+      .Field("secsToNext", &PlayerInput::secsToNext)
+      .Field("invertControls", &PlayerInput::invertControls)
+      .Operation("MyTestFromCodeTwo", &PlayerInput::MyTestFromCodeTwo)
+      .Operation("GetKeyInput", &PlayerInput::GetKeyInput)
+      .Operation("InputEnabled", static_cast<SetInputEnabled>(&PlayerInput::InputEnabled));
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<PlayerDeath>& playerDeath) {
+  playerDeath.Field("playerAnimController", &PlayerDeath::playerAnimController)
+      .Field("playerDeathTrigger", &PlayerDeath::playerDeathTrigger)
+      .Operation("Die", &PlayerDeath::Die);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<TurnManager>& turnManager) {
+  turnManager.Field("m_gameManager", &TurnManager::m_gameManager)
+      .Field("m_isTurnComplete", &TurnManager::m_isTurnComplete)
+      .Operation("FinishTurn", &TurnManager::FinishTurn);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<PlayerManager>& playerManager) {
+  playerManager.Field("playerMover", &PlayerManager::playerMover)
+      .Field("playerInput", &PlayerManager::playerInput)
+      .Field("m_board", &PlayerManager::m_board)
+      .Field("deathEvent", &PlayerManager::deathEvent)
+      .Operation("Die", &PlayerManager::Die);
+}
+
+void BoardTypeFields::Add(engine::TypeBuilder<EnemyManager>& enemyManager) {
+  enemyManager.Field("alarmDirectional", &EnemyManager::alarmDirectional)
+      .Field("m_enemyMover", &EnemyManager::m_enemyMover)
+      .Field("m_enemySensor", &EnemyManager::m_enemySensor)
+      .Field("m_enemyAttack", &EnemyManager::m_enemyAttack)
+      .Field("m_board", &EnemyManager::m_board)
+      .Field("m_isDead", &EnemyManager::m_isDead)
+      .Field("deathEvent", &EnemyManager::deathEvent)
+      .Operation("PlayTurn", &EnemyManager::PlayTurn)
+      .Operation("Die", &EnemyManager::Die);
+}
+
+void RegisterBoardTypes(engine::TypeRegistry& registry) {
+  if (engine::IsRegistered<Board>()) return;
+  engine::RegisterTweenTypes(registry);
+  engine::RegisterAnimTypes(registry);
+  engine::RegisterAudioTypes(registry);
+  engine::RegisterPhysicsTypes(registry);
+  engine::RegisterUiTypes(registry);
+  engine::RegisterL10nTypes(registry);
+  registry.RegisterEnum<Turn>("Turn", {{"Player", Turn::Player}, {"Enemy", Turn::Enemy}});
+
+  // Names first: the fields of these types and of the enemy, aid and progress types name each other.
+  auto board = registry.Register<Board>("Board");
+  auto node = registry.Register<Node>("Node");
+  auto link = registry.Register<Link>("Link");
+  auto obstacle = registry.Register<Obstacle>("Obstacle");
+  auto door = registry.Register<DoorAnimation>("DoorAnimation");
+  auto mover = registry.Register<Mover>("Mover");
+  auto playerMover = registry.Register<PlayerMover, Mover>("PlayerMover");
+  auto playerInput = registry.Register<PlayerInput>("PlayerInput");
+  auto playerDeath = registry.Register<PlayerDeath>("PlayerDeath");
+  auto turnManager = registry.Register<TurnManager>("TurnManager");
+  auto playerManager = registry.Register<PlayerManager, TurnManager>("PlayerManager");
+  auto enemyManager = registry.Register<EnemyManager, TurnManager>("EnemyManager");
+  auto gameManager = registry.Register<GameManager>("GameManager");
+  RegisterEnemiesTypes(registry);
+  RegisterAidsTypes(registry);
+  RegisterProgressTypes(registry);
+
+  BoardTypeFields::Add(node);
+  BoardTypeFields::Add(link);
+  BoardTypeFields::Add(obstacle);
+  BoardTypeFields::Add(board);
+  BoardTypeFields::Add(door);
+  BoardTypeFields::Add(mover);
+  BoardTypeFields::Add(playerMover);
+  BoardTypeFields::Add(playerInput);
+  BoardTypeFields::Add(playerDeath);
+  BoardTypeFields::Add(turnManager);
+  BoardTypeFields::Add(playerManager);
+  BoardTypeFields::Add(enemyManager);
+  BoardTypeFields::Add(gameManager);
+}
+
+}  // namespace game

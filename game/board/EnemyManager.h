@@ -1,0 +1,55 @@
+// One enemy's turn manager: each enemy turn it looks for the agent, then either moves one turn or
+// catches the agent and loses the level.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/board/TurnManager.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+namespace game {
+
+class Board;
+class EnemyAttack;
+class EnemyMover;
+class EnemySensor;
+
+class EnemyManager : public TurnManager {
+ public:
+  bool IsDead() const { return m_isDead; }
+  EnemyMover* GetEnemyMover() const;
+
+  // Starts this enemy's turn; a dead enemy finishes it at once.
+  void PlayTurn();
+  // Marks the enemy dead, once, and raises the death event its death presentation is bound to.
+  void Die();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  friend struct BoardTypeFields;
+
+  // Look, wait a frame, then move one turn or catch the agent.
+  engine::Routine PlayTurnRoutine();
+  engine::Routine CatchPlayerRoutine();
+
+  // Fields, in declared order.
+ public:
+  engine::Ref<engine::Object> alarmDirectional;  // switched on when this enemy catches the agent
+
+ private:
+  engine::Ref<EnemyMover> m_enemyMover;
+  engine::Ref<EnemySensor> m_enemySensor;
+  engine::Ref<EnemyAttack> m_enemyAttack;
+  engine::Ref<Board> m_board;
+  bool m_isDead = false;
+
+ public:
+  engine::Event deathEvent;
+};
+
+}  // namespace game
