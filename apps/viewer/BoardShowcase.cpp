@@ -15,6 +15,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace viewer {
 namespace {
@@ -183,14 +189,63 @@ void BuildCameraAndLight(engine::World& world) {
   fog->endDistance = 48;
 }
 
+// A rectangle filling the fractions of its parent between the anchors, inset by `inset` units.
+engine::RectTransform& Stretch(Object& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax, float inset = 0) {
+  auto* rect = object.AddComponent<engine::RectTransform>();
+  rect->anchorMin = anchorMin;
+  rect->anchorMax = anchorMax;
+  rect->sizeDelta = {-2 * inset, -2 * inset};
+  return *rect;
+}
+
+engine::Text& AddText(engine::World& world, Object& parent, const std::string& name, engine::Vector2 anchorMin,
+                      engine::Vector2 anchorMax, const std::string& text, int size, Color color) {
+  Object& object = world.CreateObject(name, &parent);
+  Stretch(object, anchorMin, anchorMax);
+  auto* label = object.AddComponent<engine::Text>();
+  label->SetText(text);
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->wrap = false;
+  label->raycastTarget = false;
+  return *label;
+}
+
+// The label across the top: a translucent slate panel with a light one-pixel border, a title and
+// a line of Latin and Cyrillic, laid out for a phone held upright and scaled with the screen.
+void BuildLabel(engine::World& world, const std::string& line) {
+  Object& canvasObject = world.CreateObject("Label Canvas");
+  canvasObject.AddComponent<engine::RectTransform>();
+  canvasObject.AddComponent<engine::Canvas>();
+  auto* scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {360, 640};
+  scaler->matchWidthOrHeight = 0;  // the short side of an upright phone
+  Object& border = world.CreateObject("Label Border", &canvasObject);
+  auto& borderRect = Stretch(border, {0, 1}, {1, 1});
+  borderRect.pivot = {0.5f, 1};
+  borderRect.sizeDelta = {-28, 72};
+  borderRect.anchoredPosition = {0, -14};
+  border.AddComponent<engine::Image>()->color = palette::kPanelBorder;
+  Object& panel = world.CreateObject("Label Panel", &border);
+  Stretch(panel, {0, 0}, {1, 1}, 1);
+  panel.AddComponent<engine::Image>()->color = palette::kPanel;
+  engine::Text& title = AddText(world, panel, "Label Title", {0, 0.45f}, {1, 1}, "SIDESTEP", 27, palette::kText);
+  title.font = engine::DefaultFontPath(engine::FontStyle::Bold);
+  AddText(world, panel, "Label Line", {0, 0.04f}, {1, 0.5f}, line, 20, palette::kHint);
+}
+
 }  // namespace
 
-void BoardShowcase::Build(engine::World& world) {
+void BoardShowcase::Build(engine::World& world, const std::string& label) {
   engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
   RegisterViewerTypes(engine::TypeRegistry::Instance());
+  engine::InstallUi(world);
   BuildCameraAndLight(world);
   BuildBoard(world);
   BuildPieces(world);
+  BuildLabel(world, label);
 }
 
 std::vector<ShowcasePiece> BoardShowcase::Pieces() {

@@ -1,5 +1,6 @@
 // The viewer's scene, built in code: a board of node discs and links with every piece model on
-// it, one camera, the key light and fog, and the places a test looks at.
+// it, one camera, the key light and fog, a label on an interface canvas, and the places a test
+// looks at.
 #pragma once
 
 #include <string>
@@ -33,8 +34,11 @@ class BoardShowcase {
   // The camera looks at the board's middle, between nodes, where no link runs.
   static constexpr engine::Vector3 kBoardCentre{1, 0, 0};
 
-  // Registers the components it uses and fills the world's active scene.
-  static void Build(engine::World& world);
+  static constexpr const char* kDefaultLabel = "Открыта?  Open?";
+
+  // Registers the components it uses, installs the interface and fills the world's active scene;
+  // the label's second line reads `label`.
+  static void Build(engine::World& world, const std::string& label = kDefaultLabel);
   // The pieces, doors and items the scene holds, by object name.
   static std::vector<ShowcasePiece> Pieces();
 };

@@ -14,8 +14,8 @@
 #include "apps/viewer/BoardShowcase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderQuality.h"
 
 namespace {
@@ -25,11 +25,11 @@ constexpr int kDefaultScreenshotFrames = 30;
 struct Options {
   int width = 360;
   int height = 640;
-  int quality = -1;  // -1: the renderer's own default
+  int quality = -1;  // -1: the quality settings as they stand
   std::optional<int> frames;
   std::string screenshot;
   bool checkGl = false;
-  std::string label = "Открыта?  Open?";
+  std::string label = viewer::BoardShowcase::kDefaultLabel;
 };
 
 bool ParseInt(std::string_view text, int& out) {
@@ -71,37 +71,6 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// The label across the top: a translucent slate panel with a light border, a title and a line.
-void DrawLabel(engine::UiDrawList& ui, const std::string& label, int width, int height) {
-  namespace palette = engine::palette;
-  const float shortSide = static_cast<float>(std::min(width, height));
-  const float margin = shortSide * 0.04f;
-  const float panelHeight = shortSide * 0.2f;
-  const engine::ScreenRect panel{margin, static_cast<float>(height) - margin - panelHeight,
-                                 static_cast<float>(width) - 2 * margin, panelHeight};
-  engine::UiQuad background;
-  background.rect = panel;
-  background.color = palette::kPanel;
-  ui.AddQuad(background);
-  ui.AddFrame(panel, palette::kPanelBorder, 1);
-  engine::UiText title;
-  title.text = "SIDESTEP";
-  title.style = engine::FontStyle::Bold;
-  title.fontSize = shortSide * 0.075f;
-  title.color = palette::kText;
-  title.align = engine::HorizontalAlign::Center;
-  title.rect = {panel.x, panel.y + panel.height * 0.45f, panel.width, panel.height * 0.5f};
-  title.verticalAlign = engine::VerticalAlign::Middle;
-  ui.AddText(title);
-  engine::UiText line = title;
-  line.text = label;
-  line.style = engine::FontStyle::Regular;
-  line.fontSize = shortSide * 0.055f;
-  line.color = palette::kHint;
-  line.rect = {panel.x, panel.y + panel.height * 0.05f, panel.width, panel.height * 0.45f};
-  ui.AddText(line);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +87,7 @@ int main(int argc, char** argv) {
   });
 
   engine::World world;
-  viewer::BoardShowcase::Build(world);
+  viewer::BoardShowcase::Build(world, options.label);
   engine::DesktopHostDesc desc;
   desc.title = "Sidestep viewer";
   desc.width = options.width;
@@ -128,12 +97,10 @@ int main(int argc, char** argv) {
   desc.renderer.debugChecks = options.checkGl;
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(world, desc);
   if (host == nullptr) return 1;
-  if (options.quality >= 0) host->GetRenderer().SetQualityLevel(options.quality);
-  engine::Log::Info("Viewer: quality ", host->GetRenderer().Quality().name, ", drawable ", host->DrawableWidth(),
-                    " x ", host->DrawableHeight());
-  host->GetWorldRenderer().AddUiSource([&options](engine::UiDrawList& ui, int width, int height) {
-    DrawLabel(ui, options.label, width, height);
-  });
+  if (options.quality >= 0) engine::QualitySettings::SetQualityLevel(options.quality);
+  engine::Log::Info("Viewer: quality ", engine::QualitySettings::Names()[static_cast<std::size_t>(
+                                           engine::QualitySettings::GetQualityLevel())],
+                    ", drawable ", host->DrawableWidth(), " x ", host->DrawableHeight());
 
   if (!options.frames) {
     host->Run();

@@ -280,16 +280,16 @@ MeshData BuildKeyModel() {
 
 MeshData BuildBriefcaseModel() {
   MeshBuilder b;
-  b.SetPlacement({0, kNodeTop + 0.2f, 0});
+  b.SetPlacement({0, kNodeTop + 0.17f, 0});
   b.AddBox({0.5f, 0.34f, 0.16f});
   b.UseOwnColor(palette::kDarkAccent);
-  b.SetPlacement({0, kNodeTop + 0.4f, 0}, Euler(90, 0, 0));
+  b.SetPlacement({0, kNodeTop + 0.37f, 0}, Euler(90, 0, 0));
   b.AddBand(0.07f, 0.1f, 0.05f, -90, 90, 16);
   for (const float side : {-1.0f, 1.0f}) {
-    b.SetPlacement({side * 0.15f, kNodeTop + 0.3f, 0});
+    b.SetPlacement({side * 0.15f, kNodeTop + 0.27f, 0});
     b.AddBox({0.06f, 0.05f, 0.18f});
   }
-  b.SetPlacement({0, kNodeTop + 0.2f, 0});
+  b.SetPlacement({0, kNodeTop + 0.17f, 0});
   b.AddBox({0.51f, 0.03f, 0.17f});
   return Standing(b, kItemScale);
 }

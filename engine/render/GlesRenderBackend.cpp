@@ -404,7 +404,7 @@ void GlesRenderBackend::DrawUi(const BackendFrame& frame) {
   glBindVertexArray(0);
 }
 
-bool GlesRenderBackend::ReadPixels(Image& image) {
+bool GlesRenderBackend::ReadPixels(Picture& image) {
   if (m_lastWidth <= 0 || m_lastHeight <= 0) return false;
   const auto width = static_cast<std::size_t>(m_lastWidth);
   const auto height = static_cast<std::size_t>(m_lastHeight);

@@ -28,7 +28,7 @@ class GlesRenderBackend : public RenderBackend {
   void UpdateTexture(std::uint32_t texture, const TextureDesc& desc) override;
   void DestroyTexture(std::uint32_t texture) override;
   void Draw(const BackendFrame& frame) override;
-  bool ReadPixels(Image& image) override;
+  bool ReadPixels(Picture& image) override;
   int CheckErrors() override;
 
  private:

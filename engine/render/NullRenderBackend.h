@@ -19,7 +19,7 @@ class NullRenderBackend : public RenderBackend {
   // Keeps the frame, so tests can look at what a GPU would have been given.
   void Draw(const BackendFrame& frame) override { m_lastFrame = frame; }
   // There is no picture without a GPU.
-  bool ReadPixels(Image&) override { return false; }
+  bool ReadPixels(Picture&) override { return false; }
   int CheckErrors() override { return 0; }
 
   const BackendFrame& LastFrame() const { return m_lastFrame; }

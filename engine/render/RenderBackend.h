@@ -9,7 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderDesc.h"
 #include "engine/render/RenderQuality.h"
@@ -91,7 +91,7 @@ class RenderBackend {
   // Draws the frame into the drawable area.
   virtual void Draw(const BackendFrame& frame) = 0;
   // The drawable area as last drawn; false when there is nothing to read (headless).
-  virtual bool ReadPixels(Image& image) = 0;
+  virtual bool ReadPixels(Picture& image) = 0;
   // GPU errors raised since the last call, each logged once; 0 when there is no GPU.
   virtual int CheckErrors() = 0;
 };

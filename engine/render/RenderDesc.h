@@ -39,6 +39,7 @@ struct MaterialDesc {
 struct RendererDesc {
   std::string fontPath;      // empty: DejaVu Sans where Debian installs it
   std::string boldFontPath;  // empty: DejaVu Sans Bold
+  std::string dataFolder;    // where pictures named by the interface are read; empty: the working folder
   int shadowMapSize = 0;     // texels; default 2048
   bool debugChecks = false;  // check for GPU errors after every frame and log each one
 };

@@ -34,6 +34,17 @@ void AddQuadVertices(std::vector<UiVertex>& out, float left, float bottom, float
   out.insert(out.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
 }
 
+// Appends the two triangles of a quad given by its corners: lower left, upper left, upper right,
+// lower right.
+void AddCornerVertices(std::vector<UiVertex>& out, const std::array<Vector2, 4>& corners, const ScreenRect& uv,
+                       Color color) {
+  const UiVertex lowerLeft{corners[0].x, corners[0].y, uv.x, uv.Top(), color, 0};
+  const UiVertex upperLeft{corners[1].x, corners[1].y, uv.x, uv.y, color, 0};
+  const UiVertex upperRight{corners[2].x, corners[2].y, uv.Right(), uv.y, color, 0};
+  const UiVertex lowerRight{corners[3].x, corners[3].y, uv.Right(), uv.Top(), color, 0};
+  out.insert(out.end(), {upperLeft, lowerLeft, lowerRight, upperLeft, lowerRight, upperRight});
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererDesc desc)
@@ -280,8 +291,12 @@ void Renderer::TessellateUi(const UiDrawList& ui, BackendFrame& frame) {
       texture = record != nullptr ? record->id : 0;
       const ScreenRect& r = quad->rect;
       const ScreenRect& uv = quad->uv;
-      AddQuadVertices(frame.uiVertices, r.x, r.y, r.Right(), r.Top(), uv.x, uv.y, uv.Right(), uv.Top(), quad->color,
-                      0);
+      if (quad->hasCorners) {
+        AddCornerVertices(frame.uiVertices, quad->corners, uv, quad->color);
+      } else {
+        AddQuadVertices(frame.uiVertices, r.x, r.y, r.Right(), r.Top(), uv.x, uv.y, uv.Right(), uv.Top(),
+                        quad->color, 0);
+      }
     } else {
       AddTextVertices(std::get<UiText>(item.shape), frame, texture);
     }
@@ -313,7 +328,7 @@ void Renderer::TessellateUi(const UiDrawList& ui, BackendFrame& frame) {
 }
 
 TextLayout Renderer::LayoutText(const UiText& text) {
-  FontSlot* slot = Slot(text.style);
+  FontSlot* slot = Slot(text);
   if (slot == nullptr) return {};
   const float size = text.fontSize > 0 ? text.fontSize : kDefaultFontSize;
   const float width = text.rect.width > 0 ? text.rect.width : kInfinity;
@@ -321,7 +336,7 @@ TextLayout Renderer::LayoutText(const UiText& text) {
 }
 
 void Renderer::AddTextVertices(const UiText& text, BackendFrame& frame, std::uint32_t& texture) {
-  FontSlot* slot = Slot(text.style);
+  FontSlot* slot = Slot(text);
   if (slot == nullptr || text.text.empty()) return;
   const TextLayout layout = LayoutText(text);
   m_stats.missingGlyphs += layout.missingGlyphCount;
@@ -347,15 +362,18 @@ void Renderer::AddTextVertices(const UiText& text, BackendFrame& frame, std::uin
   }
 }
 
-Renderer::FontSlot* Renderer::Slot(FontStyle style) {
-  FontSlot& slot = m_fonts[style == FontStyle::Bold ? 1 : 0];
+Renderer::FontSlot* Renderer::Slot(const UiText& text) {
+  std::string path = text.font;
+  if (path.empty()) {
+    const std::string& chosen = text.style == FontStyle::Bold ? m_desc.boldFontPath : m_desc.fontPath;
+    path = chosen.empty() ? DefaultFontPath(text.style) : chosen;
+  }
+  FontSlot& slot = m_fonts[path];
   if (!slot.loadTried) {
     slot.loadTried = true;
-    const std::string& chosen = style == FontStyle::Bold ? m_desc.boldFontPath : m_desc.fontPath;
-    const std::string path = chosen.empty() ? DefaultFontPath(style) : chosen;
     std::optional<Font> font = Font::Load(path, LogWarnings());
     if (!font) {
-      Log::Warning("Renderer: text in ", style == FontStyle::Bold ? "bold" : "regular", " is left out");
+      Log::Warning("Renderer: text in ", path, " is left out");
     } else {
       slot.font = std::make_unique<Font>(std::move(*font));
       slot.atlas = std::make_unique<GlyphAtlas>(*slot.font, GlyphAtlasDesc{}, LogWarnings());
@@ -364,13 +382,13 @@ Renderer::FontSlot* Renderer::Slot(FontStyle style) {
   return slot.font != nullptr ? &slot : nullptr;
 }
 
-const Font* Renderer::GetFont(FontStyle style) {
-  FontSlot* slot = Slot(style);
+const Font* Renderer::GetFont(const UiText& text) {
+  FontSlot* slot = Slot(text);
   return slot != nullptr ? slot->font.get() : nullptr;
 }
 
 void Renderer::UploadAtlases() {
-  for (FontSlot& slot : m_fonts) {
+  for (auto& [path, slot] : m_fonts) {
     if (slot.atlas == nullptr || slot.texture.IsNone() || slot.uploadedVersion == slot.atlas->Version()) continue;
     const GlyphAtlas& atlas = *slot.atlas;
     UpdateTexture(slot.texture, {atlas.Width(), atlas.Height(), TextureFormat::R8, atlas.Pixels()});
@@ -378,14 +396,33 @@ void Renderer::UploadAtlases() {
   }
 }
 
-std::optional<Image> Renderer::ReadPixels() {
-  Image image;
+TextureHandle Renderer::LoadTexture(const std::string& path) {
+  const auto known = m_loadedTextures.find(path);
+  if (known != m_loadedTextures.end()) return known->second;
+  std::string file = path;
+  if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
+  if (!m_desc.dataFolder.empty() && file.front() != '/') file = m_desc.dataFolder + "/" + file;
+  TextureHandle texture;
+  if (const std::optional<Picture> image = Picture::ReadPng(file)) {
+    TextureDesc desc;
+    desc.width = image->width;
+    desc.height = image->height;
+    desc.pixels = image->pixels;
+    texture = CreateTexture(desc);
+  }
+  if (texture.IsNone()) Log::Warning("Renderer: no picture for \"", path, "\"; drawing its colour alone");
+  m_loadedTextures.emplace(path, texture);
+  return texture;
+}
+
+std::optional<Picture> Renderer::ReadPixels() {
+  Picture image;
   if (!m_backend->ReadPixels(image)) return std::nullopt;
   return image;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-  const std::optional<Image> image = ReadPixels();
+  const std::optional<Picture> image = ReadPixels();
   if (!image) {
     Log::Warning("Renderer: no picture to save to ", path, " (the ", m_backend->Name(), " backend draws none)");
     return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 #include "engine/font/GlyphAtlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/HandlePool.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderDesc.h"
@@ -54,6 +55,9 @@ class Renderer {
   bool UpdateTexture(TextureHandle texture, const TextureDesc& desc);
   void DestroyTexture(TextureHandle texture);
   bool IsValid(TextureHandle texture) const { return m_textures.Get(texture) != nullptr; }
+  // The picture in a PNG file (relative to RendererDesc::dataFolder; ".png" is added to a name
+  // without it), read once and kept; none, with one log line, when it cannot be read.
+  TextureHandle LoadTexture(const std::string& path);
 
   MaterialHandle CreateMaterial(const MaterialDesc& desc);
   // The material's description; the default one for a stale handle.
@@ -72,15 +76,16 @@ class Renderer {
   void Render(const DrawList& list, int width, int height);
   const FrameStats& LastFrameStats() const { return m_stats; }
   // The last frame drawn; none when the backend has no picture (headless).
-  std::optional<Image> ReadPixels();
+  std::optional<Picture> ReadPixels();
   // Reads the last frame and writes it as a PNG file; false, with a log line, when it cannot.
   bool SaveScreenshot(const std::string& path);
 
   // Text laid out as Render lays out a text run, glyph quads in pixels from the box's top-left
   // corner; the font's glyphs are added to its atlas. Empty when the font could not be loaded.
   TextLayout LayoutText(const UiText& text);
-  // The font for a style, or none when its file could not be read (text is then left out).
-  const Font* GetFont(FontStyle style);
+  // The font a text run is drawn in, or none when its file could not be read (the text is then
+  // left out, with one log line).
+  const Font* GetFont(const UiText& text);
 
   RenderBackend& Backend() { return *m_backend; }
 
@@ -109,7 +114,7 @@ class Renderer {
   void FitShadow(BackendFrame& frame) const;
   void TessellateUi(const UiDrawList& ui, BackendFrame& frame);
   void AddTextVertices(const UiText& text, BackendFrame& frame, std::uint32_t& texture);
-  FontSlot* Slot(FontStyle style);
+  FontSlot* Slot(const UiText& text);
   void UploadAtlases();
 
   std::unique_ptr<RenderBackend> m_backend;
@@ -118,7 +123,8 @@ class Renderer {
   HandlePool<TextureHandle, TextureRecord> m_textures;
   HandlePool<MaterialHandle, MaterialDesc> m_materials;
   TextureHandle m_whiteTexture;
-  FontSlot m_fonts[2];  // by FontStyle
+  std::map<std::string, FontSlot> m_fonts;  // by font file
+  std::map<std::string, TextureHandle> m_loadedTextures;  // by the path asked for; none when unreadable
   std::vector<Bounds> m_drawBounds;  // world bounds of this frame's draws, by draw index
   std::vector<int> m_drawTriangles;  // and their triangle counts
   int m_qualityLevel = 0;

@@ -6,12 +6,14 @@
 // pointer positions.
 #pragma once
 
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/font/Font.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/RenderHandle.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ struct UiQuad {
   Color color = Color::White();  // multiplies the texture
   TextureHandle texture;         // none: plain colour
   ScreenRect uv{0, 0, 1, 1};     // the part of the texture shown, with v downward from its top row
+  // A turned or sheared quad gives its corners instead of `rect`: lower left, upper left, upper
+  // right, lower right.
+  bool hasCorners = false;
+  std::array<Vector2, 4> corners{};
 };
 
 struct UiText {
@@ -45,6 +51,7 @@ struct UiText {
   VerticalAlign verticalAlign = VerticalAlign::Top;
   bool wrap = false;  // wrap at the box's width; otherwise only at '\n'
   FontStyle style = FontStyle::Regular;
+  std::string font;  // a font file; empty: DejaVu Sans in the style
 };
 
 class UiDrawList {

@@ -21,7 +21,8 @@ constexpr float kPlanGridSpacing = 2;
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(World& world, Renderer& renderer) : m_world(world), m_renderer(renderer) {
+WorldRenderer::WorldRenderer(World& world, Renderer& renderer)
+    : m_world(world), m_renderer(renderer), m_canvases(renderer) {
   m_litMaterial = m_renderer.CreateMaterial({});
   MaterialDesc plan;
   plan.gridSpacing = kPlanGridSpacing;
@@ -90,6 +91,7 @@ void WorldRenderer::BuildDrawList(DrawList& list, int width, int height) {
     list.meshes.push_back(draw);
   }
   list.time = static_cast<float>(m_world.GetTime().GameTime());
+  m_canvases.Draw(m_world, list.ui);
   for (const UiSource& source : m_uiSources) source(list.ui, width, height);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/CanvasRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
@@ -25,12 +26,13 @@ class WorldRenderer {
   WorldRenderer(World& world, Renderer& renderer);
 
   // The list for one frame of a drawable area of the size in pixels: views in camera order,
-  // every enabled mesh renderer on an active object, the light, the fog and the interface.
+  // every enabled mesh renderer on an active object, the light, the fog, the canvases and the
+  // other interface sources.
   void BuildDrawList(DrawList& list, int width, int height);
   // Builds this frame's list and draws it.
   void Render(int width, int height);
-  // The interface (the UI module's canvases) adds its quads and text through sources, in the
-  // order they were added.
+  // More interface drawn over the canvases (a developer overlay, the viewer's label), in the
+  // order the sources were added.
   void AddUiSource(UiSource source);
   // The mesh of a model or primitive by name, built and uploaded on first use; an unknown name
   // gives the box, with one log line per name.
@@ -49,6 +51,7 @@ class WorldRenderer {
   MaterialHandle m_litMaterial;
   MaterialHandle m_planMaterial;
   MaterialHandle m_glowMaterial;
+  CanvasRenderer m_canvases;
   std::vector<UiSource> m_uiSources;
   DrawList m_list;
   bool m_noCameraReported = false;

@@ -10,6 +10,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/QualitySettings.h"
+#include "engine/platform/desktop/DesktopPlatformBackend.h"
+#include "engine/platform/desktop/SdlInputMap.h"
 #include "engine/render/GlesRenderBackend.h"
 
 namespace engine {
@@ -75,7 +80,9 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(World& world, DesktopHostDesc d
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
-  return std::unique_ptr<DesktopHost>(new DesktopHost(world, std::move(desc), window, context, std::move(backend)));
+  std::unique_ptr<DesktopHost> host(new DesktopHost(world, std::move(desc), window, context, std::move(backend)));
+  host->m_previousBackend = Platform::Install(std::make_unique<DesktopPlatformBackend>(*host));
+  return host;
 }
 
 DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window, void* context,
@@ -83,18 +90,21 @@ DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window,
     : m_world(world), m_desc(std::move(desc)), m_window(window), m_context(context) {
   m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
   m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
+  Input::Of(m_world);  // its frame system goes first in the input slot
   m_lastCounter = SDL_GetPerformanceCounter();
   m_nextFrameTime = Seconds(m_lastCounter);
 }
 
 DesktopHost::~DesktopHost() {
+  if (m_previousBackend != nullptr) Platform::Install(std::move(m_previousBackend));
+  for (void* controller : m_controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   // GPU objects go while their context is still current.
   m_worldRenderer.reset();
   m_renderer.reset();
   SDL_GL_DeleteContext(m_context);
   SDL_DestroyWindow(m_window);
-  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  SDL_QuitSubSystem(kSubsystems);
+  // The host is the process's one user of SDL: quitting it whole also ends its D-Bus link.
+  SDL_Quit();
 }
 
 void DesktopHost::Run() {
@@ -114,6 +124,7 @@ bool DesktopHost::RunFrame() {
     return false;
   }
   m_world.Step(NextFrameDuration());
+  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
   m_worldRenderer->Render(DrawableWidth(), DrawableHeight());
   m_gpuErrors += m_renderer->LastFrameStats().gpuErrors;
   if (!m_screenshotPath.empty()) {
@@ -129,9 +140,84 @@ bool DesktopHost::RunFrame() {
 void DesktopHost::RequestScreenshot(std::string path) { m_screenshotPath = std::move(path); }
 
 void DesktopHost::HandleEvents() {
+  Input& input = Input::Of(m_world);
+  const int width = DrawableWidth();
+  const int height = DrawableHeight();
+  const float ratio = DevicePixelRatio();
+  input.SetScreenSize(width, height);
+  input.SetDevicePixelRatio(ratio);
+  // Window coordinates run in screen units from the top; the input's pixels from the bottom.
+  const auto pointer = [&](int x, int y) {
+    return Vector2{static_cast<float>(x) * ratio, static_cast<float>(height) - static_cast<float>(y) * ratio};
+  };
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) m_quitting = true;
+    switch (event.type) {
+      case SDL_QUIT:
+        m_quitting = true;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        input.QueueKey(KeyFromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+        break;
+      case SDL_MOUSEMOTION:
+        // Touches also arrive as mouse events; the input makes its own pointer from the first finger.
+        if (event.motion.which != SDL_TOUCH_MOUSEID) input.QueuePointer(pointer(event.motion.x, event.motion.y), m_mouseDown);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        m_mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+        input.QueuePointer(pointer(event.button.x, event.button.y), m_mouseDown);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                 : event.type == SDL_FINGERUP   ? TouchPhase::Ended
+                                                                : TouchPhase::Moved;
+        const Vector2 position{event.tfinger.x * static_cast<float>(width),
+                               (1.0f - event.tfinger.y) * static_cast<float>(height)};
+        input.QueueTouch(static_cast<int>(event.tfinger.fingerId), phase, position);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.QueueReleaseAll();
+        break;
+      default:
+        HandleControllerEvent(&event);
+        break;
+    }
+  }
+}
+
+void DesktopHost::HandleControllerEvent(const void* raw) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  Input& input = Input::Of(m_world);
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+        m_controllers.push_back(controller);
+        Log::Info("DesktopHost: game controller ", SDL_GameControllerName(controller));
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      const auto axis = static_cast<SDL_GameControllerAxis>(event.caxis.axis);
+      if (const std::optional<GamepadAxis> mapped = GamepadAxisFromSdl(axis)) {
+        input.QueueGamepadAxis(*mapped, GamepadAxisValue(axis, event.caxis.value));
+      }
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+      if (const std::optional<GamepadButton> mapped = GamepadButtonFromSdl(button)) {
+        input.QueueGamepadButton(*mapped, event.type == SDL_CONTROLLERBUTTONDOWN);
+      }
+      break;
+    }
+    default:
+      break;
   }
 }
 
@@ -175,8 +261,8 @@ float DesktopHost::DevicePixelRatio() const {
   return windowWidth > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(windowWidth) : 1;
 }
 
-std::vector<DisplayMode> DesktopHost::DisplayModes() const {
-  std::vector<DisplayMode> modes;
+std::vector<Resolution> DesktopHost::DisplayModes() const {
+  std::vector<Resolution> modes;
   const int display = std::max(SDL_GetWindowDisplayIndex(m_window), 0);
   const int count = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {

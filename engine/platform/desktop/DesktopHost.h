@@ -1,7 +1,8 @@
 // The desktop host on SDL2: a window with an OpenGL ES 3.0 context, the renderer drawing the
-// world into it, the system's events, and the frame loop paced to the world's target frame rate.
-// The host owns the loop: each frame it handles events, calls World::Step with the frame's
-// duration, draws, and waits for the next frame's turn.
+// world into it, the system's events handed to the world's input, and the frame loop paced to the
+// world's target frame rate. The host owns the loop: each frame it hands over the events, calls
+// World::Step with the frame's duration, draws at the quality level the settings chose, and waits
+// for the next frame's turn. While it runs, the game's screen and cursor queries ask its window.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/PlatformBackend.h"
 #include "engine/render/RenderDesc.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -18,13 +20,6 @@ struct SDL_Window;
 namespace engine {
 
 class World;
-
-// One mode a display offers.
-struct DisplayMode {
-  int width = 0;
-  int height = 0;
-  int refreshRate = 0;  // Hz; 0 when the system does not say
-};
 
 // How to open the window; a field left 0 or empty takes its default.
 struct DesktopHostDesc {
@@ -73,7 +68,7 @@ class DesktopHost {
   // Pixels per screen unit of the window.
   float DevicePixelRatio() const;
   // The modes of the window's display, as the system lists them (sizes may repeat at other rates).
-  std::vector<DisplayMode> DisplayModes() const;
+  std::vector<Resolution> DisplayModes() const;
   bool IsFullScreen() const;
   // Resizes the window, or switches the display to the mode of that size in full screen.
   void SetResolution(int width, int height, bool fullScreen);
@@ -85,6 +80,7 @@ class DesktopHost {
               std::unique_ptr<RenderBackend> backend);
 
   void HandleEvents();
+  void HandleControllerEvent(const void* event);
   float NextFrameDuration();
   void WaitForFrameTurn();
 
@@ -94,6 +90,9 @@ class DesktopHost {
   void* m_context;       // the SDL GL context, owned
   std::unique_ptr<Renderer> m_renderer;
   std::unique_ptr<WorldRenderer> m_worldRenderer;
+  std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
+  std::vector<void*> m_controllers;  // open SDL game controllers, closed with the host
+  bool m_mouseDown = false;
   std::string m_screenshotPath;
   std::uint64_t m_frames = 0;
   std::uint64_t m_lastCounter = 0;  // SDL performance counter at the previous frame's start

@@ -19,13 +19,13 @@
 #include "engine/core/World.h"
 #include "engine/render/BoardModels.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Light.h"
 
 namespace {
 
 using engine::Color;
-using engine::Image;
+using engine::Picture;
 using engine::Vector3;
 
 constexpr int kWidth = 360;
@@ -57,7 +57,7 @@ Hsv ToHsv(Color c) {
 float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 // The mean colour of the (2r + 1)^2 pixels around a pixel.
-Color MeanAround(const Image& image, int x, int y, int r) {
+Color MeanAround(const Picture& image, int x, int y, int r) {
   Color sum{0, 0, 0, 0};
   int count = 0;
   for (int dy = -r; dy <= r; ++dy) {
@@ -71,7 +71,7 @@ Color MeanAround(const Image& image, int x, int y, int r) {
 }
 
 // Pixels within r of (x, y) that show a clear colour with a hue in [low, high] degrees.
-int CountHue(const Image& image, int x, int y, int r, float low, float high) {
+int CountHue(const Picture& image, int x, int y, int r, float low, float high) {
   int count = 0;
   for (int dy = -r; dy <= r; ++dy) {
     for (int dx = -r; dx <= r; ++dx) {
@@ -85,7 +85,7 @@ int CountHue(const Image& image, int x, int y, int r, float low, float high) {
 struct ViewerRun {
   int status = -1;
   std::string output;
-  std::optional<Image> image;
+  std::optional<Picture> image;
 };
 
 std::string ArtifactFolder() {
@@ -107,7 +107,7 @@ ViewerRun RunViewer(const std::string& arguments, const std::string& screenshot)
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.image = Image::ReadPng(screenshot);
+  run.image = Picture::ReadPng(screenshot);
   return run;
 }
 
@@ -120,10 +120,6 @@ int Reported(const std::string& output, const std::string& label) {
 class ViewerScreenshotTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // The GL driver and SDL's D-Bus link leave allocations at exit that the leak checker cannot
-    // even name once the driver is unloaded; the viewer is checked for everything else.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
     std::filesystem::create_directories(ArtifactFolder());
     for (const char* level : kLevels) {
       const std::string path = ArtifactFolder() + "/board-" + level + ".png";
@@ -226,8 +222,8 @@ TEST_F(ViewerScreenshotTest, HighCastsTheGuardsShadowWhereLowDrawsNone) {
   const Vector3 shadow = viewer::BoardShowcase::kGuardNode + Vector3{0, head, 0} + direction * (head / -direction.y);
   // Open board well away from every piece and its shadow.
   const Vector3 open{1.6f, 0, -5.1f};
-  const Image& low = *Runs()["Low"].image;
-  const Image& high = *Runs()["High"].image;
+  const Picture& low = *Runs()["Low"].image;
+  const Picture& high = *Runs()["High"].image;
   const auto [sx, sy] = Pixel(shadow);
   const auto [ox, oy] = Pixel(open);
   const float shadowLow = Luminance(MeanAround(low, sx, sy, 1));
@@ -240,7 +236,7 @@ TEST_F(ViewerScreenshotTest, HighCastsTheGuardsShadowWhereLowDrawsNone) {
 
 TEST_F(ViewerScreenshotTest, TheLabelDrawsItsTitleAndItsLineInFull) {
   // The panel across the top holds a white title and a sky-blue line of Latin and Cyrillic.
-  const Image& image = *Runs()["Medium"].image;
+  const Picture& image = *Runs()["Medium"].image;
   int white = 0;
   int sky = 0;
   for (int y = 0; y < kHeight / 6; ++y) {

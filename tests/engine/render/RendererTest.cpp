@@ -306,7 +306,7 @@ TEST(RendererFontTest, AMissingFontLeavesTextOutWithALogLine) {
   list.ui.AddText(text);
   headless.renderer->Render(list, 100, 30);
   EXPECT_TRUE(headless.Frame().uiVertices.empty());
-  EXPECT_TRUE(Logged("text in regular is left out"));
+  EXPECT_TRUE(Logged("text in /nonexistent/font.ttf is left out"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Image {
+struct Picture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width x height x 4 bytes
@@ -20,7 +20,7 @@ struct Image {
   // Writes a PNG file; false, with a log line, when it cannot.
   bool WritePng(const std::string& path) const;
   // Reads a PNG file as RGBA; none, with a log line, when it cannot.
-  static std::optional<Image> ReadPng(const std::string& path);
+  static std::optional<Picture> ReadPng(const std::string& path);
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // PNG files through stb_image_write and stb_image (Debian libstb-dev).
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 #include "engine/core/Log.h"
 
@@ -20,7 +20,7 @@
 
 namespace engine {
 
-Color Image::At(int x, int y) const {
+Color Picture::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
   const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   constexpr float kScale = 1.0f / 255.0f;
@@ -28,28 +28,28 @@ Color Image::At(int x, int y) const {
           pixels[offset + 3] * kScale};
 }
 
-bool Image::WritePng(const std::string& path) const {
+bool Picture::WritePng(const std::string& path) const {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-    Log::Warning("Image: nothing to write to ", path, " (an empty picture)");
+    Log::Warning("Picture: nothing to write to ", path, " (an empty picture)");
     return false;
   }
   if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
-    Log::Warning("Image: could not write ", path);
+    Log::Warning("Picture: could not write ", path);
     return false;
   }
   return true;
 }
 
-std::optional<Image> Image::ReadPng(const std::string& path) {
+std::optional<Picture> Picture::ReadPng(const std::string& path) {
   int w = 0;
   int h = 0;
   int channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (data == nullptr) {
-    Log::Warning("Image: could not read ", path, " (", stbi_failure_reason(), ")");
+    Log::Warning("Picture: could not read ", path, " (", stbi_failure_reason(), ")");
     return std::nullopt;
   }
-  Image image;
+  Picture image;
   image.width = w;
   image.height = h;
   image.pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
