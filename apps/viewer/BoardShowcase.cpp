@@ -38,7 +38,8 @@ constexpr float kFirstColumn = -2;
 constexpr float kFirstRow = -6;
 
 // Links left out, so the board has a shape (and its middle stays bare): pairs of node positions.
-constexpr float kMissingLinks[][4] = {{0, 0, 2, 0}, {-2, -6, 0, -6}, {2, 6, 4, 6}, {4, -6, 4, -4}, {-2, 2, -2, 4}};
+constexpr float kMissingLinks[][4] = {
+    {0, 0, 2, 0}, {-2, -6, 0, -6}, {2, 6, 4, 6}, {4, -6, 4, -4}, {-2, 2, -2, 4}};
 
 Quaternion Facing(Vector3 direction) { return Quaternion::LookRotation(direction); }
 
@@ -70,15 +71,18 @@ void BuildBoard(engine::World& world) {
   board.GetComponent<engine::MeshRenderer>()->surface = engine::MeshSurface::Plan;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      const Vector3 node{kFirstColumn + kSpacing * static_cast<float>(column), 0, kFirstRow + kSpacing * static_cast<float>(row)};
+      const Vector3 node{kFirstColumn + kSpacing * static_cast<float>(column), 0,
+                         kFirstRow + kSpacing * static_cast<float>(row)};
       Piece(world, "Node", "Node", palette::kNode, node);
       for (const Vector3 step : {Vector3{kSpacing, 0, 0}, Vector3{0, 0, kSpacing}}) {
         const Vector3 next = node + step;
-        if (next.x > kFirstColumn + kSpacing * (kColumns - 1) || next.z > kFirstRow + kSpacing * (kRows - 1)) continue;
+        if (next.x > kFirstColumn + kSpacing * (kColumns - 1) || next.z > kFirstRow + kSpacing * (kRows - 1))
+          continue;
         if (!IsLinked(node, next)) continue;
         // A link runs from the rim of one disc to the rim of the next.
         constexpr float kRim = 0.42f;
-        Object& link = Piece(world, "Link", "Link", palette::kLink, node + step.Normalized() * kRim, Facing(step));
+        Object& link =
+            Piece(world, "Link", "Link", palette::kLink, node + step.Normalized() * kRim, Facing(step));
         link.GetTransform().SetLocalScale({1, 1, kSpacing - 2 * kRim});
         link.GetComponent<engine::MeshRenderer>()->material.path = "Lines";
       }
@@ -145,8 +149,8 @@ void BuildPieces(engine::World& world) {
     AddMotion(arrow, 0, 0, 0, 0.12f);
   }
   // The marksman's line of fire reaches two nodes along its row.
-  Object& ray = Piece(world, "SniperRay", "SniperRay", Faded(palette::kEnemy, 0.5f), BoardShowcase::kMarksmanNode,
-                      Facing({1, 0, 0}));
+  Object& ray = Piece(world, "SniperRay", "SniperRay", Faded(palette::kEnemy, 0.5f),
+                      BoardShowcase::kMarksmanNode, Facing({1, 0, 0}));
   ray.GetTransform().SetLocalScale({1, 1, 2});
   ray.GetComponent<engine::MeshRenderer>()->surface = engine::MeshSurface::Glow;
 
@@ -165,7 +169,8 @@ void BuildPieces(engine::World& world) {
   Piece(world, "SecurityCamera", "SecurityCamera", palette::kSurveillance, post, Facing(look));
   const Vector3 lens = post + Vector3{0, 1.36f, 0} + look.Normalized() * 0.3f;
   const Vector3 reach = watched + Vector3{0, 0.1f, 0} - lens;
-  Object& cone = Piece(world, "ViewCone", "ViewCone", Faded(palette::kSurveillance, 0.22f), lens, Facing(reach));
+  Object& cone =
+      Piece(world, "ViewCone", "ViewCone", Faded(palette::kSurveillance, 0.22f), lens, Facing(reach));
   cone.GetTransform().SetLocalScale({1.1f, 1.1f, reach.Length()});
   cone.GetComponent<engine::MeshRenderer>()->surface = engine::MeshSurface::Glow;
   cone.GetComponent<engine::MeshRenderer>()->castShadows = false;
@@ -190,7 +195,8 @@ void BuildCameraAndLight(engine::World& world) {
 }
 
 // A rectangle filling the fractions of its parent between the anchors, inset by `inset` units.
-engine::RectTransform& Stretch(Object& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax, float inset = 0) {
+engine::RectTransform& Stretch(Object& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                               float inset = 0) {
   auto* rect = object.AddComponent<engine::RectTransform>();
   rect->anchorMin = anchorMin;
   rect->anchorMax = anchorMax;
@@ -198,8 +204,9 @@ engine::RectTransform& Stretch(Object& object, engine::Vector2 anchorMin, engine
   return *rect;
 }
 
-engine::Text& AddText(engine::World& world, Object& parent, const std::string& name, engine::Vector2 anchorMin,
-                      engine::Vector2 anchorMax, const std::string& text, int size, Color color) {
+engine::Text& AddText(engine::World& world, Object& parent, const std::string& name,
+                      engine::Vector2 anchorMin, engine::Vector2 anchorMax, const std::string& text, int size,
+                      Color color) {
   Object& object = world.CreateObject(name, &parent);
   Stretch(object, anchorMin, anchorMax);
   auto* label = object.AddComponent<engine::Text>();
@@ -231,7 +238,8 @@ void BuildLabel(engine::World& world, const std::string& line) {
   Object& panel = world.CreateObject("Label Panel", &border);
   Stretch(panel, {0, 0}, {1, 1}, 1);
   panel.AddComponent<engine::Image>()->color = palette::kPanel;
-  engine::Text& title = AddText(world, panel, "Label Title", {0, 0.45f}, {1, 1}, "SIDESTEP", 27, palette::kText);
+  engine::Text& title =
+      AddText(world, panel, "Label Title", {0, 0.45f}, {1, 1}, "SIDESTEP", 27, palette::kText);
   title.font = engine::DefaultFontPath(engine::FontStyle::Bold);
   AddText(world, panel, "Label Line", {0, 0.04f}, {1, 0.5f}, line, 20, palette::kHint);
 }

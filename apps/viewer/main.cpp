@@ -39,8 +39,8 @@ bool ParseInt(std::string_view text, int& out) {
 
 bool ParseSize(std::string_view text, int& width, int& height) {
   const std::size_t x = text.find('x');
-  return x != std::string_view::npos && ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
-         width > 0 && height > 0;
+  return x != std::string_view::npos && ParseInt(text.substr(0, x), width) &&
+         ParseInt(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -98,9 +98,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(world, desc);
   if (host == nullptr) return 1;
   if (options.quality >= 0) engine::QualitySettings::SetQualityLevel(options.quality);
-  engine::Log::Info("Viewer: quality ", engine::QualitySettings::Names()[static_cast<std::size_t>(
-                                           engine::QualitySettings::GetQualityLevel())],
-                    ", drawable ", host->DrawableWidth(), " x ", host->DrawableHeight());
+  engine::Log::Info(
+      "Viewer: quality ",
+      engine::QualitySettings::Names()[static_cast<std::size_t>(engine::QualitySettings::GetQualityLevel())],
+      ", drawable ", host->DrawableWidth(), " x ", host->DrawableHeight());
 
   if (!options.frames) {
     host->Run();

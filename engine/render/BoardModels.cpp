@@ -88,7 +88,8 @@ MeshData BuildGoalModel() {
   b.AddAnnulus(0.16f, 0.24f);
   // Four short posts on the ring mark the goal from any side.
   for (int i = 0; i < 4; ++i) {
-    b.SetPlacement(Quaternion::Euler(0, 45.0f + 90.0f * static_cast<float>(i), 0) * Vector3{0, kNodeTop + 0.2f, 0.56f});
+    b.SetPlacement(Quaternion::Euler(0, 45.0f + 90.0f * static_cast<float>(i), 0) *
+                   Vector3{0, kNodeTop + 0.2f, 0.56f});
     b.AddCylinder(0.045f, 0.26f, 12);
   }
   return b.Build();
@@ -437,8 +438,9 @@ MeshData BuildTerminalModel() {
   b.SetGlow(1);
   for (int line = 0; line < 3; ++line) {
     const float width = 0.34f - 0.08f * static_cast<float>(line % 2);
-    b.SetPlacement(screen + slope * Vector3{-0.17f + width * 0.5f, 0.07f - 0.07f * static_cast<float>(line), 0.052f},
-                   slope);
+    b.SetPlacement(
+        screen + slope * Vector3{-0.17f + width * 0.5f, 0.07f - 0.07f * static_cast<float>(line), 0.052f},
+        slope);
     b.AddBox({width, 0.03f, 0.006f});
   }
   b.UseOwnColor(palette::kLightAccent);
@@ -462,15 +464,24 @@ MeshData BuildHintMarkerModel() {
 
 std::optional<MeshData> BuildPrimitive(std::string_view name) {
   MeshBuilder b;
-  if (name == "Box") b.AddBox(Vector3::One());
-  else if (name == "Plane") b.AddPlane(1, 1);
-  else if (name == "Disc") b.AddDisc(0.5f);
-  else if (name == "Cylinder") b.AddCylinder(0.5f, 1);
-  else if (name == "Cone") b.AddCone(0.5f, 1);
-  else if (name == "Sphere") b.AddSphere(0.5f);
-  else if (name == "Capsule") b.AddCapsule(0.5f, 2);
-  else if (name == "Torus") b.AddTorus(0.4f, 0.1f);
-  else return std::nullopt;
+  if (name == "Box")
+    b.AddBox(Vector3::One());
+  else if (name == "Plane")
+    b.AddPlane(1, 1);
+  else if (name == "Disc")
+    b.AddDisc(0.5f);
+  else if (name == "Cylinder")
+    b.AddCylinder(0.5f, 1);
+  else if (name == "Cone")
+    b.AddCone(0.5f, 1);
+  else if (name == "Sphere")
+    b.AddSphere(0.5f);
+  else if (name == "Capsule")
+    b.AddCapsule(0.5f, 2);
+  else if (name == "Torus")
+    b.AddTorus(0.4f, 0.1f);
+  else
+    return std::nullopt;
   return b.Build();
 }
 
@@ -508,7 +519,8 @@ constexpr NamedModel kModels[] = {
     {"HintMarker", BuildHintMarkerModel},
 };
 
-constexpr std::string_view kPrimitives[] = {"Box", "Plane", "Disc", "Cylinder", "Cone", "Sphere", "Capsule", "Torus"};
+constexpr std::string_view kPrimitives[] = {"Box",  "Plane",  "Disc",    "Cylinder",
+                                            "Cone", "Sphere", "Capsule", "Torus"};
 
 }  // namespace
 

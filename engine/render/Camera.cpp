@@ -21,7 +21,8 @@ std::vector<Camera*> Camera::DrawOrder(const World& world) {
   for (Camera* camera : world.FindComponents<Camera>()) {
     if (camera->Enabled()) cameras.push_back(camera);
   }
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 
@@ -46,7 +47,8 @@ ViewDesc Camera::Describe(float aspect) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 screenSize) const {
   const Vector3 inView = ViewMatrix().MultiplyPoint(world);
-  const Vector3 clip = ProjectionMatrix(screenSize.y > 0 ? screenSize.x / screenSize.y : 1).MultiplyPoint(inView);
+  const Vector3 clip =
+      ProjectionMatrix(screenSize.y > 0 ? screenSize.x / screenSize.y : 1).MultiplyPoint(inView);
   return {(clip.x * 0.5f + 0.5f) * screenSize.x, (clip.y * 0.5f + 0.5f) * screenSize.y, inView.z};
 }
 

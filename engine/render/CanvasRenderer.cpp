@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -20,7 +22,9 @@ ScreenRect ToScreen(const Rect& rect) { return {rect.x, rect.y, rect.width, rect
 
 HorizontalAlign HorizontalOf(TextAnchor anchor) {
   const float fraction = HorizontalFraction(anchor);
-  return fraction == 0 ? HorizontalAlign::Left : fraction == 1 ? HorizontalAlign::Right : HorizontalAlign::Center;
+  return fraction == 0   ? HorizontalAlign::Left
+         : fraction == 1 ? HorizontalAlign::Right
+                         : HorizontalAlign::Center;
 }
 
 VerticalAlign VerticalOf(TextAnchor anchor) {
@@ -48,6 +52,9 @@ void CanvasRenderer::Draw(const World& world, UiDrawList& ui) {
 void CanvasRenderer::DrawItem(const CanvasItem& item, UiDrawList& ui) {
   const Graphic* graphic = item.graphic.Get();
   if (graphic == nullptr || !graphic->Enabled() || item.color.a <= 0) return;
+  // A mask may clip its children without showing its own graphic.
+  if (const Mask* mask = graphic->GetObject().GetComponent<Mask>(); mask != nullptr && !mask->showMaskGraphic)
+    return;
   if (item.clipped) ui.PushClip(ToScreen(item.clip));
   if (const auto* text = ComponentAs<Text>(graphic)) {
     UiText run;

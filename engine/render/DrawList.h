@@ -15,8 +15,8 @@ namespace engine {
 
 struct MeshDraw {
   MeshHandle mesh;
-  MaterialHandle material;  // none: the renderer's plain lit material
-  Matrix4 transform;        // model to world
+  MaterialHandle material;       // none: the renderer's plain lit material
+  Matrix4 transform;             // model to world
   Color color = Color::White();  // multiplies the material's colour; alpha below 1 makes it see-through
   float emission = 0;            // added to the material's
   bool castShadows = true;

@@ -14,11 +14,15 @@ namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  if (isProgram)
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> text(static_cast<std::size_t>(std::max(length, 1)), '\0');
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-  else glGetShaderInfoLog(object, length, nullptr, text.data());
+  if (isProgram)
+    glGetProgramInfoLog(object, length, nullptr, text.data());
+  else
+    glGetShaderInfoLog(object, length, nullptr, text.data());
   return std::string(text.data());
 }
 
@@ -97,7 +101,9 @@ void GlesProgram::Set(const char* name, const Matrix4& value) {
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, value.m);
 }
 
-void GlesProgram::Set(const char* name, Vector3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }
+void GlesProgram::Set(const char* name, Vector3 value) {
+  glUniform3f(Location(name), value.x, value.y, value.z);
+}
 
 void GlesProgram::Set(const char* name, Color value) {
   glUniform4f(Location(name), value.r, value.g, value.b, value.a);

@@ -15,18 +15,22 @@ namespace engine {
 namespace {
 
 // Squares a display colour into linear light, as the scene shader does with its inputs.
-Vector3 Linear(Color c, float intensity = 1) {
-  return Vector3{c.r * c.r, c.g * c.g, c.b * c.b} * intensity;
-}
+Vector3 Linear(Color c, float intensity = 1) { return Vector3{c.r * c.r, c.g * c.g, c.b * c.b} * intensity; }
 
 const char* ErrorName(GLenum error) {
   switch (error) {
-    case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
-    case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
-    case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
-    case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
-    case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
-    default: return "an unknown error";
+    case GL_INVALID_ENUM:
+      return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE:
+      return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION:
+      return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+      return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY:
+      return "GL_OUT_OF_MEMORY";
+    default:
+      return "an unknown error";
   }
 }
 
@@ -62,8 +66,10 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
   std::optional<GlesProgram> scene = GlesProgram::Build("the scene", s::kSceneVertex, s::kSceneFragment);
   std::optional<GlesProgram> shadowed =
       GlesProgram::Build("the shadowed scene", s::kSceneVertex, s::kSceneFragment, "#define SHADOWS");
-  std::optional<GlesProgram> shadow = GlesProgram::Build("the shadow map", s::kShadowVertex, s::kShadowFragment);
-  std::optional<GlesProgram> present = GlesProgram::Build("the present pass", s::kPresentVertex, s::kPresentFragment);
+  std::optional<GlesProgram> shadow =
+      GlesProgram::Build("the shadow map", s::kShadowVertex, s::kShadowFragment);
+  std::optional<GlesProgram> present =
+      GlesProgram::Build("the present pass", s::kPresentVertex, s::kPresentFragment);
   std::optional<GlesProgram> ui = GlesProgram::Build("the interface", s::kUiVertex, s::kUiFragment);
   if (!scene || !shadowed || !shadow || !present || !ui) return nullptr;
   return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(
@@ -85,13 +91,17 @@ GlesRenderBackend::GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScen
   glBindBuffer(GL_ARRAY_BUFFER, m_uiVertexBuffer);
   constexpr GLsizei kStride = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(UiVertex, x)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(UiVertex, sdf)));
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, sdf)));
   glBindVertexArray(0);
 }
 
@@ -114,20 +124,24 @@ std::uint32_t GlesRenderBackend::CreateMesh(const MeshData& mesh) {
   glGenBuffers(1, &gpu.indexBuffer);
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
   constexpr GLsizei kStride = sizeof(Vertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex, tint)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, tint)));
   glBindVertexArray(0);
   gpu.indexCount = static_cast<int>(mesh.indices.size());
   return id;
@@ -152,7 +166,8 @@ std::uint32_t GlesRenderBackend::CreateTexture(const TextureDesc& desc) {
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (gpu.singleChannel) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, desc.width, desc.height, 0, GL_RED, GL_UNSIGNED_BYTE, desc.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, desc.width, desc.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 desc.pixels.data());
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  desc.pixels.data());
@@ -218,8 +233,10 @@ void GlesRenderBackend::EnsureSceneTarget(int width, int height, int samples) {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glGenFramebuffers(1, &m_target.multisampleFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_target.multisampleFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_target.multisampleColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_target.multisampleDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              m_target.multisampleColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              m_target.multisampleDepth);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Log::Warning("Renderer: the offscreen picture of ", width, " x ", height, " with ", samples,
@@ -234,7 +251,8 @@ void GlesRenderBackend::EnsureShadowMap(int size) {
   m_shadowSize = size;
   glGenTextures(1, &m_shadowTexture);
   glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
   SetTextureFilter(false);  // linear filtering of a compared depth texture blends four results
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
@@ -256,7 +274,8 @@ void GlesRenderBackend::Draw(const BackendFrame& frame) {
   const int height = std::max(1, static_cast<int>(std::lround(frame.height * frame.quality.resolutionScale)));
   if (frame.shadows) DrawShadowMap(frame);
   EnsureSceneTarget(width, height, frame.quality.msaaSamples);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_target.samples > 0 ? m_target.multisampleFramebuffer : m_target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER,
+                    m_target.samples > 0 ? m_target.multisampleFramebuffer : m_target.framebuffer);
   glViewport(0, 0, width, height);
   glClearColor(palette::kVoid.r, palette::kVoid.g, palette::kVoid.b, 1);
   glDepthMask(GL_TRUE);
@@ -330,7 +349,8 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, const BackendView& v
   program.Set("uEye", view.desc.position);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glFrontFace(GL_CW);  // our meshes are wound with their edges' cross product pointing out: clockwise on screen
+  glFrontFace(
+      GL_CW);  // our meshes are wound with their edges' cross product pointing out: clockwise on screen
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   for (const std::uint32_t index : view.opaque) DrawMesh(frame.draws[index], program);
@@ -338,8 +358,10 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, const BackendView& v
   glDepthMask(GL_FALSE);
   for (const std::uint32_t index : view.transparent) {
     const BackendDraw& draw = frame.draws[index];
-    if (draw.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (draw.blend == BlendMode::Additive)
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     DrawMesh(draw, program);
   }
   glDepthMask(GL_TRUE);
@@ -349,8 +371,10 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, const BackendView& v
 void GlesRenderBackend::DrawMesh(const BackendDraw& draw, GlesProgram& program) {
   if (draw.mesh == 0 || draw.mesh > m_meshes.size() || m_meshes[draw.mesh - 1].vertexArray == 0) return;
   const GpuMesh& mesh = m_meshes[draw.mesh - 1];
-  if (draw.doubleSided) glDisable(GL_CULL_FACE);
-  else glEnable(GL_CULL_FACE);
+  if (draw.doubleSided)
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
   program.Set("uModel", draw.transform);
   program.Set("uNormalMatrix", draw.normalTransform);
   program.Set("uColor", draw.color);
@@ -397,7 +421,8 @@ void GlesRenderBackend::DrawUi(const BackendFrame& frame) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

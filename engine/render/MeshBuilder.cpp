@@ -184,7 +184,8 @@ void MeshBuilder::AddCapsule(float radius, float height, int segments, int rings
   for (int hemisphere = 0; hemisphere < 2; ++hemisphere) {
     const float centreY = hemisphere == 0 ? offset : -offset;
     for (int row = 0; row <= halfRings; ++row) {
-      const float polar = kPi * 0.5f * static_cast<float>(row + hemisphere * halfRings) / static_cast<float>(halfRings);
+      const float polar =
+          kPi * 0.5f * static_cast<float>(row + hemisphere * halfRings) / static_cast<float>(halfRings);
       for (int i = 0; i <= segments; ++i) {
         const Vector3 bearing = Bearing(360.0f * static_cast<float>(i) / static_cast<float>(segments));
         const Vector3 normal = bearing * std::sin(polar) + Vector3::Up() * std::cos(polar);
@@ -253,20 +254,21 @@ void MeshBuilder::AddWedge(float width, float length, float height) {
   AddPrism({{-width * 0.5f, -length * 0.5f}, {0, length * 0.5f}, {width * 0.5f, -length * 0.5f}}, height);
 }
 
-void MeshBuilder::AddBand(float innerRadius, float outerRadius, float height, float fromDegrees, float toDegrees,
-                          int segments) {
+void MeshBuilder::AddBand(float innerRadius, float outerRadius, float height, float fromDegrees,
+                          float toDegrees, int segments) {
   if (toDegrees < fromDegrees) std::swap(fromDegrees, toDegrees);
-  const int steps = std::max(1, static_cast<int>(std::ceil(static_cast<float>(segments) *
-                                                           (toDegrees - fromDegrees) / 360.0f)));
+  const int steps = std::max(
+      1, static_cast<int>(std::ceil(static_cast<float>(segments) * (toDegrees - fromDegrees) / 360.0f)));
   const float half = height * 0.5f;
   const auto row = [&](float radius, float y, Vector3 (*normalAt)(Vector3, float)) {
     for (int i = 0; i <= steps; ++i) {
-      const Vector3 bearing =
-          Bearing(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps));
+      const Vector3 bearing = Bearing(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) /
+                                                        static_cast<float>(steps));
       AddVertex(bearing * radius + Vector3{0, y, 0}, normalAt(bearing, 0));
     }
   };
-  const auto surface = [&](float radiusA, float yA, float radiusB, float yB, Vector3 (*normalAt)(Vector3, float)) {
+  const auto surface = [&](float radiusA, float yA, float radiusB, float yB,
+                           Vector3 (*normalAt)(Vector3, float)) {
     const auto first = static_cast<std::uint32_t>(m_mesh.vertices.size());
     row(radiusA, yA, normalAt);
     row(radiusB, yB, normalAt);

@@ -24,7 +24,8 @@ class MeshBuilder {
   static constexpr int kSphereRings = 16;
 
   // Where the following shapes go, relative to the model's origin.
-  void SetPlacement(Vector3 position, Quaternion rotation = Quaternion::Identity(), Vector3 scale = Vector3::One());
+  void SetPlacement(Vector3 position, Quaternion rotation = Quaternion::Identity(),
+                    Vector3 scale = Vector3::One());
   // The same as a matrix.
   void SetTransform(const Matrix4& transform);
   // The following shapes take the colour the renderer gives the whole model.

@@ -22,14 +22,16 @@ namespace engine {
 
 Color Picture::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
-  const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t offset =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   constexpr float kScale = 1.0f / 255.0f;
   return {pixels[offset] * kScale, pixels[offset + 1] * kScale, pixels[offset + 2] * kScale,
           pixels[offset + 3] * kScale};
 }
 
 bool Picture::WritePng(const std::string& path) const {
-  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
     Log::Warning("Picture: nothing to write to ", path, " (an empty picture)");
     return false;
   }

@@ -9,8 +9,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Picture.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderDesc.h"
 #include "engine/render/RenderQuality.h"
 

@@ -31,9 +31,9 @@ struct MaterialDesc {
   Color color = Color::White();  // multiplied by each draw's colour
   float emission = 0;            // 0 to 1: how much the surface shines by itself
   BlendMode blend = BlendMode::Opaque;
-  bool unlit = false;       // colour as given, with no light or shadow
-  float gridSpacing = 0;    // > 0: a plan's grid of faint lines in world space, this far apart
-  bool doubleSided = false; // also drawn from behind
+  bool unlit = false;        // colour as given, with no light or shadow
+  float gridSpacing = 0;     // > 0: a plan's grid of faint lines in world space, this far apart
+  bool doubleSided = false;  // also drawn from behind
 };
 
 struct RendererDesc {

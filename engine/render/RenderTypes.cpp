@@ -10,10 +10,10 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
-  registry.RegisterEnum<MeshSurface>("MeshSurface",
-                                     {{"Lit", MeshSurface::Lit}, {"Plan", MeshSurface::Plan}, {"Glow", MeshSurface::Glow}});
-  registry.RegisterEnum<CameraClear>("CameraClear",
-                                     {{"SolidColor", CameraClear::SolidColor}, {"DepthOnly", CameraClear::DepthOnly}});
+  registry.RegisterEnum<MeshSurface>(
+      "MeshSurface", {{"Lit", MeshSurface::Lit}, {"Plan", MeshSurface::Plan}, {"Glow", MeshSurface::Glow}});
+  registry.RegisterEnum<CameraClear>(
+      "CameraClear", {{"SolidColor", CameraClear::SolidColor}, {"DepthOnly", CameraClear::DepthOnly}});
   registry.Register<MeshRenderer>("MeshRenderer")
       .Field("model", &MeshRenderer::model)
       .Field("color", &MeshRenderer::color)

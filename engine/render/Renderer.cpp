@@ -36,8 +36,8 @@ void AddQuadVertices(std::vector<UiVertex>& out, float left, float bottom, float
 
 // Appends the two triangles of a quad given by its corners: lower left, upper left, upper right,
 // lower right.
-void AddCornerVertices(std::vector<UiVertex>& out, const std::array<Vector2, 4>& corners, const ScreenRect& uv,
-                       Color color) {
+void AddCornerVertices(std::vector<UiVertex>& out, const std::array<Vector2, 4>& corners,
+                       const ScreenRect& uv, Color color) {
   const UiVertex lowerLeft{corners[0].x, corners[0].y, uv.x, uv.Top(), color, 0};
   const UiVertex upperLeft{corners[1].x, corners[1].y, uv.x, uv.y, color, 0};
   const UiVertex upperRight{corners[2].x, corners[2].y, uv.Right(), uv.y, color, 0};
@@ -48,7 +48,9 @@ void AddCornerVertices(std::vector<UiVertex>& out, const std::array<Vector2, 4>&
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererDesc desc)
-    : m_backend(std::move(backend)), m_desc(std::move(desc)), m_qualityLevel(RenderQuality::LevelCount() - 1) {
+    : m_backend(std::move(backend)),
+      m_desc(std::move(desc)),
+      m_qualityLevel(RenderQuality::LevelCount() - 1) {
   if (m_desc.shadowMapSize <= 0) m_desc.shadowMapSize = 2048;
   m_whiteTexture = CreateTexture({});
 }
@@ -96,10 +98,11 @@ TextureHandle Renderer::CreateTexture(const TextureDesc& desc) {
   std::vector<std::uint8_t> blank;
   if (filled.width == 0 && filled.height == 0 && filled.pixels.empty()) filled.width = filled.height = 1;
   const std::size_t size = static_cast<std::size_t>(std::max(filled.width, 0)) *
-                           static_cast<std::size_t>(std::max(filled.height, 0)) * BytesPerPixel(filled.format);
+                           static_cast<std::size_t>(std::max(filled.height, 0)) *
+                           BytesPerPixel(filled.format);
   if (filled.width <= 0 || filled.height <= 0 || (!filled.pixels.empty() && filled.pixels.size() != size)) {
-    Log::Warning("Renderer: a texture of ", filled.width, " x ", filled.height, " with ", filled.pixels.size(),
-                 " bytes of pixels was not made");
+    Log::Warning("Renderer: a texture of ", filled.width, " x ", filled.height, " with ",
+                 filled.pixels.size(), " bytes of pixels was not made");
     return {};
   }
   if (filled.pixels.empty()) {
@@ -121,8 +124,8 @@ bool Renderer::UpdateTexture(TextureHandle texture, const TextureDesc& desc) {
     Log::Warning("Renderer: UpdateTexture with a stale or empty handle");
     return false;
   }
-  const std::size_t size = static_cast<std::size_t>(record->width) * static_cast<std::size_t>(record->height) *
-                           BytesPerPixel(record->format);
+  const std::size_t size = static_cast<std::size_t>(record->width) *
+                           static_cast<std::size_t>(record->height) * BytesPerPixel(record->format);
   if (desc.width != record->width || desc.height != record->height || desc.format != record->format ||
       desc.pixels.size() != size) {
     Log::Warning("Renderer: UpdateTexture with pixels of another size or format than the texture's");
@@ -246,9 +249,11 @@ void Renderer::SortIntoViews(const DrawList& list, BackendFrame& frame) {
         order.emplace_back(view.desc.view.MultiplyPoint(m_drawBounds[i].Center()).z, i);
       }
       if (transparent) {
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
       } else {
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
       }
       std::vector<std::uint32_t>& target = transparent ? view.transparent : view.opaque;
       for (const auto& entry : order) target.push_back(entry.second);
@@ -270,7 +275,8 @@ void Renderer::FitShadow(BackendFrame& frame) const {
   }
   const Vector3 direction = frame.light.direction;
   const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
-  const Matrix4 lightToWorld = Matrix4::TRS(scene.Center(), Quaternion::LookRotation(direction, up), Vector3::One());
+  const Matrix4 lightToWorld =
+      Matrix4::TRS(scene.Center(), Quaternion::LookRotation(direction, up), Vector3::One());
   const Matrix4 worldToLight = lightToWorld.Inverse();
   const Bounds inLight = scene.Transformed(worldToLight);
   const Matrix4 projection =
@@ -313,9 +319,10 @@ void Renderer::TessellateUi(const UiDrawList& ui, BackendFrame& frame) {
       batch.clipHeight = static_cast<int>(std::ceil(clip.Top())) - batch.clipY;
     }
     UiBatch* last = frame.uiBatches.empty() ? nullptr : &frame.uiBatches.back();
-    const bool sameState = last != nullptr && last->texture == batch.texture && last->clipped == batch.clipped &&
-                           last->clipX == batch.clipX && last->clipY == batch.clipY &&
-                           last->clipWidth == batch.clipWidth && last->clipHeight == batch.clipHeight;
+    const bool sameState = last != nullptr && last->texture == batch.texture &&
+                           last->clipped == batch.clipped && last->clipX == batch.clipX &&
+                           last->clipY == batch.clipY && last->clipWidth == batch.clipWidth &&
+                           last->clipHeight == batch.clipHeight;
     if (sameState) {
       last->vertexCount += count;
     } else {
@@ -357,8 +364,9 @@ void Renderer::AddTextVertices(const UiText& text, BackendFrame& frame, std::uin
   const float left = std::round(text.rect.x);
   const float top = std::round(text.rect.Top() - offset);
   for (const GlyphQuad& glyph : layout.glyphs) {
-    AddQuadVertices(frame.uiVertices, left + glyph.x, top - glyph.y - glyph.height, left + glyph.x + glyph.width,
-                    top - glyph.y, glyph.u0, glyph.v0, glyph.u1, glyph.v1, text.color, sdf);
+    AddQuadVertices(frame.uiVertices, left + glyph.x, top - glyph.y - glyph.height,
+                    left + glyph.x + glyph.width, top - glyph.y, glyph.u0, glyph.v0, glyph.u1, glyph.v1,
+                    text.color, sdf);
   }
 }
 
@@ -389,7 +397,8 @@ const Font* Renderer::GetFont(const UiText& text) {
 
 void Renderer::UploadAtlases() {
   for (auto& [path, slot] : m_fonts) {
-    if (slot.atlas == nullptr || slot.texture.IsNone() || slot.uploadedVersion == slot.atlas->Version()) continue;
+    if (slot.atlas == nullptr || slot.texture.IsNone() || slot.uploadedVersion == slot.atlas->Version())
+      continue;
     const GlyphAtlas& atlas = *slot.atlas;
     UpdateTexture(slot.texture, {atlas.Width(), atlas.Height(), TextureFormat::R8, atlas.Pixels()});
     slot.uploadedVersion = atlas.Version();
@@ -424,7 +433,8 @@ std::optional<Picture> Renderer::ReadPixels() {
 bool Renderer::SaveScreenshot(const std::string& path) {
   const std::optional<Picture> image = ReadPixels();
   if (!image) {
-    Log::Warning("Renderer: no picture to save to ", path, " (the ", m_backend->Name(), " backend draws none)");
+    Log::Warning("Renderer: no picture to save to ", path, " (the ", m_backend->Name(),
+                 " backend draws none)");
     return false;
   }
   return image->WritePng(path);

@@ -13,8 +13,8 @@
 #include "engine/font/GlyphAtlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/HandlePool.h"
-#include "engine/render/Picture.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderDesc.h"
 #include "engine/render/RenderQuality.h"
@@ -24,9 +24,9 @@ namespace engine {
 // What the last frame cost and what went wrong in it.
 struct FrameStats {
   int views = 0;
-  int draws = 0;      // meshes drawn, summed over the views
-  int triangles = 0;  // summed over the views
-  int skippedDraws = 0;   // draws whose mesh handle was none or stale
+  int draws = 0;         // meshes drawn, summed over the views
+  int triangles = 0;     // summed over the views
+  int skippedDraws = 0;  // draws whose mesh handle was none or stale
   int uiVertices = 0;
   int missingGlyphs = 0;  // characters the font lacks, drawn as its replacement glyph
   int gpuErrors = 0;      // counted only with RendererDesc::debugChecks
@@ -123,10 +123,10 @@ class Renderer {
   HandlePool<TextureHandle, TextureRecord> m_textures;
   HandlePool<MaterialHandle, MaterialDesc> m_materials;
   TextureHandle m_whiteTexture;
-  std::map<std::string, FontSlot> m_fonts;  // by font file
+  std::map<std::string, FontSlot> m_fonts;                // by font file
   std::map<std::string, TextureHandle> m_loadedTextures;  // by the path asked for; none when unreadable
-  std::vector<Bounds> m_drawBounds;  // world bounds of this frame's draws, by draw index
-  std::vector<int> m_drawTriangles;  // and their triangle counts
+  std::vector<Bounds> m_drawBounds;                       // world bounds of this frame's draws, by draw index
+  std::vector<int> m_drawTriangles;                       // and their triangle counts
   int m_qualityLevel = 0;
   FrameStats m_stats;
   BackendFrame m_frame;  // kept between frames so its storage is reused

@@ -21,8 +21,10 @@ void SharedMaterials::SetColor(std::string_view name, Color color) {
     return;
   }
   const auto found = Colors().find(name);
-  if (found != Colors().end()) found->second = color;
-  else Colors().emplace(std::string(name), color);
+  if (found != Colors().end())
+    found->second = color;
+  else
+    Colors().emplace(std::string(name), color);
 }
 
 std::optional<Color> SharedMaterials::FindColor(std::string_view name) {

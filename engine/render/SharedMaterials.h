@@ -17,7 +17,9 @@ class SharedMaterials {
  public:
   // Sets the colour of the named material; an empty name is refused with a log line.
   static void SetColor(std::string_view name, Color color);
-  static void SetColor(const AssetRef<MaterialAsset>& material, Color color) { SetColor(material.path, color); }
+  static void SetColor(const AssetRef<MaterialAsset>& material, Color color) {
+    SetColor(material.path, color);
+  }
   // The named material's colour, or none when it has not been given one.
   static std::optional<Color> FindColor(std::string_view name);
   // Forgets every material's colour (tests start from nothing).

@@ -40,7 +40,8 @@ void UiDrawList::AddFrame(const ScreenRect& rect, Color color, float thickness) 
 }
 
 void UiDrawList::PushClip(const ScreenRect& rect) {
-  const ScreenRect clip = m_clipStack.empty() ? rect : Intersect(rect, m_clips[static_cast<std::size_t>(m_clipStack.back())]);
+  const ScreenRect clip =
+      m_clipStack.empty() ? rect : Intersect(rect, m_clips[static_cast<std::size_t>(m_clipStack.back())]);
   m_clips.push_back(clip);
   m_clipStack.push_back(static_cast<int>(m_clips.size() - 1));
 }

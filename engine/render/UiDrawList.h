@@ -43,8 +43,8 @@ struct UiQuad {
 };
 
 struct UiText {
-  std::string text;  // UTF-8; '\n' breaks lines
-  ScreenRect rect;   // the box the text is laid out in
+  std::string text;    // UTF-8; '\n' breaks lines
+  ScreenRect rect;     // the box the text is laid out in
   float fontSize = 0;  // em size in pixels; 0 gives 20
   Color color = Color::White();
   HorizontalAlign align = HorizontalAlign::Left;

@@ -80,9 +80,15 @@ void WorldRenderer::BuildDrawList(DrawList& list, int width, int height) {
     MeshDraw draw;
     draw.mesh = ModelMesh(renderer->model);
     switch (renderer->surface) {
-      case MeshSurface::Lit: draw.material = m_litMaterial; break;
-      case MeshSurface::Plan: draw.material = m_planMaterial; break;
-      case MeshSurface::Glow: draw.material = m_glowMaterial; break;
+      case MeshSurface::Lit:
+        draw.material = m_litMaterial;
+        break;
+      case MeshSurface::Plan:
+        draw.material = m_planMaterial;
+        break;
+      case MeshSurface::Glow:
+        draw.material = m_glowMaterial;
+        break;
     }
     draw.transform = WorldMatrix(renderer->GetTransform());
     draw.color = renderer->DrawColor();

@@ -80,7 +80,8 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(World& world, DesktopHostDesc d
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
-  std::unique_ptr<DesktopHost> host(new DesktopHost(world, std::move(desc), window, context, std::move(backend)));
+  std::unique_ptr<DesktopHost> host(
+      new DesktopHost(world, std::move(desc), window, context, std::move(backend)));
   host->m_previousBackend = Platform::Install(std::make_unique<DesktopPlatformBackend>(*host));
   return host;
 }
@@ -97,7 +98,8 @@ DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window,
 
 DesktopHost::~DesktopHost() {
   if (m_previousBackend != nullptr) Platform::Install(std::move(m_previousBackend));
-  for (void* controller : m_controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+  for (void* controller : m_controllers)
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   // GPU objects go while their context is still current.
   m_worldRenderer.reset();
   m_renderer.reset();
@@ -158,11 +160,13 @@ void DesktopHost::HandleEvents() {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        input.QueueKey(KeyFromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+        input.QueueKey(KeyFromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN,
+                       event.key.repeat != 0);
         break;
       case SDL_MOUSEMOTION:
         // Touches also arrive as mouse events; the input makes its own pointer from the first finger.
-        if (event.motion.which != SDL_TOUCH_MOUSEID) input.QueuePointer(pointer(event.motion.x, event.motion.y), m_mouseDown);
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+          input.QueuePointer(pointer(event.motion.x, event.motion.y), m_mouseDown);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -173,9 +177,9 @@ void DesktopHost::HandleEvents() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                                 : event.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                                : TouchPhase::Moved;
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
         const Vector2 position{event.tfinger.x * static_cast<float>(width),
                                (1.0f - event.tfinger.y) * static_cast<float>(height)};
         input.QueueTouch(static_cast<int>(event.tfinger.fingerId), phase, position);

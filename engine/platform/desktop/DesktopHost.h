@@ -91,7 +91,7 @@ class DesktopHost {
   std::unique_ptr<Renderer> m_renderer;
   std::unique_ptr<WorldRenderer> m_worldRenderer;
   std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
-  std::vector<void*> m_controllers;  // open SDL game controllers, closed with the host
+  std::vector<void*> m_controllers;                    // open SDL game controllers, closed with the host
   bool m_mouseDown = false;
   std::string m_screenshotPath;
   std::uint64_t m_frames = 0;

@@ -19,8 +19,8 @@
 #include "engine/core/World.h"
 #include "engine/render/BoardModels.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Picture.h"
 #include "engine/render/Light.h"
+#include "engine/render/Picture.h"
 
 namespace {
 
@@ -47,9 +47,12 @@ Hsv ToHsv(Color c) {
   hsv.saturation = high > 0 ? (high - low) / high : 0;
   if (high == low) return hsv;
   float hue = 0;
-  if (high == c.r) hue = 60 * std::fmod((c.g - c.b) / (high - low), 6.0f);
-  else if (high == c.g) hue = 60 * ((c.b - c.r) / (high - low) + 2);
-  else hue = 60 * ((c.r - c.g) / (high - low) + 4);
+  if (high == c.r)
+    hue = 60 * std::fmod((c.g - c.b) / (high - low), 6.0f);
+  else if (high == c.g)
+    hue = 60 * ((c.b - c.r) / (high - low) + 2);
+  else
+    hue = 60 * ((c.r - c.g) / (high - low) + 4);
   hsv.hue = hue < 0 ? hue + 360 : hue;
   return hsv;
 }
@@ -98,8 +101,8 @@ std::string ArtifactFolder() {
 // Runs the viewer to the end and reads its screenshot.
 ViewerRun RunViewer(const std::string& arguments, const std::string& screenshot) {
   std::filesystem::remove(screenshot);
-  const std::string command = std::string("'") + SIDESTEP_VIEWER_PATH + "' " + arguments + " --screenshot '" +
-                              screenshot + "' 2>&1";
+  const std::string command =
+      std::string("'") + SIDESTEP_VIEWER_PATH + "' " + arguments + " --screenshot '" + screenshot + "' 2>&1";
   ViewerRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -123,8 +126,8 @@ class ViewerScreenshotTest : public ::testing::Test {
     std::filesystem::create_directories(ArtifactFolder());
     for (const char* level : kLevels) {
       const std::string path = ArtifactFolder() + "/board-" + level + ".png";
-      Runs()[level] = RunViewer("--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
-                                    std::to_string(kFrames) + " --check-gl --quality " + level,
+      Runs()[level] = RunViewer("--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                    " --frames " + std::to_string(kFrames) + " --check-gl --quality " + level,
                                 path);
     }
     world = new engine::World;
@@ -200,9 +203,9 @@ TEST_F(ViewerScreenshotTest, EachPieceShowsItsRolesColourWhereTheCameraPutsIt) {
     float highHue;
   };
   const Role roles[] = {
-      {"Agent", 188, 215},      {"Guard", 12, 34},       {"Walker", 12, 34},     {"Spinner", 12, 34},
-      {"Interceptor", 12, 34},  {"Marksman", 12, 34},    {"Goal", 148, 178},     {"Key", 48, 66},
-      {"KeyDoor", 48, 66},      {"Lockpick", 34, 50},    {"Terminal", 305, 345},
+      {"Agent", 188, 215},     {"Guard", 12, 34},    {"Walker", 12, 34},     {"Spinner", 12, 34},
+      {"Interceptor", 12, 34}, {"Marksman", 12, 34}, {"Goal", 148, 178},     {"Key", 48, 66},
+      {"KeyDoor", 48, 66},     {"Lockpick", 34, 50}, {"Terminal", 305, 345},
   };
   for (const char* level : kLevels) {
     ASSERT_TRUE(Runs()[level].image.has_value());
@@ -219,7 +222,8 @@ TEST_F(ViewerScreenshotTest, HighCastsTheGuardsShadowWhereLowDrawsNone) {
   const Vector3 direction = light->Describe().direction.Normalized();
   // The guard's head, cast down along the light onto the board.
   const float head = engine::BuildModel("Guard")->bounds.max.y * 0.85f;
-  const Vector3 shadow = viewer::BoardShowcase::kGuardNode + Vector3{0, head, 0} + direction * (head / -direction.y);
+  const Vector3 shadow =
+      viewer::BoardShowcase::kGuardNode + Vector3{0, head, 0} + direction * (head / -direction.y);
   // Open board well away from every piece and its shadow.
   const Vector3 open{1.6f, 0, -5.1f};
   const Picture& low = *Runs()["Low"].image;
@@ -250,7 +254,8 @@ TEST_F(ViewerScreenshotTest, TheLabelDrawsItsTitleAndItsLineInFull) {
   EXPECT_GT(white, 300);
   EXPECT_GT(sky, 300);
   // Text the font cannot draw is counted, so a clean count above means something.
-  const ViewerRun cjk = RunViewer("--size 360x640 --frames 2 --label '日本'", ArtifactFolder() + "/label-missing.png");
+  const ViewerRun cjk =
+      RunViewer("--size 360x640 --frames 2 --label '日本'", ArtifactFolder() + "/label-missing.png");
   EXPECT_EQ(cjk.status, 0);
   EXPECT_EQ(Reported(cjk.output, "missing glyphs"), 2);
 }

@@ -11,15 +11,16 @@
 
 namespace {
 
+using engine::kNodeTop;
 using engine::MeshData;
 using engine::Vector3;
 using engine::Vertex;
-using engine::kNodeTop;
 
 MeshData Model(const char* name) { return engine::BuildModel(name).value(); }
 
 bool IsLightAccent(const Vertex& v) {
-  return v.tint == 0 && v.color.r == engine::palette::kLightAccent.r && v.color.b == engine::palette::kLightAccent.b;
+  return v.tint == 0 && v.color.r == engine::palette::kLightAccent.r &&
+         v.color.b == engine::palette::kLightAccent.b;
 }
 
 // What stands above an enemy's base plate: its body, without the plate and the wedge.
@@ -50,8 +51,8 @@ TEST(BoardModelsTest, EveryNamedModelBuildsCleanTriangles) {
 }
 
 TEST(BoardModelsTest, PiecesAndItemsStandOnTheNodeTop) {
-  for (const char* name : {"Agent", "Guard", "Walker", "Spinner", "Interceptor", "Marksman", "Key", "Briefcase",
-                           "Lockpick", "Timer", "Rifle", "Terminal", "Goal"}) {
+  for (const char* name : {"Agent", "Guard", "Walker", "Spinner", "Interceptor", "Marksman", "Key",
+                           "Briefcase", "Lockpick", "Timer", "Rifle", "Terminal", "Goal"}) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(Model(name).bounds.min.y, kNodeTop, 0.02f);
   }
@@ -65,14 +66,15 @@ TEST(BoardModelsTest, PiecesAndItemsStandOnTheNodeTop) {
 }
 
 TEST(BoardModelsTest, TheAgentsVisorAndTheEnemiesWedgesPointForward) {
-  const Vector3 visor = rendertest::CentroidOf(Model("Agent"), [](const Vertex& v) { return v.tint == 0 && v.glow > 0; });
+  const Vector3 visor =
+      rendertest::CentroidOf(Model("Agent"), [](const Vertex& v) { return v.tint == 0 && v.glow > 0; });
   EXPECT_GT(visor.z, 0.15f);
   EXPECT_NEAR(visor.x, 0, 1e-3f);
   for (const char* name : {"Guard", "Walker", "Spinner", "Interceptor", "Marksman"}) {
     SCOPED_TRACE(name);
     const MeshData mesh = Model(name);
-    const engine::Bounds wedge =
-        rendertest::BoundsOf(mesh, [](const Vertex& v) { return IsLightAccent(v) && v.position.y < kNodeTop + 0.15f; });
+    const engine::Bounds wedge = rendertest::BoundsOf(
+        mesh, [](const Vertex& v) { return IsLightAccent(v) && v.position.y < kNodeTop + 0.15f; });
     ASSERT_FALSE(wedge.IsEmpty());
     EXPECT_GT(wedge.max.z, 0.4f) << "the wedge reaches past the body towards the facing";
     EXPECT_NEAR(wedge.Center().x, 0, 1e-3f);
@@ -94,7 +96,8 @@ TEST(BoardModelsTest, EachEnemyKindKeepsItsOwnSilhouette) {
   EXPECT_GT(spinner.Size().x, 0.95f);
   EXPECT_NEAR(spinner.Size().x, spinner.Size().z, 0.05f);
   // Interceptor: leaning forward, its upper body ahead of its feet.
-  const Vector3 lean = rendertest::CentroidOf(Model("Interceptor"), [](const Vertex& v) { return v.position.y > kNodeTop + 0.8f; });
+  const Vector3 lean = rendertest::CentroidOf(Model("Interceptor"),
+                                              [](const Vertex& v) { return v.position.y > kNodeTop + 0.8f; });
   EXPECT_GT(lean.z, 0.15f);
   // Marksman: the rifle line reaches on towards the next node.
   EXPECT_GT(body("Marksman").max.z, 1.5f);

@@ -18,9 +18,9 @@ using rendertest::SignedVolume;
 struct PrimitiveCase {
   const char* name;
   Vector3 size;
-  float volume;  // of the ideal shape; 0 for the flat ones
+  float volume;     // of the ideal shape; 0 for the flat ones
   float tolerance;  // share of the volume that tessellation may cut off
-  bool convex;   // closed and convex: every face points away from the centre
+  bool convex;      // closed and convex: every face points away from the centre
 };
 
 constexpr float kPi = engine::kPi;
@@ -31,7 +31,7 @@ const PrimitiveCase kPrimitives[] = {
     {"Cone", {1, 1, 1}, kPi * 0.25f / 3, 0.01f, true},
     {"Sphere", {1, 1, 1}, kPi / 6, 0.02f, true},
     {"Capsule", {1, 2, 1}, kPi * 0.25f + kPi / 6, 0.02f, true},
-    {"Torus", {1, 0.2f, 1}, 2 * kPi * kPi * 0.4f * 0.01f, 0.06f, false},  // a 12-sided tube
+    {"Torus", {1, 0.2f, 1}, 2 * kPi* kPi * 0.4f * 0.01f, 0.06f, false},  // a 12-sided tube
     {"Plane", {1, 0, 1}, 0, 0, false},
     {"Disc", {1, 0, 1}, 0, 0, false},
 };
@@ -52,10 +52,12 @@ TEST(MeshBuilderTest, PrimitivesHaveTheirSizeVolumeAndOutwardFaces) {
       const Vector3 cross = rendertest::FaceCross(mesh, t);
       ASSERT_GT(cross.SqrLength(), 0) << "degenerate triangle " << t;
       if (c.convex) {
-        const Vector3 centroid = (mesh.vertices[mesh.indices[t * 3]].position +
-                                  mesh.vertices[mesh.indices[t * 3 + 1]].position +
-                                  mesh.vertices[mesh.indices[t * 3 + 2]].position) / 3.0f;
-        EXPECT_GT(engine::Dot(cross, centroid - mesh.bounds.Center()), 0) << "triangle " << t << " faces inward";
+        const Vector3 centroid =
+            (mesh.vertices[mesh.indices[t * 3]].position + mesh.vertices[mesh.indices[t * 3 + 1]].position +
+             mesh.vertices[mesh.indices[t * 3 + 2]].position) /
+            3.0f;
+        EXPECT_GT(engine::Dot(cross, centroid - mesh.bounds.Center()), 0)
+            << "triangle " << t << " faces inward";
       }
       if (c.volume == 0) {
         EXPECT_GT(cross.y, 0) << "flat shapes face up";
@@ -88,7 +90,11 @@ TEST(MeshBuilderTest, ClosedComposedShapesEncloseTheirVolume) {
       {"wedge", [](MeshBuilder& b) { b.AddWedge(0.4f, 0.6f, 0.1f); }, 0.5f * 0.4f * 0.6f * 0.1f},
       {"band", [](MeshBuilder& b) { b.AddBand(0.2f, 0.3f, 0.1f, -60, 60, 96); },
        (120.0f / 360.0f) * kPi * (0.09f - 0.04f) * 0.1f},
-      {"prism", [](MeshBuilder& b) { b.AddPrism({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 2); }, 2},
+      {"prism",
+       [](MeshBuilder& b) {
+         b.AddPrism({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 2);
+       },
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +108,8 @@ TEST(MeshBuilderTest, AWedgePointsForwardAndABandSpansItsBearings) {
   MeshBuilder builder;
   builder.AddWedge(0.4f, 0.6f, 0.1f);
   const MeshData wedge = builder.Build();
-  const Vector3 tip = rendertest::CentroidOf(wedge, [](const engine::Vertex& v) { return v.position.z > 0.29f; });
+  const Vector3 tip =
+      rendertest::CentroidOf(wedge, [](const engine::Vertex& v) { return v.position.z > 0.29f; });
   EXPECT_NEAR(tip.x, 0, 1e-5f);
   EXPECT_NEAR(wedge.bounds.max.z, 0.3f, 1e-5f);
 

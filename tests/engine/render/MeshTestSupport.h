@@ -30,7 +30,8 @@ inline engine::Vector3 FaceCross(const engine::MeshData& mesh, std::size_t t) {
 }
 
 // The bounds of the vertices that pass the test.
-inline engine::Bounds BoundsOf(const engine::MeshData& mesh, const std::function<bool(const engine::Vertex&)>& keep) {
+inline engine::Bounds BoundsOf(const engine::MeshData& mesh,
+                               const std::function<bool(const engine::Vertex&)>& keep) {
   engine::Bounds bounds;
   for (const engine::Vertex& vertex : mesh.vertices) {
     if (keep(vertex)) bounds.Add(vertex.position);
@@ -39,7 +40,8 @@ inline engine::Bounds BoundsOf(const engine::MeshData& mesh, const std::function
 }
 
 // The mean position of the vertices that pass the test (zero when none does).
-inline engine::Vector3 CentroidOf(const engine::MeshData& mesh, const std::function<bool(const engine::Vertex&)>& keep) {
+inline engine::Vector3 CentroidOf(const engine::MeshData& mesh,
+                                  const std::function<bool(const engine::Vertex&)>& keep) {
   engine::Vector3 sum;
   int count = 0;
   for (const engine::Vertex& vertex : mesh.vertices) {

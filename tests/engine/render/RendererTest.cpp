@@ -49,7 +49,8 @@ MeshDraw DrawAt(engine::MeshHandle mesh, Vector3 position, Color color = Color::
 
 bool Logged(const std::string& fragment) {
   const std::vector<std::string> texts = engine::Log::Texts();
-  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(fragment) != std::string::npos; });
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(fragment) != std::string::npos; });
 }
 
 class RendererTest : public ::testing::Test {
@@ -135,8 +136,8 @@ TEST_F(RendererTest, ViewsDrawOpaqueNearToFarThenSeeThroughFarToNear) {
   const engine::MaterialHandle additive = renderer.CreateMaterial(glow);
   DrawList list;
   list.views.push_back(ForwardView());
-  list.meshes.push_back(DrawAt(box, {0, 0, 15}));                  // 0 opaque far
-  list.meshes.push_back(DrawAt(box, {0, 0, 5}));                   // 1 opaque near
+  list.meshes.push_back(DrawAt(box, {0, 0, 15}));                   // 0 opaque far
+  list.meshes.push_back(DrawAt(box, {0, 0, 5}));                    // 1 opaque near
   list.meshes.push_back(DrawAt(box, {0, 0, 10}, {1, 1, 1, 0.5f}));  // 2 see-through middle
   list.meshes.push_back(DrawAt(box, {0, 0, 20}, {1, 1, 1, 0.5f}));  // 3 see-through far
   list.meshes.push_back(DrawAt(box, {0, 0, 8}, {1, 1, 1, 0}));      // faded out: not drawn
@@ -173,13 +174,15 @@ TEST_F(RendererTest, QualityLevelsDecideShadowsAntiAliasingFogAndScale) {
     bool fog;
     bool shadows;
   };
-  for (const Expected& expected : {Expected{0, false, false}, Expected{1, true, false}, Expected{2, true, true}}) {
+  for (const Expected& expected :
+       {Expected{0, false, false}, Expected{1, true, false}, Expected{2, true, true}}) {
     SCOPED_TRACE(expected.level);
     renderer.SetQualityLevel(expected.level);
     renderer.Render(list, 100, 100);
     EXPECT_EQ(headless.Frame().fog.enabled, expected.fog);
     EXPECT_EQ(headless.Frame().shadows, expected.shadows);
-    EXPECT_EQ(headless.Frame().quality.name, engine::RenderQuality::Names()[static_cast<std::size_t>(expected.level)]);
+    EXPECT_EQ(headless.Frame().quality.name,
+              engine::RenderQuality::Names()[static_cast<std::size_t>(expected.level)]);
   }
   renderer.SetQualityLevel(7);
   EXPECT_EQ(renderer.QualityLevel(), 2);
@@ -198,7 +201,8 @@ TEST_F(RendererTest, TheShadowMapCoversEveryOpaqueDraw) {
   ASSERT_TRUE(frame.shadows);
   for (const Vector3 centre : {Vector3{-6, 0, 3}, Vector3{5, 2, 14}}) {
     for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 point = centre + Vector3{(corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f};
+      const Vector3 point = centre + Vector3{(corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                             (corner & 4) ? 0.5f : -0.5f};
       const Vector3 clip = frame.lightViewProjection.MultiplyPoint(point);
       EXPECT_LE(std::abs(clip.x), 1.0001f);
       EXPECT_LE(std::abs(clip.y), 1.0001f);

@@ -140,7 +140,8 @@ TEST_F(WorldRendererTest, AnUnknownModelDrawsABoxWithOneLogLine) {
   EXPECT_NEAR(renderer.MeshBounds(drawn.meshes[0].mesh).Size().x, 1, 1e-5f);
   Build();
   const std::vector<std::string> texts = engine::Log::Texts();
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "MeshRenderer: no model is named \"Dragon\"; drawing a box"), 1);
+  EXPECT_EQ(
+      std::count(texts.begin(), texts.end(), "MeshRenderer: no model is named \"Dragon\"; drawing a box"), 1);
 }
 
 TEST_F(WorldRendererTest, TheFirstEnabledLightShinesAlongItsForwardAxis) {
@@ -168,8 +169,8 @@ TEST_F(WorldRendererTest, WorldPointsLandOnTheScreenWhereTheCameraSeesThem) {
     float depth;
   };
   // A 90 degree field: a point as far up as ahead sits on the top edge; the width is twice the height.
-  for (const Case& c : {Case{{0, 0, 0}, 100, 50, 10}, Case{{0, 10, 0}, 100, 100, 10}, Case{{10, 0, 0}, 150, 50, 10},
-                        Case{{-20, -5, 0}, 0, 25, 10}}) {
+  for (const Case& c : {Case{{0, 0, 0}, 100, 50, 10}, Case{{0, 10, 0}, 100, 100, 10},
+                        Case{{10, 0, 0}, 150, 50, 10}, Case{{-20, -5, 0}, 0, 25, 10}}) {
     const Vector3 point = camera.WorldToScreenPoint(c.world, screen);
     EXPECT_NEAR(point.x, c.x, 1e-3f);
     EXPECT_NEAR(point.y, c.y, 1e-3f);

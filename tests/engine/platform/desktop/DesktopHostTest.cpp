@@ -114,7 +114,8 @@ TEST_F(DesktopHostTest, AScreenshotShowsTheFrameDrawn) {
   auto* camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
   camera->clearColor = {1, 0, 0, 1};
   const char* tmp = std::getenv("SIDESTEP_TEST_TMP");
-  const std::string path = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/desktop-host-shot.png";
+  const std::string path =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/desktop-host-shot.png";
   std::filesystem::remove(path);
   for (const int level : {0, 2}) {
     SCOPED_TRACE(level);

@@ -13,13 +13,24 @@ TEST(SdlInputMapTest, KeysMapByPositionWithBothModifiersAsOne) {
     Key key;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_1, Key::Digit1},
-      {SDL_SCANCODE_9, Key::Digit9},    {SDL_SCANCODE_0, Key::Digit0},      {SDL_SCANCODE_F1, Key::F1},
-      {SDL_SCANCODE_F12, Key::F12},     {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_RETURN, Key::Enter},
-      {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift},
-      {SDL_SCANCODE_GRAVE, Key::Backquote}, {SDL_SCANCODE_CAPSLOCK, Key::None}, {SDL_SCANCODE_KP_5, Key::None},
+      {SDL_SCANCODE_A, Key::A},
+      {SDL_SCANCODE_Z, Key::Z},
+      {SDL_SCANCODE_1, Key::Digit1},
+      {SDL_SCANCODE_9, Key::Digit9},
+      {SDL_SCANCODE_0, Key::Digit0},
+      {SDL_SCANCODE_F1, Key::F1},
+      {SDL_SCANCODE_F12, Key::F12},
+      {SDL_SCANCODE_UP, Key::Up},
+      {SDL_SCANCODE_RETURN, Key::Enter},
+      {SDL_SCANCODE_KP_ENTER, Key::Enter},
+      {SDL_SCANCODE_LSHIFT, Key::Shift},
+      {SDL_SCANCODE_RSHIFT, Key::Shift},
+      {SDL_SCANCODE_GRAVE, Key::Backquote},
+      {SDL_SCANCODE_CAPSLOCK, Key::None},
+      {SDL_SCANCODE_KP_5, Key::None},
   };
-  for (const Case& c : cases) EXPECT_EQ(engine::KeyFromScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::KeyFromScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
 }
 
 TEST(SdlInputMapTest, SticksPointUpAndTriggersRunFromZeroToOne) {
