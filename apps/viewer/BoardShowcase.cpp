@@ -227,8 +227,9 @@ void BuildLabel(engine::World& world, const std::string& line) {
   canvasObject.AddComponent<engine::Canvas>();
   auto* scaler = canvasObject.AddComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {360, 640};
-  scaler->matchWidthOrHeight = 0;  // the short side of an upright phone
+  // A square reference with Expand scales by the screen's short side, upright or on its side.
+  scaler->referenceResolution = {360, 360};
+  scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
   Object& border = world.CreateObject("Label Border", &canvasObject);
   auto& borderRect = Stretch(border, {0, 1}, {1, 1});
   borderRect.pivot = {0.5f, 1};

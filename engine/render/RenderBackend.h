@@ -27,6 +27,7 @@ struct BackendDraw {
   bool unlit = false;
   bool doubleSided = false;
   bool castShadows = true;
+  bool mirrored = false;  // a negative scale turns the winding round
 };
 
 struct BackendView {

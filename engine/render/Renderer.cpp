@@ -20,6 +20,13 @@ std::size_t BytesPerPixel(TextureFormat format) { return format == TextureFormat
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The determinant of the transform's rotation and scale: negative for a mirror image.
+float Determinant3(const Matrix4& m) {
+  return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+         m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+         m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
 Font::WarnSink LogWarnings() {
   return [](std::string_view message) { Log::Warning(message); };
 }
@@ -227,6 +234,7 @@ void Renderer::ResolveDraws(const DrawList& list, BackendFrame& frame) {
     out.unlit = material->unlit;
     out.doubleSided = material->doubleSided;
     out.castShadows = draw.castShadows && out.blend == BlendMode::Opaque;
+    out.mirrored = Determinant3(draw.transform) < 0;
     frame.draws.push_back(out);
     m_drawBounds.push_back(mesh->bounds.Transformed(draw.transform));
     m_drawTriangles.push_back(mesh->triangles);

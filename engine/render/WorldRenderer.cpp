@@ -6,12 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/BoardModels.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,8 @@ constexpr float kPlanGridSpacing = 2;
 
 WorldRenderer::WorldRenderer(World& world, Renderer& renderer)
     : m_world(world), m_renderer(renderer), m_canvases(renderer) {
+  // It looks its components up by type, so they must be known even in a world that placed none.
+  RegisterRenderTypes(TypeRegistry::Instance());
   m_litMaterial = m_renderer.CreateMaterial({});
   MaterialDesc plan;
   plan.gridSpacing = kPlanGridSpacing;

@@ -151,7 +151,24 @@ TEST_F(RendererTest, ViewsDrawOpaqueNearToFarThenSeeThroughFarToNear) {
   EXPECT_EQ(frame.views[0].transparent, (std::vector<std::uint32_t>{3, 2, 4}));
   EXPECT_TRUE(frame.draws[0].castShadows);
   EXPECT_FALSE(frame.draws[2].castShadows) << "see-through draws cast no shadow";
+  EXPECT_FALSE(frame.draws[0].mirrored);
   EXPECT_EQ(renderer.LastFrameStats().draws, 5);
+}
+
+TEST_F(RendererTest, AMirroringScaleIsMarkedSoItsFacesStayOutward) {
+  DrawList list;
+  list.views.push_back(ForwardView());
+  for (const Vector3 scale : {Vector3{-1, 1, 1}, Vector3{-1, -1, 1}, Vector3{2, 1, -0.5f}}) {
+    MeshDraw draw = DrawAt(box, {0, 0, 5});
+    draw.transform = engine::Matrix4::TRS({0, 0, 5}, engine::Quaternion::Euler(0, 40, 0), scale);
+    list.meshes.push_back(draw);
+  }
+  renderer.Render(list, 100, 100);
+  const engine::BackendFrame& frame = headless.Frame();
+  ASSERT_EQ(frame.draws.size(), 3u);
+  EXPECT_TRUE(frame.draws[0].mirrored);
+  EXPECT_FALSE(frame.draws[1].mirrored) << "two mirrors make a turn";
+  EXPECT_TRUE(frame.draws[2].mirrored);
 }
 
 TEST_F(RendererTest, QualityLevelsDecideShadowsAntiAliasingFogAndScale) {
