@@ -1,0 +1,544 @@
+// The board's models as primitives placed part by part.
+#include "engine/render/BoardModels.h"
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Palette.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBaseHeight = 0.05f;  // the enemies' round base plate
+constexpr float kBaseTop = kNodeTop + kBaseHeight;
+
+// Pieces and items are drawn larger than their parts' sizes below, to stand out at a phone's
+// scale: pieces as wide as the node they stand on.
+constexpr float kPieceScale = 1.3f;
+constexpr float kItemScale = 1.25f;
+
+Quaternion Euler(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
+
+// The built mesh scaled about the point where it stands on its node.
+MeshData Standing(MeshBuilder& b, float scale) {
+  MeshData mesh = b.Build();
+  const Vector3 foot{0, kNodeTop, 0};
+  for (Vertex& vertex : mesh.vertices) vertex.position = foot + (vertex.position - foot) * scale;
+  mesh.ComputeBounds();
+  return mesh;
+}
+
+// The round plate every enemy stands on, with its facing wedge pointing +z past the body.
+void AddEnemyBase(MeshBuilder& b, float wedgeWidth, float wedgeLength) {
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement({0, kNodeTop + kBaseHeight * 0.5f, 0});
+  b.AddCylinder(0.36f, kBaseHeight);
+  b.UseOwnColor(palette::kLightAccent);
+  b.SetGlow(0.35f);
+  b.SetPlacement({0, kBaseTop + 0.012f, 0.36f - wedgeLength * 0.35f});
+  b.AddWedge(wedgeWidth, wedgeLength, 0.03f);
+  b.SetGlow(0);
+}
+
+// A short dark visor slit across the front of a head, so a piece's face reads from the side too.
+void AddEyeSlit(MeshBuilder& b, Vector3 position, float width) {
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement(position);
+  b.AddBox({width, 0.05f, 0.04f});
+}
+
+// A slab across the link, standing on the board, with a glowing top edge: seen from above a
+// closed door is a bright bar across its link, and an open one sunk into the floor still shows.
+void AddDoorSlab(MeshBuilder& b) {
+  b.UseRendererColor();
+  b.SetPlacement({0, 0.42f, 0});
+  b.AddBox({1.2f, 0.84f, 0.16f});
+  b.SetGlow(0.7f);
+  b.SetPlacement({0, 0.855f, 0});
+  b.AddBox({1.2f, 0.03f, 0.2f});
+  b.SetGlow(0);
+}
+
+}  // namespace
+
+MeshData BuildNodeModel() {
+  MeshBuilder b;
+  b.SetPlacement({0, kNodeTop * 0.5f, 0});
+  b.AddBevelDisc(0.46f, kNodeTop, 0.045f);
+  // An inset ring on the top face, as on a drawn plan.
+  b.UseOwnColor(palette::kBoardLine);
+  b.SetPlacement({0, kNodeTop + 0.002f, 0});
+  b.AddAnnulus(0.27f, 0.31f);
+  return b.Build();
+}
+
+MeshData BuildLinkModel() {
+  MeshBuilder b;
+  b.SetGlow(0.55f);
+  b.SetPlacement({0, 0.05f, 0.5f});
+  b.AddBox({0.09f, 0.05f, 1.0f});
+  return b.Build();
+}
+
+MeshData BuildGoalModel() {
+  MeshBuilder b;
+  b.SetGlow(0.85f);
+  b.SetPlacement({0, kNodeTop + 0.07f, 0});
+  b.AddTorus(0.56f, 0.06f, 40, 12);
+  b.SetGlow(0.6f);
+  b.SetPlacement({0, kNodeTop + 0.006f, 0});
+  b.AddAnnulus(0.16f, 0.24f);
+  // Four short posts on the ring mark the goal from any side.
+  for (int i = 0; i < 4; ++i) {
+    b.SetPlacement(Quaternion::Euler(0, 45.0f + 90.0f * static_cast<float>(i), 0) *
+                   Vector3{0, kNodeTop + 0.2f, 0.56f});
+    b.AddCylinder(0.045f, 0.26f, 12);
+  }
+  return b.Build();
+}
+
+MeshData BuildAgentModel() {
+  constexpr float kRadius = 0.24f;
+  constexpr float kHeight = 0.94f;
+  MeshBuilder b;
+  b.SetPlacement({0, kNodeTop + kHeight * 0.5f, 0});
+  b.AddCapsule(kRadius, kHeight);
+  // The visor: a bright band that wraps the front of the head and stands proud of it, so it
+  // shows the agent's facing from above as well as from the side.
+  b.UseOwnColor(palette::kLightAccent);
+  b.SetGlow(0.6f);
+  b.SetPlacement({0, kNodeTop + kHeight - kRadius - 0.02f, 0});
+  b.AddBand(kRadius - 0.04f, kRadius + 0.06f, 0.13f, -62, 62);
+  b.SetGlow(0);
+  // A dark belt and a low collar plate give the capsule a front and a top.
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement({0, kNodeTop + 0.36f, 0});
+  b.AddBand(kRadius - 0.02f, kRadius + 0.015f, 0.05f, 0, 360);
+  return Standing(b, kPieceScale);
+}
+
+MeshData BuildGuardModel() {
+  MeshBuilder b;
+  AddEnemyBase(b, 0.42f, 0.34f);
+  // Broad and square: a wide block of a body with square shoulders and a square head.
+  b.UseRendererColor();
+  b.SetPlacement({0, kBaseTop + 0.3f, 0});
+  b.AddBox({0.6f, 0.6f, 0.36f});
+  b.SetPlacement({0, kBaseTop + 0.6f + 0.15f, 0});
+  b.AddBox({0.34f, 0.28f, 0.3f});
+  AddEyeSlit(b, {0, kBaseTop + 0.78f, 0.15f}, 0.26f);
+  return Standing(b, kPieceScale);
+}
+
+MeshData BuildWalkerModel() {
+  MeshBuilder b;
+  AddEnemyBase(b, 0.36f, 0.32f);
+  b.UseRendererColor();
+  b.SetPlacement({0, kBaseTop + 0.44f, 0});
+  b.AddCapsule(0.2f, 0.88f);
+  AddEyeSlit(b, {0, kBaseTop + 0.7f, 0.185f}, 0.2f);
+  // The chevron on its back: two bright bars meeting at the top, like a rank mark.
+  b.UseOwnColor(palette::kLightAccent);
+  b.SetGlow(0.45f);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.075f, kBaseTop + 0.5f, -0.2f}, Euler(0, 0, side * 40.0f));
+    b.AddBox({0.055f, 0.26f, 0.06f});
+  }
+  // Its top carries the same chevron, pointing the way it walks, for a camera looking down.
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.06f, kBaseTop + 0.875f, -0.02f}, Euler(0, side * -40.0f, 0));
+    b.AddBox({0.05f, 0.04f, 0.2f});
+  }
+  return Standing(b, kPieceScale);
+}
+
+MeshData BuildSpinnerModel() {
+  MeshBuilder b;
+  AddEnemyBase(b, 0.36f, 0.32f);
+  b.UseRendererColor();
+  b.SetPlacement({0, kBaseTop + 0.32f, 0});
+  b.AddCylinder(0.2f, 0.64f);
+  b.SetPlacement({0, kBaseTop + 0.64f, 0});
+  b.AddSphere(0.2f);
+  AddEyeSlit(b, {0, kBaseTop + 0.68f, 0.18f}, 0.18f);
+  // The ring around it, held off the body.
+  b.UseOwnColor(palette::kLightAccent);
+  b.SetGlow(0.4f);
+  b.SetPlacement({0, kBaseTop + 0.42f, 0});
+  b.AddTorus(0.36f, 0.035f, 40, 10);
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetGlow(0);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.27f, kBaseTop + 0.42f, 0});
+    b.AddBox({0.16f, 0.04f, 0.04f});
+  }
+  return Standing(b, kPieceScale);
+}
+
+MeshData BuildInterceptorModel() {
+  MeshBuilder b;
+  AddEnemyBase(b, 0.28f, 0.6f);
+  // Leaning forward from its feet, as if already on the move.
+  b.UseRendererColor();
+  const Quaternion lean = Euler(24, 0, 0);
+  b.SetPlacement(lean * Vector3{0, 0.42f, 0} + Vector3{0, kBaseTop, -0.02f}, lean);
+  b.AddCapsule(0.19f, 0.84f);
+  AddEyeSlit(b, lean * Vector3{0, 0.66f, 0.17f} + Vector3{0, kBaseTop, -0.02f}, 0.18f);
+  // Swept-back fins on its shoulders.
+  b.UseRendererColor();
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement(lean * Vector3{side * 0.2f, 0.5f, -0.08f} + Vector3{0, kBaseTop, -0.02f},
+                   lean * Euler(0, side * 20.0f, 0));
+    b.AddWedge(0.1f, 0.3f, 0.16f);
+  }
+  return Standing(b, kPieceScale);
+}
+
+MeshData BuildMarksmanModel() {
+  MeshBuilder b;
+  AddEnemyBase(b, 0.36f, 0.32f);
+  b.UseRendererColor();
+  b.SetPlacement({0, kBaseTop + 0.44f, 0});
+  b.AddCapsule(0.21f, 0.88f);
+  AddEyeSlit(b, {0, kBaseTop + 0.7f, 0.195f}, 0.2f);
+  // The rifle at the shoulder, then its line of fire reaching on to the next node.
+  constexpr float kShoulder = kBaseTop + 0.56f;
+  b.UseOwnColor(palette::kMetal);
+  b.SetPlacement({0.16f, kShoulder, 0.38f});
+  b.AddBox({0.07f, 0.08f, 0.86f});
+  b.SetPlacement({0.16f, kShoulder + 0.07f, 0.3f}, Euler(90, 0, 0));
+  b.AddCylinder(0.035f, 0.22f, 12);
+  b.UseRendererColor();
+  b.SetGlow(1);
+  b.SetPlacement({0.16f, kShoulder, 0.81f + 0.6f});
+  b.AddBox({0.025f, 0.025f, 1.2f});
+  return Standing(b, kPieceScale);
+}
+
+MeshData BuildDoorModel() {
+  MeshBuilder b;
+  AddDoorSlab(b);
+  return b.Build();
+}
+
+MeshData BuildKeyDoorModel() {
+  MeshBuilder b;
+  AddDoorSlab(b);
+  // A keyhole on both faces.
+  b.UseOwnColor(palette::kDarkAccent);
+  for (const float face : {-1.0f, 1.0f}) {
+    b.SetPlacement({0, 0.5f, face * 0.075f}, Euler(90, 0, 0));
+    b.AddCylinder(0.09f, 0.012f, 20);
+    b.SetPlacement({0, 0.36f, face * 0.075f});
+    b.AddBox({0.07f, 0.2f, 0.012f});
+  }
+  return b.Build();
+}
+
+MeshData BuildLockDoorModel() {
+  MeshBuilder b;
+  AddDoorSlab(b);
+  // Two bars across both faces and a padlock in the middle: a lock, not a keyhole.
+  b.UseOwnColor(palette::kDarkAccent);
+  for (const float face : {-1.0f, 1.0f}) {
+    for (const float y : {0.2f, 0.64f}) {
+      b.SetPlacement({0, y, face * 0.075f});
+      b.AddBox({1.1f, 0.05f, 0.012f});
+    }
+    b.SetPlacement({0, 0.38f, face * 0.08f});
+    b.AddBox({0.24f, 0.2f, 0.02f});
+    b.SetPlacement({0, 0.5f, face * 0.08f}, Euler(90, 0, 0));
+    b.AddBand(0.07f, 0.1f, 0.02f, -90, 90, 16);
+  }
+  return b.Build();
+}
+
+MeshData BuildDoorFrameModel() {
+  MeshBuilder b;
+  b.UseOwnColor(palette::kMetal);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.67f, 0.48f, 0});
+    b.AddBox({0.12f, 0.96f, 0.22f});
+  }
+  return b.Build();
+}
+
+MeshData BuildKeyModel() {
+  MeshBuilder b;
+  b.SetGlow(0.3f);
+  // Standing upright: the bow on top, the shaft down, two teeth to the right.
+  b.SetPlacement({0, kNodeTop + 0.66f, 0}, Euler(90, 0, 0));
+  b.AddTorus(0.12f, 0.04f, 24, 10);
+  b.SetPlacement({0, kNodeTop + 0.4f, 0});
+  b.AddBox({0.06f, 0.36f, 0.06f});
+  b.SetPlacement({0.07f, kNodeTop + 0.26f, 0});
+  b.AddBox({0.1f, 0.05f, 0.06f});
+  b.SetPlacement({0.06f, kNodeTop + 0.34f, 0});
+  b.AddBox({0.08f, 0.05f, 0.06f});
+  b.SetGlow(0.5f);
+  b.SetPlacement({0, kNodeTop + 0.005f, 0});
+  b.AddAnnulus(0.2f, 0.26f);
+  return Standing(b, kItemScale);
+}
+
+MeshData BuildBriefcaseModel() {
+  MeshBuilder b;
+  b.SetPlacement({0, kNodeTop + 0.17f, 0});
+  b.AddBox({0.5f, 0.34f, 0.16f});
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement({0, kNodeTop + 0.37f, 0}, Euler(90, 0, 0));
+  b.AddBand(0.07f, 0.1f, 0.05f, -90, 90, 16);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.15f, kNodeTop + 0.27f, 0});
+    b.AddBox({0.06f, 0.05f, 0.18f});
+  }
+  b.SetPlacement({0, kNodeTop + 0.17f, 0});
+  b.AddBox({0.51f, 0.03f, 0.17f});
+  return Standing(b, kItemScale);
+}
+
+MeshData BuildLockpickModel() {
+  MeshBuilder b;
+  b.SetGlow(0.3f);
+  // Two picks crossed like a pair of tools on a badge.
+  for (const float side : {-1.0f, 1.0f}) {
+    const Quaternion tilt = Euler(0, 0, side * 32.0f);
+    const Vector3 centre{0, kNodeTop + 0.42f, side * 0.02f};
+    b.SetPlacement(centre + tilt * Vector3{0, 0.2f, 0}, tilt * Euler(90, 0, 0));
+    b.AddTorus(0.065f, 0.028f, 20, 8);
+    b.SetPlacement(centre + tilt * Vector3{0, -0.04f, 0}, tilt);
+    b.AddBox({0.035f, 0.4f, 0.035f});
+    b.SetPlacement(centre + tilt * Vector3{0.035f, -0.23f, 0}, tilt);
+    b.AddBox({0.08f, 0.035f, 0.035f});
+  }
+  b.SetGlow(0.5f);
+  b.SetPlacement({0, kNodeTop + 0.005f, 0});
+  b.AddAnnulus(0.2f, 0.26f);
+  return Standing(b, kItemScale);
+}
+
+MeshData BuildTimerModel() {
+  MeshBuilder b;
+  // A stopwatch standing up: the case, the crown on top, a light face with one dark hand.
+  const Quaternion upright = Euler(90, 0, 0);
+  b.SetPlacement({0, kNodeTop + 0.38f, 0}, upright);
+  b.AddCylinder(0.22f, 0.1f);
+  b.SetPlacement({0, kNodeTop + 0.64f, 0});
+  b.AddCylinder(0.045f, 0.08f, 12);
+  b.SetPlacement({0, kNodeTop + 0.7f, 0});
+  b.AddBox({0.14f, 0.04f, 0.06f});
+  b.UseOwnColor(palette::kLightAccent);
+  b.SetGlow(0.3f);
+  for (const float face : {-1.0f, 1.0f}) {
+    b.SetPlacement({0, kNodeTop + 0.38f, face * 0.052f}, upright);
+    b.AddCylinder(0.17f, 0.01f);
+  }
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetGlow(0);
+  for (const float face : {-1.0f, 1.0f}) {
+    b.SetPlacement({0.04f, kNodeTop + 0.43f, face * 0.06f}, Euler(0, 0, -45));
+    b.AddBox({0.025f, 0.14f, 0.01f});
+  }
+  b.UseRendererColor();
+  b.SetGlow(0.5f);
+  b.SetPlacement({0, kNodeTop + 0.005f, 0});
+  b.AddAnnulus(0.2f, 0.26f);
+  return Standing(b, kItemScale);
+}
+
+MeshData BuildRifleModel() {
+  MeshBuilder b;
+  // Lying across the node, pointing right: barrel, body, stock and scope.
+  constexpr float kY = kNodeTop + 0.22f;
+  b.SetPlacement({0.12f, kY, 0});
+  b.AddBox({0.8f, 0.06f, 0.06f});
+  b.SetPlacement({-0.16f, kY - 0.02f, 0});
+  b.AddBox({0.34f, 0.12f, 0.08f});
+  b.SetPlacement({-0.4f, kY - 0.05f, 0}, Euler(0, 0, -12));
+  b.AddBox({0.2f, 0.16f, 0.07f});
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement({-0.08f, kY + 0.08f, 0}, Euler(0, 0, 90));
+  b.AddCylinder(0.04f, 0.26f, 12);
+  b.SetPlacement({-0.1f, kY - 0.12f, 0});
+  b.AddBox({0.05f, 0.14f, 0.05f});
+  b.UseRendererColor();
+  b.SetGlow(0.5f);
+  b.SetPlacement({0, kNodeTop + 0.005f, 0});
+  b.AddAnnulus(0.2f, 0.26f);
+  return Standing(b, kItemScale);
+}
+
+MeshData BuildSniperRayModel() {
+  MeshBuilder b;
+  b.SetGlow(1);
+  b.SetPlacement({0, 0.7f, 1.0f});
+  b.AddBox({0.04f, 0.04f, 2.0f});
+  b.SetGlow(0.6f);
+  b.SetPlacement({0, 0.7f, 1.0f});
+  b.AddBox({0.12f, 0.12f, 2.0f});
+  return b.Build();
+}
+
+MeshData BuildCompassArrowModel() {
+  MeshBuilder b;
+  b.SetGlow(0.8f);
+  b.SetPlacement({0, 0.03f, 0.05f});
+  b.AddWedge(0.34f, 0.22f, 0.04f);
+  b.SetPlacement({0, 0.03f, -0.1f});
+  b.AddBox({0.12f, 0.04f, 0.12f});
+  return b.Build();
+}
+
+MeshData BuildSecurityCameraModel() {
+  constexpr float kPostHeight = 1.3f;
+  MeshBuilder b;
+  b.UseOwnColor(palette::kMetal);
+  b.SetPlacement({0, 0.03f, 0});
+  b.AddCylinder(0.18f, 0.06f, 20);
+  b.SetPlacement({0, kPostHeight * 0.5f, 0});
+  b.AddCylinder(0.05f, kPostHeight, 12);
+  // The head looks a little down towards the nodes it watches.
+  const Quaternion tilt = Euler(20, 0, 0);
+  const Vector3 head{0, kPostHeight + 0.08f, 0.06f};
+  b.UseRendererColor();
+  b.SetPlacement(head, tilt);
+  b.AddBox({0.24f, 0.2f, 0.4f});
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement(head + tilt * Vector3{0, 0, 0.22f}, tilt * Euler(90, 0, 0));
+  b.AddCylinder(0.08f, 0.06f, 20);
+  b.UseRendererColor();
+  b.SetGlow(1);
+  b.SetPlacement(head + tilt * Vector3{0, 0, 0.255f}, tilt * Euler(90, 0, 0));
+  b.AddTorus(0.075f, 0.018f, 20, 8);
+  b.SetPlacement(head + tilt * Vector3{0.08f, 0.06f, 0.205f}, tilt);
+  b.AddSphere(0.02f, 8, 4);
+  return b.Build();
+}
+
+MeshData BuildViewConeModel() {
+  MeshBuilder b;
+  b.SetGlow(1);
+  // The cone's apex is its +y end: turn +y to -z, then shift it back to the origin.
+  b.SetPlacement({0, 0, 0.5f}, Quaternion::LookRotation(Vector3::Up(), Vector3::Back()));
+  b.AddCone(0.5f, 1.0f, 24);
+  return b.Build();
+}
+
+MeshData BuildTerminalModel() {
+  MeshBuilder b;
+  b.SetPlacement({0, kNodeTop + 0.22f, 0});
+  b.AddBox({0.56f, 0.44f, 0.42f});
+  const Quaternion slope = Euler(-35, 0, 0);
+  const Vector3 screen{0, kNodeTop + 0.56f, -0.04f};
+  b.SetPlacement(screen, slope);
+  b.AddBox({0.56f, 0.34f, 0.08f});
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement(screen + slope * Vector3{0, 0, 0.045f}, slope);
+  b.AddBox({0.46f, 0.26f, 0.01f});
+  // Lines of code on the screen, and a row of keys.
+  b.UseRendererColor();
+  b.SetGlow(1);
+  for (int line = 0; line < 3; ++line) {
+    const float width = 0.34f - 0.08f * static_cast<float>(line % 2);
+    b.SetPlacement(
+        screen + slope * Vector3{-0.17f + width * 0.5f, 0.07f - 0.07f * static_cast<float>(line), 0.052f},
+        slope);
+    b.AddBox({width, 0.03f, 0.006f});
+  }
+  b.UseOwnColor(palette::kLightAccent);
+  b.SetGlow(0.2f);
+  b.SetPlacement({0, kNodeTop + 0.445f, 0.14f});
+  b.AddBox({0.44f, 0.01f, 0.1f});
+  return Standing(b, kItemScale);
+}
+
+MeshData BuildHintMarkerModel() {
+  MeshBuilder b;
+  b.SetGlow(0.7f);
+  // A floating diamond over the node, and a soft ring on it.
+  b.SetPlacement({0, kNodeTop + 1.0f, 0}, Quaternion::Identity(), {1, 1.5f, 1});
+  b.AddSphere(0.15f, 4, 2);
+  b.SetGlow(0.6f);
+  b.SetPlacement({0, kNodeTop + 0.006f, 0});
+  b.AddAnnulus(0.34f, 0.4f);
+  return b.Build();
+}
+
+std::optional<MeshData> BuildPrimitive(std::string_view name) {
+  MeshBuilder b;
+  if (name == "Box")
+    b.AddBox(Vector3::One());
+  else if (name == "Plane")
+    b.AddPlane(1, 1);
+  else if (name == "Disc")
+    b.AddDisc(0.5f);
+  else if (name == "Cylinder")
+    b.AddCylinder(0.5f, 1);
+  else if (name == "Cone")
+    b.AddCone(0.5f, 1);
+  else if (name == "Sphere")
+    b.AddSphere(0.5f);
+  else if (name == "Capsule")
+    b.AddCapsule(0.5f, 2);
+  else if (name == "Torus")
+    b.AddTorus(0.4f, 0.1f);
+  else
+    return std::nullopt;
+  return b.Build();
+}
+
+namespace {
+
+struct NamedModel {
+  std::string_view name;
+  MeshData (*build)();
+};
+
+constexpr NamedModel kModels[] = {
+    {"Node", BuildNodeModel},
+    {"Link", BuildLinkModel},
+    {"Goal", BuildGoalModel},
+    {"Agent", BuildAgentModel},
+    {"Guard", BuildGuardModel},
+    {"Walker", BuildWalkerModel},
+    {"Spinner", BuildSpinnerModel},
+    {"Interceptor", BuildInterceptorModel},
+    {"Marksman", BuildMarksmanModel},
+    {"Door", BuildDoorModel},
+    {"KeyDoor", BuildKeyDoorModel},
+    {"LockDoor", BuildLockDoorModel},
+    {"DoorFrame", BuildDoorFrameModel},
+    {"Key", BuildKeyModel},
+    {"Briefcase", BuildBriefcaseModel},
+    {"Lockpick", BuildLockpickModel},
+    {"Timer", BuildTimerModel},
+    {"Rifle", BuildRifleModel},
+    {"SniperRay", BuildSniperRayModel},
+    {"CompassArrow", BuildCompassArrowModel},
+    {"SecurityCamera", BuildSecurityCameraModel},
+    {"ViewCone", BuildViewConeModel},
+    {"Terminal", BuildTerminalModel},
+    {"HintMarker", BuildHintMarkerModel},
+};
+
+constexpr std::string_view kPrimitives[] = {"Box",  "Plane",  "Disc",    "Cylinder",
+                                            "Cone", "Sphere", "Capsule", "Torus"};
+
+}  // namespace
+
+std::optional<MeshData> BuildModel(std::string_view name) {
+  for (const NamedModel& model : kModels) {
+    if (model.name == name) return model.build();
+  }
+  return BuildPrimitive(name);
+}
+
+const std::vector<std::string_view>& ModelNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const NamedModel& model : kModels) all.push_back(model.name);
+    for (std::string_view primitive : kPrimitives) all.push_back(primitive);
+    return all;
+  }();
+  return names;
+}
+
+}  // namespace engine

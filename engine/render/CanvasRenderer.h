@@ -1,0 +1,28 @@
+// Draws the interface's canvases: every root screen canvas in drawing order (ascending sorting
+// order, scene order among equals), each graphic as its last layout pass placed it: images as
+// quads of their picture or colour, labels as text runs at the canvas's scale, clipped by masks.
+#pragma once
+
+#include "engine/render/UiDrawList.h"
+
+namespace engine {
+
+class Renderer;
+class World;
+struct CanvasItem;
+
+class CanvasRenderer {
+ public:
+  explicit CanvasRenderer(Renderer& renderer) : m_renderer(renderer) {}
+
+  // Adds every screen canvas of the world to the list. World-space canvases (labels standing in
+  // the scene) are not drawn yet.
+  void Draw(const World& world, UiDrawList& ui);
+
+ private:
+  void DrawItem(const CanvasItem& item, UiDrawList& ui);
+
+  Renderer& m_renderer;
+};
+
+}  // namespace engine

@@ -1,0 +1,462 @@
+// Drawing frames with OpenGL ES 3.0 / WebGL2.
+#include "engine/render/GlesRenderBackend.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlesShaders.h"
+
+namespace engine {
+namespace {
+
+// Squares a display colour into linear light, as the scene shader does with its inputs.
+Vector3 Linear(Color c, float intensity = 1) { return Vector3{c.r * c.r, c.g * c.g, c.b * c.b} * intensity; }
+
+const char* ErrorName(GLenum error) {
+  switch (error) {
+    case GL_INVALID_ENUM:
+      return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE:
+      return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION:
+      return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+      return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY:
+      return "GL_OUT_OF_MEMORY";
+    default:
+      return "an unknown error";
+  }
+}
+
+// Finds a free slot (one whose first GPU name is 0) or makes one; returns its id (slot + 1).
+template <class T, class IsFree>
+std::uint32_t FreeSlot(std::vector<T>& slots, IsFree isFree) {
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (isFree(slots[i])) return static_cast<std::uint32_t>(i + 1);
+  }
+  slots.emplace_back();
+  return static_cast<std::uint32_t>(slots.size());
+}
+
+void SetTextureFilter(bool nearest) {
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (version == nullptr) {
+    Log::Warning("Renderer: no OpenGL ES context is current; nothing can be drawn");
+    return nullptr;
+  }
+  Log::Info("Renderer: ", version, " on ", device != nullptr ? device : "an unnamed device");
+  namespace s = gles_shaders;
+  std::optional<GlesProgram> scene = GlesProgram::Build("the scene", s::kSceneVertex, s::kSceneFragment);
+  std::optional<GlesProgram> shadowed =
+      GlesProgram::Build("the shadowed scene", s::kSceneVertex, s::kSceneFragment, "#define SHADOWS");
+  std::optional<GlesProgram> shadow =
+      GlesProgram::Build("the shadow map", s::kShadowVertex, s::kShadowFragment);
+  std::optional<GlesProgram> present =
+      GlesProgram::Build("the present pass", s::kPresentVertex, s::kPresentFragment);
+  std::optional<GlesProgram> ui = GlesProgram::Build("the interface", s::kUiVertex, s::kUiFragment);
+  if (!scene || !shadowed || !shadow || !present || !ui) return nullptr;
+  return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(
+      std::move(*scene), std::move(*shadowed), std::move(*shadow), std::move(*present), std::move(*ui)));
+}
+
+GlesRenderBackend::GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow,
+                                     GlesProgram present, GlesProgram ui)
+    : m_sceneProgram(std::move(scene)),
+      m_shadowedSceneProgram(std::move(shadowedScene)),
+      m_shadowProgram(std::move(shadow)),
+      m_presentProgram(std::move(present)),
+      m_uiProgram(std::move(ui)) {
+  glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
+  glGenVertexArrays(1, &m_emptyVertexArray);
+  glGenVertexArrays(1, &m_uiVertexArray);
+  glGenBuffers(1, &m_uiVertexBuffer);
+  glBindVertexArray(m_uiVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, m_uiVertexBuffer);
+  constexpr GLsizei kStride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, sdf)));
+  glBindVertexArray(0);
+}
+
+GlesRenderBackend::~GlesRenderBackend() {
+  for (std::uint32_t id = 1; id <= m_meshes.size(); ++id) DestroyMesh(id);
+  for (std::uint32_t id = 1; id <= m_textures.size(); ++id) DestroyTexture(id);
+  ReleaseSceneTarget();
+  glDeleteFramebuffers(1, &m_shadowFramebuffer);
+  glDeleteTextures(1, &m_shadowTexture);
+  glDeleteVertexArrays(1, &m_emptyVertexArray);
+  glDeleteVertexArrays(1, &m_uiVertexArray);
+  glDeleteBuffers(1, &m_uiVertexBuffer);
+}
+
+std::uint32_t GlesRenderBackend::CreateMesh(const MeshData& mesh) {
+  const std::uint32_t id = FreeSlot(m_meshes, [](const GpuMesh& m) { return m.vertexArray == 0; });
+  GpuMesh& gpu = m_meshes[id - 1];
+  glGenVertexArrays(1, &gpu.vertexArray);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glGenBuffers(1, &gpu.indexBuffer);
+  glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  constexpr GLsizei kStride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, tint)));
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<int>(mesh.indices.size());
+  return id;
+}
+
+void GlesRenderBackend::DestroyMesh(std::uint32_t mesh) {
+  if (mesh == 0 || mesh > m_meshes.size() || m_meshes[mesh - 1].vertexArray == 0) return;
+  GpuMesh& gpu = m_meshes[mesh - 1];
+  glDeleteVertexArrays(1, &gpu.vertexArray);
+  glDeleteBuffers(1, &gpu.vertexBuffer);
+  glDeleteBuffers(1, &gpu.indexBuffer);
+  gpu = GpuMesh{};
+}
+
+std::uint32_t GlesRenderBackend::CreateTexture(const TextureDesc& desc) {
+  const std::uint32_t id = FreeSlot(m_textures, [](const GpuTexture& t) { return t.id == 0; });
+  GpuTexture& gpu = m_textures[id - 1];
+  gpu.width = desc.width;
+  gpu.height = desc.height;
+  gpu.singleChannel = desc.format == TextureFormat::R8;
+  glGenTextures(1, &gpu.id);
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (gpu.singleChannel) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, desc.width, desc.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 desc.pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 desc.pixels.data());
+  }
+  SetTextureFilter(desc.nearest);
+  return id;
+}
+
+void GlesRenderBackend::UpdateTexture(std::uint32_t texture, const TextureDesc& desc) {
+  if (texture == 0 || texture > m_textures.size() || m_textures[texture - 1].id == 0) return;
+  const GpuTexture& gpu = m_textures[texture - 1];
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.width, gpu.height, gpu.singleChannel ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, desc.pixels.data());
+}
+
+void GlesRenderBackend::DestroyTexture(std::uint32_t texture) {
+  if (texture == 0 || texture > m_textures.size() || m_textures[texture - 1].id == 0) return;
+  glDeleteTextures(1, &m_textures[texture - 1].id);
+  m_textures[texture - 1] = GpuTexture{};
+}
+
+void GlesRenderBackend::ReleaseSceneTarget() {
+  glDeleteFramebuffers(1, &m_target.multisampleFramebuffer);
+  glDeleteRenderbuffers(1, &m_target.multisampleColor);
+  glDeleteRenderbuffers(1, &m_target.multisampleDepth);
+  glDeleteFramebuffers(1, &m_target.framebuffer);
+  glDeleteTextures(1, &m_target.colorTexture);
+  glDeleteRenderbuffers(1, &m_target.depth);
+  m_target = SceneTarget{};
+}
+
+void GlesRenderBackend::EnsureSceneTarget(int width, int height, int samples) {
+  samples = std::min(samples, m_maxSamples);
+  if (samples <= 1) samples = 0;
+  if (m_target.framebuffer != 0 && m_target.width == width && m_target.height == height &&
+      m_target.samples == samples) {
+    return;
+  }
+  ReleaseSceneTarget();
+  m_target.width = width;
+  m_target.height = height;
+  m_target.samples = samples;
+  glGenTextures(1, &m_target.colorTexture);
+  glBindTexture(GL_TEXTURE_2D, m_target.colorTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  SetTextureFilter(false);
+  glGenFramebuffers(1, &m_target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_target.colorTexture, 0);
+  if (samples == 0) {
+    glGenRenderbuffers(1, &m_target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_target.depth);
+  } else {
+    glGenRenderbuffers(1, &m_target.multisampleColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_target.multisampleColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &m_target.multisampleDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_target.multisampleDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &m_target.multisampleFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target.multisampleFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              m_target.multisampleColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              m_target.multisampleDepth);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Warning("Renderer: the offscreen picture of ", width, " x ", height, " with ", samples,
+                 " samples is incomplete");
+  }
+}
+
+void GlesRenderBackend::EnsureShadowMap(int size) {
+  if (m_shadowTexture != 0 && m_shadowSize == size) return;
+  glDeleteFramebuffers(1, &m_shadowFramebuffer);
+  glDeleteTextures(1, &m_shadowTexture);
+  m_shadowSize = size;
+  glGenTextures(1, &m_shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  SetTextureFilter(false);  // linear filtering of a compared depth texture blends four results
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &m_shadowFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Warning("Renderer: the shadow map of ", size, " x ", size, " is incomplete");
+  }
+}
+
+void GlesRenderBackend::Draw(const BackendFrame& frame) {
+  m_lastWidth = frame.width;
+  m_lastHeight = frame.height;
+  const int width = std::max(1, static_cast<int>(std::lround(frame.width * frame.quality.resolutionScale)));
+  const int height = std::max(1, static_cast<int>(std::lround(frame.height * frame.quality.resolutionScale)));
+  if (frame.shadows) DrawShadowMap(frame);
+  EnsureSceneTarget(width, height, frame.quality.msaaSamples);
+  glBindFramebuffer(GL_FRAMEBUFFER,
+                    m_target.samples > 0 ? m_target.multisampleFramebuffer : m_target.framebuffer);
+  glViewport(0, 0, width, height);
+  glClearColor(palette::kVoid.r, palette::kVoid.g, palette::kVoid.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  GlesProgram& program = frame.shadows ? m_shadowedSceneProgram : m_sceneProgram;
+  program.Use();
+  SetFrameUniforms(frame, program);
+  for (const BackendView& view : frame.views) DrawView(frame, view, program);
+  if (m_target.samples > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.multisampleFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target.framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  Present(frame);
+  DrawUi(frame);
+}
+
+void GlesRenderBackend::DrawShadowMap(const BackendFrame& frame) {
+  EnsureShadowMap(frame.shadowMapSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+  glViewport(0, 0, m_shadowSize, m_shadowSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // open shapes (discs, rings) cast too
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  m_shadowProgram.Use();
+  m_shadowProgram.Set("uLightViewProjection", frame.lightViewProjection);
+  for (const BackendDraw& draw : frame.draws) {
+    if (!draw.castShadows || draw.mesh == 0 || draw.mesh > m_meshes.size()) continue;
+    const GpuMesh& mesh = m_meshes[draw.mesh - 1];
+    m_shadowProgram.Set("uModel", draw.transform);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlesRenderBackend::SetFrameUniforms(const BackendFrame& frame, GlesProgram& program) {
+  const LightDesc& light = frame.light;
+  program.Set("uLightDirection", light.direction);
+  program.Set("uLightColor", Linear(light.color, light.intensity));
+  program.Set("uAmbientSky", Linear(light.ambientSky, light.ambientIntensity));
+  program.Set("uAmbientGround", Linear(light.ambientGround, light.ambientIntensity));
+  program.Set("uRimColor", Linear(light.rimColor, light.rim));
+  program.Set("uFog", Vector3{frame.fog.start, frame.fog.end, frame.fog.enabled ? 1.0f : 0.0f});
+  program.Set("uFogColor", Linear(frame.fog.color));
+  program.Set("uLightViewProjection", frame.lightViewProjection);
+  if (frame.shadows) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+    program.SetSampler("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE0);
+  }
+}
+
+void GlesRenderBackend::DrawView(const BackendFrame& frame, const BackendView& view, GlesProgram& program) {
+  if (view.desc.clear == CameraClear::SolidColor) {
+    const Color c = view.desc.clearColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  program.Set("uViewProjection", view.viewProjection);
+  program.Set("uEye", view.desc.position);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(
+      GL_CW);  // our meshes are wound with their edges' cross product pointing out: clockwise on screen
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (const std::uint32_t index : view.opaque) DrawMesh(frame.draws[index], program);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (const std::uint32_t index : view.transparent) {
+    const BackendDraw& draw = frame.draws[index];
+    if (draw.blend == BlendMode::Additive)
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawMesh(draw, program);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlesRenderBackend::DrawMesh(const BackendDraw& draw, GlesProgram& program) {
+  if (draw.mesh == 0 || draw.mesh > m_meshes.size() || m_meshes[draw.mesh - 1].vertexArray == 0) return;
+  const GpuMesh& mesh = m_meshes[draw.mesh - 1];
+  if (draw.doubleSided)
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
+  program.Set("uModel", draw.transform);
+  program.Set("uNormalMatrix", draw.normalTransform);
+  program.Set("uColor", draw.color);
+  program.Set("uEmission", draw.emission);
+  program.Set("uUnlit", draw.unlit ? 1.0f : 0.0f);
+  program.Set("uGridSpacing", draw.gridSpacing);
+  program.Set("uAdditive", draw.blend == BlendMode::Additive ? 1.0f : 0.0f);
+  glBindVertexArray(mesh.vertexArray);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlesRenderBackend::Present(const BackendFrame& frame) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, frame.width, frame.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  m_presentProgram.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_target.colorTexture);
+  m_presentProgram.SetSampler("uScene", 0);
+  glBindVertexArray(m_emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlesRenderBackend::DrawUi(const BackendFrame& frame) {
+  if (frame.uiBatches.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  m_uiProgram.Use();
+  m_uiProgram.Set("uScreenSize", static_cast<float>(frame.width), static_cast<float>(frame.height));
+  m_uiProgram.SetSampler("uTexture", 0);
+  glBindVertexArray(m_uiVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, m_uiVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.uiVertices.size() * sizeof(UiVertex)),
+               frame.uiVertices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const UiBatch& batch : frame.uiBatches) {
+    if (batch.texture == 0 || batch.texture > m_textures.size()) continue;
+    glBindTexture(GL_TEXTURE_2D, m_textures[batch.texture - 1].id);
+    if (batch.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(batch.clipX, batch.clipY, std::max(batch.clipWidth, 0), std::max(batch.clipHeight, 0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+bool GlesRenderBackend::ReadPixels(Picture& image) {
+  if (m_lastWidth <= 0 || m_lastHeight <= 0) return false;
+  const auto width = static_cast<std::size_t>(m_lastWidth);
+  const auto height = static_cast<std::size_t>(m_lastHeight);
+  std::vector<std::uint8_t> bottomUp(width * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, m_lastWidth, m_lastHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  image.width = m_lastWidth;
+  image.height = m_lastHeight;
+  image.pixels.resize(bottomUp.size());
+  const std::size_t row = width * 4;
+  for (std::size_t y = 0; y < height; ++y) {
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row), row,
+                image.pixels.begin() + static_cast<std::ptrdiff_t>(y * row));
+  }
+  // The window's own alpha means nothing on screen; a PNG with it would look see-through.
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 0xFF;
+  return true;
+}
+
+int GlesRenderBackend::CheckErrors() {
+  int count = 0;
+  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+    Log::Warning("Renderer: GPU error ", static_cast<unsigned>(error), " (", ErrorName(error), ")");
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// The OpenGL ES 3.0 backend, on the subset WebGL2 also has, so the web build uses it unchanged.
+//
+// A frame: the key light's shadow map (on "High"), then every view into an offscreen picture at
+// the quality level's resolution scale (multisampled where the level anti-aliases), resolved and
+// scaled to the drawable area, then the interface on top at full resolution.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/GlesProgram.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class GlesRenderBackend : public RenderBackend {
+ public:
+  // Needs a current OpenGL ES 3.0 or WebGL2 context; none, with a log line, when the shaders fail.
+  static std::unique_ptr<GlesRenderBackend> Create();
+  ~GlesRenderBackend() override;
+
+  const char* Name() const override { return "OpenGL ES 3.0"; }
+  std::uint32_t CreateMesh(const MeshData& mesh) override;
+  void DestroyMesh(std::uint32_t mesh) override;
+  std::uint32_t CreateTexture(const TextureDesc& desc) override;
+  void UpdateTexture(std::uint32_t texture, const TextureDesc& desc) override;
+  void DestroyTexture(std::uint32_t texture) override;
+  void Draw(const BackendFrame& frame) override;
+  bool ReadPixels(Picture& image) override;
+  int CheckErrors() override;
+
+ private:
+  struct GpuMesh {
+    std::uint32_t vertexArray = 0;
+    std::uint32_t vertexBuffer = 0;
+    std::uint32_t indexBuffer = 0;
+    int indexCount = 0;
+  };
+  struct GpuTexture {
+    std::uint32_t id = 0;
+    int width = 0;
+    int height = 0;
+    bool singleChannel = false;
+  };
+  // The offscreen picture of the scene: multisampled colour and depth when anti-aliasing, and
+  // the plain texture it resolves into, which the present pass scales onto the screen.
+  struct SceneTarget {
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    std::uint32_t multisampleFramebuffer = 0;
+    std::uint32_t multisampleColor = 0;
+    std::uint32_t multisampleDepth = 0;
+    std::uint32_t framebuffer = 0;
+    std::uint32_t colorTexture = 0;
+    std::uint32_t depth = 0;
+  };
+
+  GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow, GlesProgram present,
+                    GlesProgram ui);
+
+  void EnsureSceneTarget(int width, int height, int samples);
+  void ReleaseSceneTarget();
+  void EnsureShadowMap(int size);
+  void DrawShadowMap(const BackendFrame& frame);
+  void DrawView(const BackendFrame& frame, const BackendView& view, GlesProgram& program);
+  void DrawMesh(const BackendDraw& draw, GlesProgram& program);
+  void SetFrameUniforms(const BackendFrame& frame, GlesProgram& program);
+  void Present(const BackendFrame& frame);
+  void DrawUi(const BackendFrame& frame);
+
+  GlesProgram m_sceneProgram;
+  GlesProgram m_shadowedSceneProgram;
+  GlesProgram m_shadowProgram;
+  GlesProgram m_presentProgram;
+  GlesProgram m_uiProgram;
+  // By id - 1; a slot with no GPU object is free. The renderer checks handles before they get here.
+  std::vector<GpuMesh> m_meshes;
+  std::vector<GpuTexture> m_textures;
+  SceneTarget m_target;
+  std::uint32_t m_shadowFramebuffer = 0;
+  std::uint32_t m_shadowTexture = 0;
+  int m_shadowSize = 0;
+  std::uint32_t m_emptyVertexArray = 0;  // the present pass makes its triangle from gl_VertexID
+  std::uint32_t m_uiVertexArray = 0;
+  std::uint32_t m_uiVertexBuffer = 0;
+  int m_maxSamples = 0;
+  int m_lastWidth = 0;
+  int m_lastHeight = 0;
+};
+
+}  // namespace engine

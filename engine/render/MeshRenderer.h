@@ -1,0 +1,40 @@
+// Draws a model (a board piece or a primitive, by name) on its object, in a colour: its own, or
+// that of the shared material it names.
+#pragma once
+
+#include <string>
+
+#include "engine/core/AssetRef.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// How a surface takes the light.
+enum class MeshSurface {
+  Lit,   // key light, ambient, rim and (on "High") shadow
+  Plan,  // lit, with the faint grid of a building's plan: the board
+  Glow,  // shines by itself and adds to what lies behind: view cones, rays, halos
+};
+
+class MeshRenderer : public Component {
+ public:
+  // Scene-set. A model name ("Agent", "Node", "Guard", ...) or primitive ("Box", "Sphere", ...);
+  // an unknown name draws a box, with one log line.
+  std::string model = "Box";
+  // Scene-set. The colour of the model's role parts; alpha below 1 makes it see-through.
+  Color color = Color::White();
+  // Scene-set. A shared material; once it has a colour, that colour replaces `color`.
+  AssetRef<MaterialAsset> material;
+  // Scene-set. 0 to 1: how much the whole model shines by itself (a pulse raises it).
+  float emission = 0;
+  bool castShadows = true;
+  MeshSurface surface = MeshSurface::Lit;
+
+  // The colour it is drawn in: the shared material's, when it names one with a colour, else its own.
+  Color DrawColor() const;
+  void SetColor(Color newColor) { color = newColor; }
+  void SetEmission(float value) { emission = value; }
+};
+
+}  // namespace engine
