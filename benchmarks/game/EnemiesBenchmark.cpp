@@ -30,8 +30,9 @@ void AddTwelveEnemies(EnemyBoardBuilder& build) {
   for (int i = 0; i < 3; ++i) {
     const float x = spinners[i][0];
     const float z = spinners[i][1];
-    fixtures::EnemyParts spinner = build.AddEnemy("Spinner" + std::to_string(i), x, z, 0,
-                                                  i == 0 ? MovementType::NewSpinner360 : MovementType::NewSpinner);
+    fixtures::EnemyParts spinner =
+        build.AddEnemy("Spinner" + std::to_string(i), x, z, 0,
+                       i == 0 ? MovementType::NewSpinner360 : MovementType::NewSpinner);
     spinner.sensor->isNewSpinner = true;
     spinner.mover->RotationSpeed = 60;
     spinner.mover->maxCondtion = i == 0 ? 4 : 3;

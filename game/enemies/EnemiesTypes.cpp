@@ -4,12 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/GameManager.h"
-#include "game/board/PlayerInput.h"
 #include "game/board/Node.h"
+#include "game/board/PlayerInput.h"
 #include "game/board/PlayerManager.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyCamera.h"
@@ -19,11 +20,10 @@
 #include "game/enemies/EnemySniper.h"
 #include "game/enemies/Ghost.h"
 #include "game/enemies/GraphicMover.h"
+#include "game/enemies/MovementType.h"
 #include "game/enemies/MoverTest.h"
 #include "game/enemies/SniperAttack.h"
 #include "game/enemies/Spinner.h"
-#include "engine/ui/Button.h"
-#include "game/enemies/MovementType.h"
 
 namespace game {
 

@@ -28,11 +28,14 @@ bool Contains(const std::vector<engine::Ref<Node>>& nodes, const Node* node) {
   return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
-bool IsLinked(const Node* from, const Node* to) { return from != nullptr && Contains(from->LinkedNodes(), to); }
+bool IsLinked(const Node* from, const Node* to) {
+  return from != nullptr && Contains(from->LinkedNodes(), to);
+}
 
 bool DoorTouches(const DoorAnimation& door, const Node* node) {
   const auto& nodes = door.restrictedNodes;
-  return node != nullptr && ((nodes.size() > 0 && nodes[0] == node) || (nodes.size() > 1 && nodes[1] == node));
+  return node != nullptr &&
+         ((nodes.size() > 0 && nodes[0] == node) || (nodes.size() > 1 && nodes[1] == node));
 }
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
@@ -51,14 +54,30 @@ void EnemyMover::OnFirstEnable() {
 
 void EnemyMover::MoveOneTurn() {
   switch (movementType) {
-    case MovementType::Stationary: Stand(); return;
-    case MovementType::Patrol: Patrol(); return;
-    case MovementType::Spinner: Spin(); return;
-    case MovementType::LeftPatrol: LeftPatrol(); return;
-    case MovementType::RightPatrol: RightPatrol(); return;
-    case MovementType::NewSpinner: NewSpinner(); return;
-    case MovementType::NewSpinner360: NewSpinner360(); return;
-    case MovementType::Interceptor: Interceptor(); return;
+    case MovementType::Stationary:
+      Stand();
+      return;
+    case MovementType::Patrol:
+      Patrol();
+      return;
+    case MovementType::Spinner:
+      Spin();
+      return;
+    case MovementType::LeftPatrol:
+      LeftPatrol();
+      return;
+    case MovementType::RightPatrol:
+      RightPatrol();
+      return;
+    case MovementType::NewSpinner:
+      NewSpinner();
+      return;
+    case MovementType::NewSpinner360:
+      NewSpinner360();
+      return;
+    case MovementType::Interceptor:
+      Interceptor();
+      return;
   }
   // A stored value that names no movement type: the enemy stands, so its turn still ends.
   engine::Log::Warning("ENEMYMOVER Error: ", &GetObject(), " has an unknown movement type; it stands");
@@ -280,11 +299,20 @@ void EnemyMover::TurnTowardHeading(Node* node) {
 
 void EnemyMover::CheckCondition() {
   switch (spinCondtion) {
-    case 0: TurnTowardHeading(nodeLeft.Get()); return;
-    case 1: TurnTowardHeading(nodeFront.Get()); return;
-    case 2: TurnTowardHeading(nodeRight.Get()); return;
-    case 3: TurnTowardHeading(nodeBack.Get()); return;
-    default: return;
+    case 0:
+      TurnTowardHeading(nodeLeft.Get());
+      return;
+    case 1:
+      TurnTowardHeading(nodeFront.Get());
+      return;
+    case 2:
+      TurnTowardHeading(nodeRight.Get());
+      return;
+    case 3:
+      TurnTowardHeading(nodeBack.Get());
+      return;
+    default:
+      return;
   }
 }
 
@@ -318,7 +346,8 @@ void EnemyMover::CheckConditionTarget() {
       catchNode = nodeBack;
       AnnounceSpin(up, up ? "2-right" : "!2-Left");
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -342,7 +371,8 @@ void EnemyMover::CheckConditionTarget360() {
       catchNode = up ? nodeLeft : nodeRight;
       AnnounceSpin(up, "3-Right");
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

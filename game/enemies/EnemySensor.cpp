@@ -31,6 +31,8 @@ Node* EnemySensor::NodeInDirection(engine::Vector3 localOffset) const {
 }
 
 std::vector<Node*> EnemySensor::WatchedNodes(const Node* enemyNode) const {
+  // A watched direction with no linked node there (a wall behind a guard that also watches its
+  // back) shows nothing: switching an extra direction on never blinds the enemy in front.
   std::vector<Node*> watched;
   const auto watch = [&](bool on, engine::Vector3 offset) {
     if (!on) return;
@@ -58,25 +60,18 @@ std::vector<Node*> EnemySensor::WatchedNodes() const {
 
 void EnemySensor::UpdateSensor(Node* enemyNode) {
   if (!m_board) return;
-  const Node* agentNode = m_board->PlayerNode();
-  // The extra nodes are looked at first. A watched direction with no linked node there (a wall
-  // behind a guard that also watches its back) shows nothing and the look goes on: switching an
-  // extra direction on never blinds the guard in front.
-  const auto seesAgentAt = [&](bool on, engine::Vector3 offset) {
-    if (!on) return false;
-    m_nodeToSearchTwo = NodeInDirection(offset);
-    return agentNode != nullptr && m_nodeToSearchTwo == agentNode && IsLinked(enemyNode, agentNode);
-  };
+  // Kept for the record: the node in front and the last extra node looked at.
   m_nodeToSearch = NodeInDirection(directionToSearch);
-  if (seesAgentAt(isTwoNodes, directionToSearchTwo) || seesAgentAt(isLeftStatic, directionToSearchLeft) ||
-      seesAgentAt(isRightStatic, directionToSearchRight)) {
+  if (isTwoNodes) m_nodeToSearchTwo = NodeInDirection(directionToSearchTwo);
+  if (isLeftStatic) m_nodeToSearchTwo = NodeInDirection(directionToSearchLeft);
+  if (isRightStatic) m_nodeToSearchTwo = NodeInDirection(directionToSearchRight);
+
+  const Node* agentNode = m_board->PlayerNode();
+  const std::vector<Node*> watched = WatchedNodes(enemyNode);
+  if (agentNode != nullptr && std::find(watched.begin(), watched.end(), agentNode) != watched.end()) {
     m_foundPlayer = true;
-    return;
-  }
-  if (!IsLinked(enemyNode, m_nodeToSearch.Get())) {
+  } else if (!IsLinked(enemyNode, m_nodeToSearch.Get())) {
     m_foundPlayer = false;
-  } else if (agentNode != nullptr && m_nodeToSearch == agentNode) {
-    m_foundPlayer = true;
   }
   // Otherwise the result stands: a sensor that reported the agent is not asked again, the level
   // being lost.

@@ -15,7 +15,8 @@
 namespace game {
 
 bool EnemySniper::CheckNode(const Node* checkNode, const std::vector<engine::Ref<Node>>& checkedArray) {
-  return checkNode != nullptr && std::find(checkedArray.begin(), checkedArray.end(), checkNode) != checkedArray.end();
+  return checkNode != nullptr &&
+         std::find(checkedArray.begin(), checkedArray.end(), checkNode) != checkedArray.end();
 }
 
 void EnemySniper::SniperStep() {
@@ -52,7 +53,8 @@ void EnemySniper::CreateNodes() {
     const Node* node = allNodes[i].Get();
     if (CheckNode(node, restrictedNodesFromBoard) && !CheckNode(node, myNonActiveNodes) && i + 1 < count &&
         CheckNode(allNodes[i + 1].Get(), restrictedNodesFromBoard)) {
-      engine::Log::Info("Restricted Node найдена, добавляем ее в NonActive и все ноды последующие за ней тоже");
+      engine::Log::Info(
+          "Restricted Node найдена, добавляем ее в NonActive и все ноды последующие за ней тоже");
       for (int j = i; j < count; ++j) {
         if (!CheckNode(allNodes[j].Get(), myNonActiveNodes)) myNonActiveNodes.push_back(allNodes[j]);
       }

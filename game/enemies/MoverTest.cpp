@@ -11,12 +11,15 @@ void MoverTest::OnFirstEnable() {
   for (int i = 0; i < kFirstRequests; ++i) Move({0, 0, 2});
 }
 
-void MoverTest::Move(engine::Vector3 destinationPos) { StartRoutine(MoveRoutine(destinationPos, tweenDelay)); }
+void MoverTest::Move(engine::Vector3 destinationPos) {
+  StartRoutine(MoveRoutine(destinationPos, tweenDelay));
+}
 
 engine::Routine MoverTest::MoveRoutine(engine::Vector3 destinationPos, float delayTime) {
   destination += destinationPos;
   co_await engine::WaitSeconds(delayTime);
-  engine::MoveTo(GetObject(), destinationPos, engine::TweenSpeed{moveSpeed}, {.delay = tweenDelay, .ease = easeType});
+  engine::MoveTo(GetObject(), destinationPos, engine::TweenSpeed{moveSpeed},
+                 {.delay = tweenDelay, .ease = easeType});
   while (engine::Distance(destinationPos, GetTransform().Position()) > kArrivalDistance) {
     co_await engine::NextFrame();
   }

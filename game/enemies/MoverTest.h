@@ -28,7 +28,7 @@ class MoverTest : public engine::Component {
   bool faceDestination = false;  // kept for the level data
   bool isMoving = false;         // kept for the level data
   engine::EaseType easeType = engine::EaseType::InOutExpo;
-  float moveSpeed = 1.5f;  // world units per second
+  float moveSpeed = 1.5f;   // world units per second
   float rotateTime = 0.5f;  // kept for the level data
   float tweenDelay = 0.0f;
 };

@@ -17,7 +17,8 @@ namespace game {
 void SniperAttack::KillTarget(int index) {
   const bool hasButton = index >= 0 && index < static_cast<int>(shootButtons.size());
   const bool hasTarget = index >= 0 && index < static_cast<int>(shootNodes.size());
-  if (!hasButton && !hasTarget) engine::Log::Warning("SNIPER Error: no target number ", index, "; the shot misses");
+  if (!hasButton && !hasTarget)
+    engine::Log::Warning("SNIPER Error: no target number ", index, "; the shot misses");
   if (hasButton && shootButtons[index]) shootButtons[index]->SetInteractable(false);
   const Node* target = hasTarget ? shootNodes[index].Get() : nullptr;
   if (target != nullptr && myBoard) {

@@ -17,13 +17,8 @@ using fixtures::EnemyBoardBuilder;
 using game::MovementType;
 
 // The agent starts at (0, 0) and steps up; the enemies stand apart along the right-hand side.
-const std::vector<std::string> kYard = {"o-o-o-o-o",
-                                        "| | | | |",
-                                        "o-o-o-o-o",
-                                        "| | | | |",
-                                        "o-o-o-o-o",
-                                        "| | | | |",
-                                        "A-o-o-o-o"};
+const std::vector<std::string> kYard = {"o-o-o-o-o", "| | | | |", "o-o-o-o-o", "| | | | |",
+                                        "o-o-o-o-o", "| | | | |", "A-o-o-o-o"};
 
 TEST(EnemyTurnTest, EveryEnemyTakesItsTurnSideBySideAndTheLastToFinishHandsTheTurnBack) {
   EnemyBoard level(kYard, [](EnemyBoardBuilder& build) {
@@ -42,8 +37,9 @@ TEST(EnemyTurnTest, EveryEnemyTakesItsTurnSideBySideAndTheLastToFinishHandsTheTu
   std::map<std::string, uint64_t> finished;
   for (const std::string& name : names) {
     fixtures::EnemyParts enemy = level.Enemy(name);
-    enemy.mover->finishMovementEvent.AddListener(
-        [&finished, &level, name](const engine::Argument&) { finished[name] = level.World().GetTime().FrameCount(); });
+    enemy.mover->finishMovementEvent.AddListener([&finished, &level, name](const engine::Argument&) {
+      finished[name] = level.World().GetTime().FrameCount();
+    });
   }
   uint64_t agentArrived = 0;
   level.Agent().finishMovementEvent.AddListener(

@@ -48,8 +48,8 @@ class GraphicMoverScene : public ::testing::Test {
 };
 
 TEST_F(GraphicMoverScene, AMoveFromMoverStartsAtItsEndJumpsToItsStartAndTravelsBack) {
-  game::GraphicMover& mover = AddMover(game::GraphicMoverMode::MoveFrom, {9, 9, 9}, &Marker("Start", {0, 0, 0}),
-                                       &Marker("End", {4, 0, 0}));
+  game::GraphicMover& mover = AddMover(game::GraphicMoverMode::MoveFrom, {9, 9, 9},
+                                       &Marker("Start", {0, 0, 0}), &Marker("End", {4, 0, 0}));
   mover.easeType = engine::EaseType::Linear;
   Activate();
   EXPECT_EQ(mover.GetTransform().Position(), (Vector3{4, 0, 0}));
@@ -62,8 +62,8 @@ TEST_F(GraphicMoverScene, AMoveFromMoverStartsAtItsEndJumpsToItsStartAndTravelsB
 }
 
 TEST_F(GraphicMoverScene, AScaleToMoverGrowsFromTheStartScaleToTheEndScaleOverItsMoveTime) {
-  game::GraphicMover& mover = AddMover(game::GraphicMoverMode::ScaleTo, {1, 0, 0}, &Marker("Start", {}, {1, 1, 1}),
-                                       &Marker("End", {}, {3, 3, 3}));
+  game::GraphicMover& mover = AddMover(game::GraphicMoverMode::ScaleTo, {1, 0, 0},
+                                       &Marker("Start", {}, {1, 1, 1}), &Marker("End", {}, {3, 3, 3}));
   mover.moveTime = 2;
   mover.easeType = engine::EaseType::Linear;
   Activate();

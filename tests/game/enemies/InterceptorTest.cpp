@@ -21,16 +21,11 @@ int CountLines(std::string_view text) {
 }
 
 // Three columns, four rows; the interceptor starts at (2, 0) facing +z, next to the origin node.
-const std::vector<std::string> kField = {"o-o-o",
-                                         "| | |",
-                                         "o-o-o",
-                                         "| | |",
-                                         "o-o-o",
-                                         "| | |",
-                                         "o-o-A"};
+const std::vector<std::string> kField = {"o-o-o", "| | |", "o-o-o", "| | |", "o-o-o", "| | |", "o-o-A"};
 
 EnemyBoard::Customize AddInterceptor(float x = 2, float z = 0) {
-  return [x, z](EnemyBoardBuilder& build) { build.AddEnemy("Interceptor", x, z, 0, MovementType::Interceptor); };
+  return
+      [x, z](EnemyBoardBuilder& build) { build.AddEnemy("Interceptor", x, z, 0, MovementType::Interceptor); };
 }
 
 TEST(InterceptorTest, ItSpotsTheAgentTwoNodesAheadAndChasesFromItsNextTurn) {

@@ -30,33 +30,35 @@ void ExpectStops(EnemyBoard& level, game::EnemyMover& mover, const std::vector<S
     level.Host().RunFrames(2);  // the turn tween's last step
     EXPECT_EQ(mover.GetTransform().Position(), stops[turn].position) << "turn " << turn;
     EXPECT_EQ(EnemyBoard::Heading(mover), stops[turn].heading) << "turn " << turn;
-    EXPECT_EQ(mover.CurrentNode(), level.NodeAt(stops[turn].position.x, stops[turn].position.z)) << "turn " << turn;
+    EXPECT_EQ(mover.CurrentNode(), level.NodeAt(stops[turn].position.x, stops[turn].position.z))
+        << "turn " << turn;
   }
 }
 
 TEST(PatrolTest, APatrolWalksACorridorOfFourAndTurnsBackAtEachEndInTheTurnItArrives) {
-  EnemyBoard level({"A......",
-                    "|      ",
-                    "o-o-o-o"},
-                   [](EnemyBoardBuilder& build) { build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol); });
+  EnemyBoard level({"A......", "|      ", "o-o-o-o"}, [](EnemyBoardBuilder& build) {
+    build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol);
+  });
   level.Start();
   game::EnemyMover& patrol = *level.Enemy("Patrol").mover;
   ExpectStops(level, patrol,
-              {{{2, 0, 0}, 90}, {{4, 0, 0}, 90}, {{6, 0, 0}, 270}, {{4, 0, 0}, 270}, {{2, 0, 0}, 270},
-               {{0, 0, 0}, 90}, {{2, 0, 0}, 90}});
+              {{{2, 0, 0}, 90},
+               {{4, 0, 0}, 90},
+               {{6, 0, 0}, 270},
+               {{4, 0, 0}, 270},
+               {{2, 0, 0}, 270},
+               {{0, 0, 0}, 90},
+               {{2, 0, 0}, 90}});
   // Each turn back plays the turning sound once.
   EXPECT_EQ(level.CountSounds(fixtures::kTurnSoundClip), 2);
 }
 
 TEST(PatrolTest, APatrolTurnsBackBeforeAClosedDoorOnTheLinkBeyondItsNextNode) {
   for (const bool closed : {true, false}) {
-    EnemyBoard level({"A....",
-                      "|    ",
-                      "o-o-o"},
-                     [closed](EnemyBoardBuilder& build) {
-                       build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol);
-                       build.AddDoor("Door", *build.Node(2, 0), *build.Node(4, 0), closed);
-                     });
+    EnemyBoard level({"A....", "|    ", "o-o-o"}, [closed](EnemyBoardBuilder& build) {
+      build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol);
+      build.AddDoor("Door", *build.Node(2, 0), *build.Node(4, 0), closed);
+    });
     level.Start();
     game::EnemyMover& patrol = *level.Enemy("Patrol").mover;
     ExpectStops(level, patrol, {{{2, 0, 0}, closed ? 270 : 90}});
@@ -65,10 +67,9 @@ TEST(PatrolTest, APatrolTurnsBackBeforeAClosedDoorOnTheLinkBeyondItsNextNode) {
 }
 
 TEST(PatrolTest, APatrolTurnsBackWhenItsNextButOneNodeIsNotLinkedToItsNextNode) {
-  EnemyBoard level({"A....",
-                    "|   |",
-                    "o-o o"},
-                   [](EnemyBoardBuilder& build) { build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol); });
+  EnemyBoard level({"A....", "|   |", "o-o o"}, [](EnemyBoardBuilder& build) {
+    build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol);
+  });
   level.Start();
   ASSERT_NE(level.NodeAt(4, 0), nullptr);
   game::EnemyMover& patrol = *level.Enemy("Patrol").mover;
@@ -76,10 +77,9 @@ TEST(PatrolTest, APatrolTurnsBackWhenItsNextButOneNodeIsNotLinkedToItsNextNode) 
 }
 
 TEST(PatrolTest, APatrolFacingAWallHasItsStepRefusedAndKeepsItsFacing) {
-  EnemyBoard level({"A....",
-                    "|    ",
-                    "o o-o"},
-                   [](EnemyBoardBuilder& build) { build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol); });
+  EnemyBoard level({"A....", "|    ", "o o-o"}, [](EnemyBoardBuilder& build) {
+    build.AddEnemy("Patrol", 0, 0, 90, MovementType::Patrol);
+  });
   level.Start();
   game::EnemyMover& patrol = *level.Enemy("Patrol").mover;
   engine::Log::Clear();
@@ -90,11 +90,7 @@ TEST(PatrolTest, APatrolFacingAWallHasItsStepRefusedAndKeepsItsFacing) {
 }
 
 // A full 3 x 3 grid: the agent's centre node is a branch off the loop of eight around it.
-const std::vector<std::string> kLoopBoard = {"o-o-o",
-                                             "| | |",
-                                             "o-A-o",
-                                             "| | |",
-                                             "o-o-o"};
+const std::vector<std::string> kLoopBoard = {"o-o-o", "| | |", "o-A-o", "| | |", "o-o-o"};
 
 TEST(PatrolTest, ARightLoopWalkerCirclesTheBlockForEverPassingARestrictedBranch) {
   EnemyBoard level(kLoopBoard, [](EnemyBoardBuilder& build) {

@@ -14,13 +14,7 @@ using fixtures::EnemyBoard;
 using fixtures::EnemyBoardBuilder;
 
 // Three columns, four rows, with a wall between (0, 2) and (0, 4).
-const std::vector<std::string> kRoom = {"o-o-o",
-                                        "| | |",
-                                        "o-o-o",
-                                        "  | |",
-                                        "o-o-o",
-                                        "| | |",
-                                        "o-o-A"};
+const std::vector<std::string> kRoom = {"o-o-o", "| | |", "o-o-o", "  | |", "o-o-o", "| | |", "o-o-A"};
 
 struct SensorCase {
   std::string name;
@@ -42,9 +36,23 @@ TEST(SensorTest, AnEnemySeesOnlyTheLinkedNodesItWatches) {
       {"behind, not watched", {2, 0, 2}, 0, {2, 0, 0}, false},
       {"behind with isTwoNodes", {2, 0, 2}, 0, {2, 0, 0}, true, true, false, false, {{2, 0, 0}, {2, 0, 4}}},
       {"in front with isTwoNodes", {2, 0, 2}, 0, {2, 0, 4}, true, true},
-      {"back against a wall with isTwoNodes, in front", {2, 0, 0}, 0, {2, 0, 2}, true, true, false, false,
+      {"back against a wall with isTwoNodes, in front",
+       {2, 0, 0},
+       0,
+       {2, 0, 2},
+       true,
+       true,
+       false,
+       false,
        {{2, 0, 2}}},
-      {"on the +x side with isLeftStatic", {2, 0, 2}, 0, {4, 0, 2}, true, false, true, false,
+      {"on the +x side with isLeftStatic",
+       {2, 0, 2},
+       0,
+       {4, 0, 2},
+       true,
+       false,
+       true,
+       false,
        {{4, 0, 2}, {2, 0, 4}}},
       {"through a closed door on the link", {2, 0, 2}, 0, {2, 0, 4}, true, false, false, true},
       {"across a wall", {0, 0, 2}, 0, {0, 0, 4}, false, false, false, false, {}},

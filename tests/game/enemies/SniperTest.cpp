@@ -21,9 +21,7 @@ int CountLines(std::string_view text) {
 }
 
 // The line of fire runs along z = 0 from (0, 0) to (8, 0); the agent's own node (0, 2) is off it.
-const std::vector<std::string> kRange = {"A........",
-                                         "|        ",
-                                         "o-o-o-o-o"};
+const std::vector<std::string> kRange = {"A........", "|        ", "o-o-o-o-o"};
 constexpr int kOffTheLine = -1;
 
 struct LineCase {
@@ -64,7 +62,9 @@ TEST(SniperTest, TheLineOfFireStopsAtDoorsAndLivingEnemies) {
     sniper->myGM = &level.GameManager();
     sniper->myPM = &level.AgentTurns();
     if (shot.doorBetweenTwoAndThree) {
-      ASSERT_EQ(fixtures::SetNodeList(level.Board(), "m_restrictedNodes", {level.NodeAt(4, 0), level.NodeAt(6, 0)}), "");
+      ASSERT_EQ(
+          fixtures::SetNodeList(level.Board(), "m_restrictedNodes", {level.NodeAt(4, 0), level.NodeAt(6, 0)}),
+          "");
     }
     if (shot.deadEnemyAt >= 0) {
       level.Enemy("Dead").turns->Die();
@@ -105,8 +105,8 @@ TEST(SniperTest, TheMarksmansLogNamesTheAgentsIndexAndTheWayItEnds) {
   sniper->SniperStep();
   EXPECT_EQ(engine::Log::Texts(),
             (std::vector<std::string>{"Старт снайпер степа", "Игрок найден в снайперских нодах",
-                                      "Нашли индекс ноды игрок, это индекс 3   нода N6_0 (Node)", "CheckEnemies",
-                                      "Враги на наодах не найдены, луз"}));
+                                      "Нашли индекс ноды игрок, это индекс 3   нода N6_0 (Node)",
+                                      "CheckEnemies", "Враги на наодах не найдены, луз"}));
   EXPECT_EQ(sniper->playerNodeIndex, 3);
 }
 

@@ -17,11 +17,7 @@ using game::MovementType;
 
 // A plus of nodes round the spinner's node (2, 2); it faces +z, so front is (2, 4), right (4, 2),
 // back (2, 0) and left (0, 2). The agent waits on the corner (4, 0).
-const std::vector<std::string> kPlusBoard = {". o .",
-                                             "  |  ",
-                                             "o-o-o",
-                                             "  |  ",
-                                             "o-o-A"};
+const std::vector<std::string> kPlusBoard = {". o .", "  |  ", "o-o-o", "  |  ", "o-o-A"};
 
 struct SpinnerSetup {
   bool left = true;
@@ -60,11 +56,16 @@ char Side(const game::Node* node) {
 
 char SideOfHeading(int heading) {
   switch (heading) {
-    case 0: return 'F';
-    case 90: return 'R';
-    case 180: return 'B';
-    case 270: return 'L';
-    default: return '?';
+    case 0:
+      return 'F';
+    case 90:
+      return 'R';
+    case 180:
+      return 'B';
+    case 270:
+      return 'L';
+    default:
+      return '?';
   }
 }
 
@@ -76,15 +77,14 @@ struct SweepCase {
 
 TEST(SpinnerTest, EveryWorkedSequenceOfHeadingsAndCatchNodes) {
   const std::vector<SweepCase> cases = {
-      {"sweep left, front and right", {},
-       {"FR", "RF", "FL", "LF", "FR", "RF", "FL", "LF"}},
-      {"sweep without a left node", {.left = false},
-       {"FR", "RF", "FR", "RF", "FR", "RF"}},
-      {"sweep without a right node", {.right = false, .maxCondtion = 2},
-       {"FL", "LF", "FL", "LF", "FL"}},
-      {"sweep with all four nodes", {.back = true, .maxCondtion = 4},
+      {"sweep left, front and right", {}, {"FR", "RF", "FL", "LF", "FR", "RF", "FL", "LF"}},
+      {"sweep without a left node", {.left = false}, {"FR", "RF", "FR", "RF", "FR", "RF"}},
+      {"sweep without a right node", {.right = false, .maxCondtion = 2}, {"FL", "LF", "FL", "LF", "FL"}},
+      {"sweep with all four nodes",
+       {.back = true, .maxCondtion = 4},
        {"FR", "RF", "BB", "RF", "FL", "LF", "FR"}},
-      {"circling upward", {.back = true, .maxCondtion = 4, .type = MovementType::NewSpinner360},
+      {"circling upward",
+       {.back = true, .maxCondtion = 4, .type = MovementType::NewSpinner360},
        {"FR", "RB", "BL", "LF", "FR"}},
       {"circling downward",
        {.back = true, .maxCondtion = 4, .spinIncrease = false, .type = MovementType::NewSpinner360},
@@ -111,8 +111,10 @@ TEST(SpinnerTest, EachTurnFiresItsTurnTriggerAndLogsItsCase) {
   level.Start();
   fixtures::EnemyParts spinner = level.Enemy("Spinner");
   engine::Log::Clear();
-  const std::vector<std::pair<const char*, const char*>> expected = {
-      {"spinRight", "1-Right"}, {"spinRight", "2-right"}, {"spinLeft", "!node1-Right"}, {"spinRight", "2-right"}};
+  const std::vector<std::pair<const char*, const char*>> expected = {{"spinRight", "1-Right"},
+                                                                     {"spinRight", "2-right"},
+                                                                     {"spinLeft", "!node1-Right"},
+                                                                     {"spinRight", "2-right"}};
   for (const auto& [trigger, line] : expected) {
     spinner.animator->ResetTrigger("spinRight");
     spinner.animator->ResetTrigger("spinLeft");
@@ -198,7 +200,9 @@ TEST(SpinnerTest, ATurnTowardAHeadingWithNoNodeKeepsTheFacing) {
 }
 
 TEST(SpinnerTest, TheOldSpinnerTurnsAQuarterRightEachTurn) {
-  EnemyBoard level(kPlusBoard, [](EnemyBoardBuilder& build) { build.AddEnemy("Spinner", 2, 2, 0, MovementType::Spinner); });
+  EnemyBoard level(kPlusBoard, [](EnemyBoardBuilder& build) {
+    build.AddEnemy("Spinner", 2, 2, 0, MovementType::Spinner);
+  });
   level.Start();
   game::EnemyMover& spinner = *level.Enemy("Spinner").mover;
   for (const int heading : {90, 180, 270, 0}) {
