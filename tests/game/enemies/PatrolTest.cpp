@@ -159,3 +159,20 @@ TEST(PatrolTest, AStandingGuardsTurnLastsItsStandTimeAndNeverMovesOrTurnsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PatrolTest, AMovementTypeThatNamesNoRoutineSaysSoAndStands) {
+  EnemyBoard level({"A-o-o"}, [](EnemyBoardBuilder& build) {
+    build.AddEnemy("Guard", 2, 0, 90).mover->movementType = static_cast<MovementType>(42);
+  });
+  level.Start();
+  game::EnemyMover& guard = *level.Enemy("Guard").mover;
+  engine::Log::Clear();
+  ASSERT_TRUE(level.RunMoverTurn(guard));
+  ASSERT_EQ(engine::Log::Lines().size(), 1u);
+  EXPECT_EQ(engine::Log::Lines()[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(guard.GetTransform().Position(), (Vector3{2, 0, 0}));
+}
+
+}  // namespace
