@@ -1,5 +1,7 @@
 // A scene object: name, tag, layer, active flag, transform, hierarchy and components.
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 

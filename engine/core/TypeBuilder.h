@@ -111,6 +111,16 @@ class TypeBuilder {
   TypeInfo* m_info;
 };
 
+template <class E>
+void TypeRegistry::RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+  if (EnumSlot<E>::info != nullptr) return;
+  auto info = std::make_unique<EnumInfo>();
+  info->name = std::move(name);
+  for (const auto& [valueName, value] : values) info->values.emplace_back(valueName, static_cast<int>(value));
+  EnumSlot<E>::info = info.get();
+  m_enums.push_back(std::move(info));
+}
+
 template <class T, class Base>
 TypeBuilder<T> TypeRegistry::Register(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "a registered type derives from engine::Component");

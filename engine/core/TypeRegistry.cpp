@@ -2,6 +2,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
@@ -84,6 +85,9 @@ std::vector<const OperationInfo*> TypeInfo::AllOperations() const {
   for (const OperationInfo& operation : m_operations) operations.push_back(&operation);
   return operations;
 }
+
+TypeRegistry::TypeRegistry() = default;
+TypeRegistry::~TypeRegistry() = default;
 
 TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;

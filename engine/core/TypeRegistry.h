@@ -10,34 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/TypeInfo.h"
+#include "engine/core/TypeOf.h"
 
 namespace engine {
 
+class Component;
+class TypeInfo;
+struct EnumInfo;
+
 template <class T>
 class TypeBuilder;
-
-// The registered type of a C++ component class, filled in by TypeRegistry::Register.
-template <class T>
-struct TypeSlot {
-  static inline const TypeInfo* info = nullptr;
-};
-
-template <class T>
-const TypeInfo& TypeOf() {
-  assert(TypeSlot<T>::info != nullptr && "component type used before it was registered");
-  return *TypeSlot<T>::info;
-}
-
-template <class T>
-bool IsRegistered() {
-  return TypeSlot<T>::info != nullptr;
-}
-
-template <class E>
-struct EnumSlot {
-  static inline const EnumInfo* info = nullptr;
-};
 
 class TypeRegistry {
  public:
@@ -48,15 +30,9 @@ class TypeRegistry {
   template <class T, class Base = Component>
   TypeBuilder<T> Register(std::string name);
 
+  // Registers an enum's value names, in declared order; registering it again changes nothing.
   template <class E>
-  void RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
-    if (EnumSlot<E>::info != nullptr) return;
-    auto info = std::make_unique<EnumInfo>();
-    info->name = std::move(name);
-    for (const auto& [valueName, value] : values) info->values.emplace_back(valueName, static_cast<int>(value));
-    EnumSlot<E>::info = info.get();
-    m_enums.push_back(std::move(info));
-  }
+  void RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values);
 
   const TypeInfo* Find(std::string_view name) const;
   const EnumInfo* FindEnum(std::string_view name) const;
@@ -65,6 +41,9 @@ class TypeRegistry {
   TypeInfo& AddType(std::string name, const TypeInfo* base);
 
  private:
+  TypeRegistry();
+  ~TypeRegistry();
+
   std::vector<std::unique_ptr<TypeInfo>> m_types;
   std::vector<std::unique_ptr<EnumInfo>> m_enums;
 };

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {

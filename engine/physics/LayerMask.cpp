@@ -1,5 +1,6 @@
 // A set of physics layers and its scene-field form.
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LayerMaskCodec.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"

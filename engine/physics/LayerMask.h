@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/FieldCodec.h"
 
 namespace engine {
 
@@ -34,15 +33,6 @@ class LayerMask {
 
  private:
   uint32_t m_bits = 0;
-};
-
-// A mask field reads a whole number (the bits; negative numbers as their 32-bit pattern, so -1 is
-// every layer) or a list of layer names, and is written as the bits in a signed 32-bit number.
-template <>
-struct FieldCodec<LayerMask> : detail::PlainCopy<LayerMask> {
-  static constexpr FieldType kType = FieldType::Int;
-  static bool Read(const Value& v, LayerMask& out, FieldReader& reader, std::string& error);
-  static Value Write(const LayerMask& value, FieldWriter& writer);
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

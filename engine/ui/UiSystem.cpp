@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DirectionButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -143,6 +144,10 @@ void UiTypeRegistrar::RegisterWidgetTypes(TypeRegistry& registry) {
   registry.Register<Button, Selectable>("Button")
       .Field("onClick", &Button::onClick)
       .Operation("Press", &Button::Press);
+  registry.Register<DirectionButton>("DirectionButton")
+      .Field("direction", &DirectionButton::direction)
+      .Field("pressed", &DirectionButton::pressed)
+      .Operation("Raise", &DirectionButton::Raise);
   registry.Register<Toggle, Selectable>("Toggle")
       .Field("isOn", &Toggle::m_isOn)
       .Field("graphic", &Toggle::graphic)

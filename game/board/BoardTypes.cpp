@@ -9,6 +9,7 @@
 #include "engine/l10n/L10nTypes.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMaskCodec.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTypes.h"

@@ -4,6 +4,7 @@
 
 #include "PhysicsFixtures.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LayerMaskCodec.h"
 
 namespace physicstest {
 namespace {
