@@ -105,6 +105,12 @@ GameState ReadGameState(engine::World& world) {
     if (mover == nullptr) continue;
     PieceState piece = ReadPiece(*mover, *board);
     piece.alive = !enemy->IsDead();
+    // A guard taken down is put away off the board once it has sunk; it is shown down on the node
+    // where it fell, where the board still lists it.
+    if (game::Node* fell = mover->CurrentNode(); !piece.alive && fell != nullptr) {
+      piece.node = PointOf(fell->Coordinate());
+      piece.nearest = *piece.node;
+    }
     state.enemies.push_back(std::move(piece));
   }
   // The goal marker goes up on the goal node when the level starts; the node is marked before.

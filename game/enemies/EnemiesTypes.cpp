@@ -2,18 +2,28 @@
 #include "game/enemies/EnemiesTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/DoorAnimation.h"
+#include "game/board/GameManager.h"
 #include "game/board/Node.h"
+#include "game/board/PlayerInput.h"
 #include "game/board/PlayerManager.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyDeath.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySensor.h"
+#include "game/enemies/EnemySniper.h"
+#include "game/enemies/Ghost.h"
+#include "game/enemies/GraphicMover.h"
 #include "game/enemies/MovementType.h"
+#include "game/enemies/MoverTest.h"
+#include "game/enemies/SniperAttack.h"
+#include "game/enemies/Spinner.h"
 
 namespace game {
 
@@ -24,6 +34,7 @@ struct EnemiesTypeFields {
   static void Add(engine::TypeBuilder<EnemyAttack>& attack);
   static void Add(engine::TypeBuilder<EnemyDeath>& death);
   static void Add(engine::TypeBuilder<EnemyCamera>& camera);
+  static void Add(engine::TypeBuilder<EnemySniper>& sniper);
 };
 
 void EnemiesTypeFields::Add(engine::TypeBuilder<EnemyMover>& mover) {
@@ -57,7 +68,16 @@ void EnemiesTypeFields::Add(engine::TypeBuilder<EnemyMover>& mover) {
       .Field("localRestrictedNodes", &EnemyMover::localRestrictedNodes)
       .Field("allDoorsTwo", &EnemyMover::allDoorsTwo)
       .Field("lockedDoorsTwo", &EnemyMover::lockedDoorsTwo)
-      .Operation("MoveOneTurn", &EnemyMover::MoveOneTurn);
+      .Operation("MoveOneTurn", &EnemyMover::MoveOneTurn)
+      .Operation("Stand", &EnemyMover::Stand)
+      .Operation("Patrol", &EnemyMover::Patrol)
+      .Operation("Spin", &EnemyMover::Spin)
+      .Operation("LeftPatrol", &EnemyMover::LeftPatrol)
+      .Operation("RightPatrol", &EnemyMover::RightPatrol)
+      .Operation("NewSpinner", &EnemyMover::NewSpinner)
+      .Operation("NewSpinner360", &EnemyMover::NewSpinner360)
+      .Operation("Interceptor", &EnemyMover::Interceptor)
+      .Operation("LastSpinner", &EnemyMover::LastSpinner);
 }
 
 void EnemiesTypeFields::Add(engine::TypeBuilder<EnemySensor>& sensor) {
@@ -100,8 +120,63 @@ void EnemiesTypeFields::Add(engine::TypeBuilder<EnemyCamera>& camera) {
       .Field("catchNodeTwo", &EnemyCamera::catchNodeTwo)
       .Field("cameraCond", &EnemyCamera::cameraCond)
       .Field("playerCatch", &EnemyCamera::playerCatch)
-      .Field("myPlayerNode", &EnemyCamera::myPlayerNode);
+      .Field("myPlayerNode", &EnemyCamera::myPlayerNode)
+      .Operation("cameraStep", &EnemyCamera::cameraStep);
 }
+
+void EnemiesTypeFields::Add(engine::TypeBuilder<EnemySniper>& sniper) {
+  sniper.Field("myBoard", &EnemySniper::myBoard)
+      .Field("myGM", &EnemySniper::myGM)
+      .Field("myPM", &EnemySniper::myPM)
+      .Field("allNodes", &EnemySniper::allNodes)
+      .Field("playerNode", &EnemySniper::playerNode)
+      .Field("playerNodeIndex", &EnemySniper::playerNodeIndex)
+      .Field("sniperRay", &EnemySniper::sniperRay)
+      .Field("myActiveNodes", &EnemySniper::myActiveNodes)
+      .Field("myNonActiveNodes", &EnemySniper::myNonActiveNodes)
+      .Field("restrictedNodesFromBoard", &EnemySniper::restrictedNodesFromBoard)
+      .Operation("SniperStep", &EnemySniper::SniperStep);
+}
+
+namespace {
+
+// The components with public fields only: registered in one place with their operations.
+void AddSimpleTypes(engine::TypeRegistry& registry) {
+  registry.RegisterEnum<GraphicMoverMode>("GraphicMoverMode", {{"MoveTo", GraphicMoverMode::MoveTo},
+                                                               {"ScaleTo", GraphicMoverMode::ScaleTo},
+                                                               {"MoveFrom", GraphicMoverMode::MoveFrom}});
+  registry.Register<Ghost>("Ghost").Field("ghostName", &Ghost::ghostName).Field("moveDir", &Ghost::moveDir);
+  registry.Register<SniperAttack>("SniperAttack")
+      .Field("shootNodes", &SniperAttack::shootNodes)
+      .Field("myBoard", &SniperAttack::myBoard)
+      .Field("myPlayerInput", &SniperAttack::myPlayerInput)
+      .Field("sniperUI", &SniperAttack::sniperUI)
+      .Field("shootButtons", &SniperAttack::shootButtons)
+      .Field("myAudioSource", &SniperAttack::myAudioSource)
+      .Field("myAudioClip", &SniperAttack::myAudioClip)
+      .Operation("KillTarget", &SniperAttack::KillTarget);
+  registry.Register<Spinner>("Spinner").Field("rotateSpeed", &Spinner::rotateSpeed);
+  registry.Register<GraphicMover>("GraphicMover")
+      .Field("mode", &GraphicMover::mode)
+      .Field("startXform", &GraphicMover::startXform)
+      .Field("endXform", &GraphicMover::endXform)
+      .Field("moveTime", &GraphicMover::moveTime)
+      .Field("delay", &GraphicMover::delay)
+      .Field("loopType", &GraphicMover::loopType)
+      .Field("easeType", &GraphicMover::easeType)
+      .Operation("Reset", &GraphicMover::Reset)
+      .Operation("Move", &GraphicMover::Move);
+  registry.Register<MoverTest>("MoverTest")
+      .Field("destination", &MoverTest::destination)
+      .Field("faceDestination", &MoverTest::faceDestination)
+      .Field("isMoving", &MoverTest::isMoving)
+      .Field("easeType", &MoverTest::easeType)
+      .Field("moveSpeed", &MoverTest::moveSpeed)
+      .Field("rotateTime", &MoverTest::rotateTime)
+      .Field("tweenDelay", &MoverTest::tweenDelay);
+}
+
+}  // namespace
 
 void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
   // The board's registration comes first, for the Mover base; it registers these types itself.
@@ -120,11 +195,14 @@ void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
   auto attack = registry.Register<EnemyAttack>("EnemyAttack");
   auto death = registry.Register<EnemyDeath>("EnemyDeath");
   auto camera = registry.Register<EnemyCamera>("EnemyCamera");
+  auto sniper = registry.Register<EnemySniper>("EnemySniper");
   EnemiesTypeFields::Add(mover);
   EnemiesTypeFields::Add(sensor);
   EnemiesTypeFields::Add(attack);
   EnemiesTypeFields::Add(death);
   EnemiesTypeFields::Add(camera);
+  EnemiesTypeFields::Add(sniper);
+  AddSimpleTypes(registry);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// An enemy's attack: its set-up.
+// An enemy's attack: its set-up and the kill.
 #include "game/enemies/EnemyAttack.h"
 
 #include "engine/core/World.h"
@@ -8,6 +8,8 @@ namespace game {
 
 void EnemyAttack::OnCreate() { m_player = GetWorld().FindComponent<PlayerManager>(); }
 
-void EnemyAttack::Attack() {}
+void EnemyAttack::Attack() {
+  if (m_player) m_player->Die();
+}
 
 }  // namespace game

@@ -1,5 +1,4 @@
-// An enemy's attack on the agent once it has caught it. The attack itself comes with the enemies'
-// own work.
+// An enemy's attack on the agent once it has caught it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,7 +10,7 @@ class PlayerManager;
 
 class EnemyAttack : public engine::Component {
  public:
-  // Kills the agent. Not built yet: it does nothing.
+  // Kills the agent through its turn manager; nothing without one.
   void Attack();
 
  protected:

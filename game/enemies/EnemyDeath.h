@@ -1,9 +1,11 @@
-// An enemy's death presentation, bound by the level data to the enemy's death event: its model
-// sinks and the enemy is put away off the board. The sinking comes with the enemies' own work.
+// An enemy's death presentation, bound by the level data to the enemy's death event: each of its
+// models counts one kill and sinks into the floor over a second, then the enemy is put away off
+// the board.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -16,7 +18,7 @@ class Board;
 
 class EnemyDeath : public engine::Component {
  public:
-  // Starts the death. Not built yet: it does nothing.
+  // Starts the death of the model and of the second model, if any, side by side.
   void Die();
 
  protected:
@@ -24,6 +26,13 @@ class EnemyDeath : public engine::Component {
 
  private:
   friend struct EnemiesTypeFields;
+
+  static constexpr float kSinkHeight = -2.0f;
+  static constexpr float kSinkTime = 1.0f;
+  static constexpr engine::Vector3 kPutAway{-20, -20, -20};
+
+  // Counts the kill, sinks the model and puts it and the enemy away.
+  engine::Routine DieRoutine(engine::Ref<engine::Object> myEnemyMesh);
 
   // Fields, in declared order.
  public:

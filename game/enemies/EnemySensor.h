@@ -1,6 +1,9 @@
 // An enemy's eyes: at the start of each enemy turn it decides whether the agent stands on a node
-// the enemy watches. The looks themselves come with the enemies' own work.
+// the enemy watches. It sees only nodes linked to its own, in the directions its offsets name in
+// the enemy's local frame; a new spinner watches its catch node alone.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,17 +18,25 @@ class EnemySensor : public engine::Component {
  public:
   // The result of the last look.
   bool FoundPlayer() const { return m_foundPlayer; }
-  // The look from the enemy standing on enemyNode. Not built yet: it does nothing, so
-  // m_foundPlayer keeps its value (false unless the level data sets it).
+  // The look from the enemy standing on enemyNode: whether the agent stands on a watched node.
   void UpdateSensor(Node* enemyNode);
-  // A new spinner's look at one node. Not built yet: it does nothing either.
+  // A new spinner's look at one node.
   void UpdateSensorTwo(Node* myNode);
+  // The nodes an enemy on enemyNode watches as it faces now: the node in front and each extra
+  // node switched on, each only when it is linked to enemyNode. UpdateSensor looks at these.
+  std::vector<Node*> WatchedNodes(const Node* enemyNode) const;
+  // The nodes this enemy watches where it stands now: its catch node for a new spinner, otherwise
+  // WatchedNodes of its mover's node. What the next look of its turn will test.
+  std::vector<Node*> WatchedNodes() const;
 
  protected:
   void OnCreate() override;
 
  private:
   friend struct EnemiesTypeFields;
+
+  // The node at the enemy's position plus the world form of the local offset, or none.
+  Node* NodeInDirection(engine::Vector3 localOffset) const;
 
   // Fields, in declared order.
  public:

@@ -25,17 +25,19 @@ std::vector<std::string> LogLines(const std::string& out) {
   return lines;
 }
 
-// One direction every two seconds, from two seconds in: each lands when the turn is the agent's.
+// One direction every three seconds, from two seconds in: the agent's step and the guard's
+// one-second turn take under two and a half, so each lands when the turn is the agent's. The guard
+// looks down, away from the agent's way along the top row.
 constexpr const char* kWinningRun =
-    "--seconds 14 --direction 2:Up --direction 4:Up --direction 6:Right --direction 8:Right --direction 10:Right";
+    "--seconds 17 --direction 2:Up --direction 5:Up --direction 8:Right --direction 11:Right --direction 14:Right";
 
 TEST(GameStateTest, FiveTimedDirectionsWinTheLevelOnTheGoal) {
   const SimRun run = RunBoard(kWinningRun);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<std::string> expected = {
       "[1 0.017] SETUP LEVEL", "[1 0.017] START LEVEL", "[61 1.017] PLAY LEVEL", "[121 2.017] Up",
-      "[241 4.017] Up",        "[361 6.017] Right",     "[481 8.017] Right",     "[601 10.017] Right",
-      "[683 11.383] END LEVEL"};
+      "[301 5.017] Up",        "[481 8.017] Right",     "[661 11.017] Right",    "[841 14.017] Right",
+      "[923 15.383] END LEVEL"};
   EXPECT_EQ(LogLines(run.out), expected);
 
   const engine::Value state = FinalState(run.out);
@@ -51,7 +53,7 @@ TEST(GameStateTest, FiveTimedDirectionsWinTheLevelOnTheGoal) {
   EXPECT_EQ(game["enemies"][0]["name"], "Guard");
   EXPECT_EQ(game["enemies"][0]["alive"], true);
   EXPECT_EQ(game["enemies"][0]["node"], engine::Value::array({4, 2}));
-  EXPECT_EQ(game["enemies"][0]["facing"], "Up");
+  EXPECT_EQ(game["enemies"][0]["facing"], "Down");
   EXPECT_EQ(game["counters"]["moveCounts"], 5);
   EXPECT_EQ(game["counters"]["statsIsLvlCompete"], 1);
 }
@@ -69,7 +71,7 @@ TEST(GameStateTest, TheStateFollowsTheLevelThroughItsPhases) {
       {"--seconds 3 --direction 2:Up", "playing", false, "Player"},
       // A loss leaves the phase at playing; called here as a catching enemy calls it.
       {"--seconds 5 --direction 2:Up --call 3:GameManager/GameManager.LoseLevel", "playing", true, "Player"},
-      {kWinningRun + std::string(" --call 13:GameManager/GameManager.HasLevelFinished=true"), "finished", false,
+      {kWinningRun + std::string(" --call 16:GameManager/GameManager.HasLevelFinished=true"), "finished", false,
        "Player"},
   };
   for (const Case& each : cases) {
@@ -83,11 +85,12 @@ TEST(GameStateTest, TheStateFollowsTheLevelThroughItsPhases) {
 }
 
 TEST(GameStateTest, AGuardTheAgentStepsOntoIsReportedDownOnItsNode) {
-  const SimRun run = RunBoard("--seconds 8 --direction 2:Up --direction 4:Right --direction 6:Right");
+  const SimRun run = RunBoard("--seconds 11 --direction 2:Up --direction 5:Right --direction 8:Right");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const engine::Value game = FinalState(run.out)["game"];
   ASSERT_EQ(game["enemies"].size(), 1u);
   EXPECT_EQ(game["enemies"][0]["alive"], false);
+  // By the end it has sunk and been put away off the board; it is still shown where it fell.
   EXPECT_EQ(game["enemies"][0]["node"], engine::Value::array({4, 2}));
   EXPECT_EQ(game["agent"]["node"], engine::Value::array({4, 2}));
   // With every enemy down the turn stays with the agent.

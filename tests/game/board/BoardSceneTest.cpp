@@ -121,6 +121,7 @@ TEST(BoardSceneTest, TheLevelStartsItselfAndIsWonOnTheGoal) {
   scene.RunUntilPlaying();
   EXPECT_TRUE(scene.Manager().HasLevelStarted());
 
+  // The scene's guard looks down, away from the agent's way along the top row.
   for (const char* direction : {"Up", "Up", "Right", "Right", "Right"}) ASSERT_TRUE(scene.Play(direction)) << direction;
   scene.Host().RunFrames(2);
   EXPECT_EQ(scene.Agent().GetTransform().Position(), (engine::Vector3{6, 0, 4}));

@@ -133,15 +133,11 @@ TEST(DoorTest, ASolvedTerminalBreaksBothCamerasAndTheirWatchedNodesNoLongerCatch
     board.terminalEnabled = true;
     board.nodeKeyDoorOne = features.Node("N11");
     board.doorsKeyOne = {&features.AddDoor("KeyDoor", "N31", "N32")};
-    game::EnemyCamera& first = features.AddSecurityCamera("CameraOne");
-    first.canRotate = true;
-    first.catchNodeTwo = features.Node("N01");
-    game::EnemyCamera& second = features.AddSecurityCamera("CameraTwo");
-    second.canRotate = true;
-    second.catchNode = features.Node("N01");
-    board.myEnemyCamera = &first;
-    board.myEnemyCameraTwo = &second;
+    // Once the first has stepped, its next watched node and the second's current one are the start node.
+    board.myEnemyCamera = &features.AddSecurityCamera("CameraOne", {"N03", "N01"});
+    board.myEnemyCameraTwo = &features.AddSecurityCamera("CameraTwo", {"N01", "N03"});
   });
+  level.StepCamera("CameraOne");
   level.Level().Host().RunFrames(1);
   ASSERT_EQ(level.Stored(game::kTotalCameraCatches), 2) << "both cameras watch the start node";
   level.Level().Start();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -193,7 +194,8 @@ TEST(MoveResolutionTest, TheMainEnemyNoticeShowsForThreeSeconds) {
   EXPECT_EQ(level.World().Find("MainEnemy"), nullptr);
 }
 
-// Key door groups on both key nodes and the first camera watching N11 next.
+// Key door groups on both key nodes and the first camera, which watches N11 next once it has
+// stepped.
 void PlaceKeysAndCamera(FeatureBuilder& features) {
   game::Board& board = features.Board();
   board.nodeKeyDoorOne = features.Node("N02");
@@ -202,13 +204,12 @@ void PlaceKeysAndCamera(FeatureBuilder& features) {
   board.keyTwo = &features.AddKey("KeyTwo");
   board.doorsKeyOne = {&features.AddDoor("DoorA", "N03", "N13"), &features.AddDoor("DoorB", "N13", "N23")};
   board.doorsKeyTwo = {&features.AddDoor("DoorC", "N31", "N32")};
-  game::EnemyCamera& camera = features.AddSecurityCamera("CameraOne");
-  camera.catchNodeTwo = features.Node("N11");
-  board.myEnemyCamera = &camera;
+  board.myEnemyCamera = &features.AddSecurityCamera("CameraOne", {"N03", "N11"});
 }
 
 TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneSoundAndRaisesBothKeys) {
   FeatureLevel level(PlaceKeysAndCamera);
+  level.StepCamera("CameraOne");
   StartQuietly(level);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));
@@ -222,7 +223,7 @@ TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneS
   ASSERT_TRUE(level.Level().Play("Down"));
   EXPECT_THAT(Log::Texts(),
               ElementsAre("Down", "КАМЕРА ОДИН", "В скрипте Board нода m_PlayerNode - N11 (Node)",
-                          "В скрипте Board нода myEnemyCamera.catchNode - null", "CLOSE DOOR ONE",
+                          "В скрипте Board нода myEnemyCamera.catchNode - N03 (Node)", "CLOSE DOOR ONE",
                           "CLOSE DOOR ONE", "CLOSE DOOR ONE"));
   EXPECT_THAT(level.PlayedClips(), ElementsAre(kDoorsClose));
   for (const auto* group : {&board.doorsKeyOne, &board.doorsKeyTwo}) {
@@ -245,7 +246,7 @@ TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneS
 TEST(MoveResolutionTest, TheTwoCamerasAreTestedOnDifferentWatchedNodes) {
   struct Case {
     bool second;        // the camera is the board's second one
-    bool watchedNow;    // N11 is its current watched node, else its next one
+    bool watchedNow;    // after its first step N11 is its current watched node, else its next one
     const char* label;  // the catch's log line, or none
   };
   const Case cases[] = {{false, false, "КАМЕРА ОДИН"},
@@ -255,10 +256,14 @@ TEST(MoveResolutionTest, TheTwoCamerasAreTestedOnDifferentWatchedNodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.second ? "second" : "first") + (c.watchedNow ? " now" : " next"));
     FeatureLevel level([&c](FeatureBuilder& features) {
-      game::EnemyCamera& camera = features.AddSecurityCamera("Camera");
-      (c.watchedNow ? camera.catchNode : camera.catchNodeTwo) = features.Node("N11");
+      const std::vector<std::string_view> watched =
+          c.watchedNow ? std::vector<std::string_view>{"N11", "N03"} : std::vector<std::string_view>{"N03", "N11"};
+      game::EnemyCamera& camera = features.AddSecurityCamera("Camera", watched);
       (c.second ? features.Board().myEnemyCameraTwo : features.Board().myEnemyCamera) = &camera;
     });
+    const game::EnemyCamera& camera = level.StepCamera("Camera");
+    ASSERT_EQ(camera.catchNode->GetObject().Name(), c.watchedNow ? "N11" : "N03");
+    ASSERT_EQ(camera.catchNodeTwo->GetObject().Name(), c.watchedNow ? "N03" : "N11");
     StartQuietly(level);
     ASSERT_TRUE(level.Level().Play("Right"));
     EXPECT_EQ(level.Stored(game::kTotalCameraCatches), c.label ? 1 : 0);
@@ -272,7 +277,7 @@ TEST(MoveResolutionTest, TheTwoCamerasAreTestedOnDifferentWatchedNodes) {
     } else {
       EXPECT_THAT(Log::Texts(),
                   ElementsAre("Right", c.label, "В скрипте Board нода m_PlayerNode - N11 (Node)",
-                              "В скрипте Board нода myEnemyCamera.catchNode - null"));
+                              "В скрипте Board нода myEnemyCamera.catchNode - N03 (Node)"));
     }
   }
 }
@@ -306,11 +311,10 @@ TEST(MoveResolutionTest, AKeyLockpickAndCatchNodeResolvesInItsFixedOrder) {
     board.keyOne = &features.AddKey("KeyOne");
     board.doorsKeyOne = {&features.AddDoor("DoorA", "N12", "N13")};
     board.addLockpicksNodes = {node};
-    game::EnemyCamera& camera = features.AddSecurityCamera("CameraOne");
-    camera.catchNode = features.Node("N03");
-    camera.catchNodeTwo = node;
-    board.myEnemyCamera = &camera;
+    // Once stepped it watches N03 and names the key node as its next.
+    board.myEnemyCamera = &features.AddSecurityCamera("CameraOne", {"N03", "N02"});
   });
+  level.StepCamera("CameraOne");
   StartQuietly(level);
   std::vector<std::string> sequence;
   auto backend = std::make_unique<SequenceBackend>(sequence);

@@ -240,7 +240,13 @@ TEST(TurnLoopTest, TheAgentsDeathEventPlaysItsDeathAnimation) {
 }
 
 TEST(TurnLoopTest, ReachingTheGoalWinsTheLevelInTheNextFrame) {
-  BoardLevel level({.customize = [](engine::Scene&, game::Board& board) { board.statsMoveCounts = 42; }});
+  BoardLevel level({.customize = [](engine::Scene& scene, game::Board& board) {
+    board.statsMoveCounts = 42;
+    // The guard looks away from the agent's way along the top row.
+    for (engine::Object* root : scene.RootObjects()) {
+      if (root->Name() == "Guard") root->GetTransform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+    }
+  }});
   level.Start();
   EventProbe ended(level.GameManager().endLevelEvent, level.World());
   uint64_t arrivalFrame = 0;
