@@ -2,6 +2,8 @@
 // tiny WAVE files written byte by byte, a private temporary folder and a mock backend.
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -27,35 +29,13 @@
 
 namespace audiotest {
 
-// A fresh folder under $SIDESTEP_TEST_TMP (or /tmp), removed with everything in it at the end.
-class TempFolder {
+// A fresh folder for one test, removed at its end.
+class TempFolder : public testsupport::TempFolder {
  public:
-  TempFolder() {
-    const char* root = std::getenv("SIDESTEP_TEST_TMP");
-    const std::filesystem::path base = root != nullptr && root[0] != '\0' ? root : "/tmp";
-    std::filesystem::create_directories(base);
-    std::string pattern = (base / "audio-XXXXXX").string();
-    // Without its own folder a test could touch files it does not own: stop the whole program.
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror(pattern.c_str());
-      std::abort();
-    }
-    m_path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(m_path, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return m_path; }
+  TempFolder() : testsupport::TempFolder("audio") {}
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(m_path / name, std::ios::binary) << bytes;
+    std::ofstream(Path() / name, std::ios::binary) << bytes;
   }
-
- private:
-  std::filesystem::path m_path;
 };
 
 // Builds a RIFF file chunk by chunk, little-endian, each chunk padded to an even length.

@@ -1,6 +1,8 @@
 // Helpers for the preference store tests: a private temporary folder and a recorder of warnings.
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,32 +16,10 @@
 
 namespace engine::testing {
 
-// A fresh folder under $SIDESTEP_TEST_TMP (or /tmp), removed with everything in it at the end of the test.
-class TempFolder {
-public:
-  TempFolder() {
-    const char* root = std::getenv("SIDESTEP_TEST_TMP");
-    std::filesystem::path base = root != nullptr && root[0] != '\0' ? root : "/tmp";
-    std::filesystem::create_directories(base);
-    std::string pattern = (base / "prefs-XXXXXX").string();
-    // Without its own folder a test could touch files it does not own: stop the whole program.
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror(pattern.c_str());
-      std::abort();
-    }
-    m_path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(m_path, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return m_path; }
-
-private:
-  std::filesystem::path m_path;
+// A fresh folder for one test, removed at its end.
+class TempFolder : public testsupport::TempFolder {
+ public:
+  TempFolder() : testsupport::TempFolder("prefs") {}
 };
 
 // Collects every warning line a store gives.

@@ -1,6 +1,8 @@
 // A private data folder, the scene test fixture and small helpers shared by the scene tests.
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,32 +23,11 @@ namespace scenetest {
 
 inline std::string FixturesFolder() { return SIDESTEP_FIXTURES; }
 
-// A fresh folder under $SIDESTEP_TEST_TMP (or /tmp), removed with everything in it at the end.
-class TempFolder {
+// A fresh folder for one test, removed at its end.
+class TempFolder : public testsupport::TempFolder {
  public:
-  TempFolder() {
-    const char* root = std::getenv("SIDESTEP_TEST_TMP");
-    std::filesystem::path base = root != nullptr && root[0] != '\0' ? root : "/tmp";
-    std::filesystem::create_directories(base);
-    std::string pattern = (base / "scene-XXXXXX").string();
-    // Without its own folder a test could touch files it does not own: stop the whole program.
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror(pattern.c_str());
-      std::abort();
-    }
-    m_path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(m_path, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string Path() const { return m_path.string(); }
-
- private:
-  std::filesystem::path m_path;
+  TempFolder() : testsupport::TempFolder("scene") {}
+  std::string Path() const { return testsupport::TempFolder::Path().string(); }
 };
 
 // Every scene test starts from a clean log, the fixture data folder and registered fixture types.

@@ -1,0 +1,43 @@
+// A fresh folder for one test under $SIDESTEP_TEST_TMP (or /tmp), removed with everything in it at
+// the end of the test, so the suite never touches a real user's files.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <stdlib.h>
+
+namespace testsupport {
+
+class TempFolder {
+ public:
+  explicit TempFolder(std::string_view prefix) {
+    const char* root = std::getenv("SIDESTEP_TEST_TMP");
+    const std::filesystem::path base = root != nullptr && root[0] != '\0' ? root : "/tmp";
+    std::filesystem::create_directories(base);
+    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
+    // Without its own folder a test could touch files it does not own: stop the whole program.
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror(pattern.c_str());
+      std::abort();
+    }
+    m_path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(m_path, error);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+}  // namespace testsupport
