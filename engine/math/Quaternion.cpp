@@ -145,19 +145,10 @@ Quaternion Quaternion::Inverse() const {
   return {-x / sqrLength, -y / sqrLength, -z / sqrLength, w / sqrLength};
 }
 
-Quaternion Quaternion::Normalized() const {
+Quaternion Quaternion::NormalizedSlow() const {
   const Quat q = ToDouble(*this);
-  const double lengthSquared = DotD(q, q);
-  if (lengthSquared == 0.0) return Identity();
-  // Transforms normalise every rotation they are given: most already have length 1.
-  if (std::fabs(lengthSquared - 1.0) < 1e-6) return *this;
+  if (DotD(q, q) == 0.0) return Identity();
   return ToFloat(NormalizedD(q));
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-  // In float: the hot path of every transform that turns; Euler and slerp keep double.
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

@@ -31,11 +31,23 @@ struct Quaternion {
   // The opposite rotation.
   Quaternion Inverse() const;
   // Same rotation at unit length; identity for a zero quaternion.
-  Quaternion Normalized() const;
+  // Transforms normalise every rotation they are given, and most already have length 1: those
+  // return at once.
+  Quaternion Normalized() const {
+    const float lengthSquared = x * x + y * y + z * z + w * w;
+    if (lengthSquared > 1.0f - 1e-6f && lengthSquared < 1.0f + 1e-6f) return *this;
+    return NormalizedSlow();
+  }
+  // Normalised in double precision; the identity for a zero quaternion.
+  Quaternion NormalizedSlow() const;
 };
 
 // Rotation b followed by rotation a.
-Quaternion operator*(Quaternion a, Quaternion b);
+// In float and inline: the hot path of every transform that turns; Euler and slerp keep double.
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
 // v rotated by q, which like every rotation here has unit length.
 Vector3 operator*(Quaternion q, Vector3 v);
 // Same rotation (q and -q included): |cos| of the half angle between them above 1 - 1e-6, that
