@@ -1,0 +1,197 @@
+// Board models, camera and light for a level whose scene holds only the game's logic.
+#include "apps/sidestep/BoardPresenter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/BoardModels.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fog.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Palette.h"
+#include "game/board/Link.h"
+#include "game/board/Node.h"
+#include "game/board/Obstacle.h"
+#include "game/board/PlayerMover.h"
+#include "game/enemies/EnemyMover.h"
+#include "game/enemies/MovementType.h"
+
+namespace sidestep {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Quaternion;
+using engine::Vector3;
+namespace palette = engine::palette;
+
+constexpr float kPi = 3.14159265f;
+// The camera looks down at the board at this slope (height over distance back), as the viewer does.
+constexpr Vector3 kViewOffset{0, 16.0f, -12.5f};
+constexpr float kFieldOfView = 45;
+// Room left around the outermost nodes, in world units.
+constexpr float kFrameMargin = 1.6f;
+constexpr float kSlabMargin = 1.3f;
+constexpr float kSlabThickness = 0.3f;
+// A node's geometry grows from nothing to this scale when the node is revealed (the node's own
+// figure); the disc under it undoes that, so a revealed node's disc is one unit across.
+constexpr float kNodeGeometryScale = 10;
+
+bool IsDressed(const Object& object) {
+  for (const auto& child : object.Children()) {
+    if (child->Name() == BoardPresenter::kLookName) return true;
+  }
+  return false;
+}
+
+// Adds the model on a child of `host`, so the host's own scale and motion carry it.
+engine::MeshRenderer& Dress(engine::World& world, Object& host, std::string_view model, Color color) {
+  Object& look = world.CreateObject(BoardPresenter::kLookName, &host);
+  auto* renderer = look.AddComponent<engine::MeshRenderer>();
+  renderer->model = std::string(model);
+  renderer->color = color;
+  return *renderer;
+}
+
+struct Bounds {
+  Vector3 min;
+  Vector3 max;
+  bool empty = true;
+
+  void Add(Vector3 point) {
+    min = empty ? point : Vector3{std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
+    max = empty ? point : Vector3{std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
+    empty = false;
+  }
+  Vector3 Centre() const { return (min + max) * 0.5f; }
+};
+
+void DressNodes(engine::World& world, Bounds& bounds) {
+  for (game::Node* node : world.FindComponents<game::Node>()) {
+    bounds.Add(node->GetTransform().Position());
+    Object& object = node->GetObject();
+    if (node->isLevelGoal && !IsDressed(object)) Dress(world, object, "Goal", palette::kGoal);
+    // The disc sits on the node's geometry, so it grows into view as the node is revealed.
+    Object* geometry = node->geometry.Get();
+    Object& host = geometry != nullptr ? *geometry : object;
+    if (IsDressed(host) || (&host == &object && node->isLevelGoal)) continue;
+    engine::MeshRenderer& disc = Dress(world, host, "Node", palette::kNode);
+    if (geometry != nullptr) disc.GetTransform().SetLocalScale(Vector3::One() / kNodeGeometryScale);
+  }
+}
+
+void DressLinks(engine::World& world) {
+  for (game::Link* link : world.FindComponents<game::Link>()) {
+    if (IsDressed(link->GetObject())) continue;
+    engine::MeshRenderer& bar = Dress(world, link->GetObject(), "Link", palette::kLink);
+    bar.material.path = "Lines";
+    // The game's bar is lineThickness wide; the model is already as thin as a link should look.
+    if (link->lineThickness > 0) bar.GetTransform().SetLocalScale({1 / link->lineThickness, 1, 1});
+  }
+}
+
+void DressPieces(engine::World& world) {
+  for (game::PlayerMover* agent : world.FindComponents<game::PlayerMover>()) {
+    if (!IsDressed(agent->GetObject())) Dress(world, agent->GetObject(), "Agent", palette::kAgent);
+  }
+  for (game::EnemyMover* enemy : world.FindComponents<game::EnemyMover>()) {
+    if (IsDressed(enemy->GetObject())) continue;
+    Dress(world, enemy->GetObject(), BoardPresenter::EnemyModel(static_cast<int>(enemy->movementType)),
+          palette::kEnemy);
+  }
+  for (game::Obstacle* obstacle : world.FindComponents<game::Obstacle>()) {
+    Object& object = obstacle->GetObject();
+    if (IsDressed(object)) continue;
+    // A crate filling most of the obstacle's collider, standing on the board.
+    const auto* collider = object.GetComponent<engine::BoxCollider>();
+    const Vector3 size = collider != nullptr ? collider->size * 0.8f : Vector3{0.8f, 0.8f, 0.8f};
+    engine::MeshRenderer& crate = Dress(world, object, "Box", palette::kMetal);
+    crate.GetTransform().SetLocalScale(size);
+    crate.GetTransform().SetLocalPosition({0, size.y / 2, 0});
+  }
+}
+
+void AddSlab(engine::World& world, const Bounds& bounds) {
+  Object& slab = world.CreateObject("Board Slab");
+  const Vector3 centre = bounds.Centre();
+  slab.GetTransform().SetPosition({centre.x, -kSlabThickness / 2, centre.z});
+  slab.GetTransform().SetLocalScale({bounds.max.x - bounds.min.x + 2 * kSlabMargin, kSlabThickness,
+                                     bounds.max.z - bounds.min.z + 2 * kSlabMargin});
+  auto* renderer = slab.AddComponent<engine::MeshRenderer>();
+  renderer->model = "Box";
+  renderer->color = palette::kBoard;
+  renderer->surface = engine::MeshSurface::Plan;
+}
+
+// A camera looking down at the board from above and in front, far enough back that a circle round
+// every node fits the narrower of the picture's two fields of view.
+void AddCamera(engine::World& world, const Bounds& bounds, float aspect) {
+  Object& object = world.CreateObject("Main Camera");
+  object.SetTag(engine::Camera::kMainCameraTag);
+  auto* camera = object.AddComponent<engine::Camera>();
+  camera->fieldOfView = kFieldOfView;
+  const float radius = (bounds.max - bounds.min).Length() / 2 + kFrameMargin;
+  const float halfVertical = kFieldOfView / 2 * kPi / 180;
+  const float halfHorizontal = std::atan(std::tan(halfVertical) * std::max(aspect, 0.1f));
+  const float distance = radius / std::sin(std::min(halfVertical, halfHorizontal));
+  const Vector3 target = bounds.Centre();
+  const Vector3 eye = target + kViewOffset.Normalized() * distance;
+  object.GetTransform().SetPosition(eye);
+  object.GetTransform().SetRotation(Quaternion::LookRotation(target - eye));
+  auto* fog = world.CreateObject("Fog").AddComponent<engine::Fog>();
+  fog->startDistance = distance + radius;
+  fog->endDistance = distance + 4 * radius;
+}
+
+void AddLight(engine::World& world) {
+  Object& object = world.CreateObject("Key Light");
+  object.GetTransform().SetRotation(Quaternion::LookRotation(engine::LightDesc{}.direction));
+  object.AddComponent<engine::Light>();
+}
+
+}  // namespace
+
+void BoardPresenter::Install(engine::World& world, float aspect) {
+  world.AddSystem(engine::FrameSlot::EndOfFrame, [&world, aspect] { Present(world, aspect); });
+}
+
+void BoardPresenter::Present(engine::World& world, float aspect) {
+  Bounds bounds;
+  DressNodes(world, bounds);
+  if (bounds.empty) return;  // no level on the board yet
+  DressLinks(world);
+  DressPieces(world);
+  if (engine::Camera::Main(world) == nullptr) {
+    AddSlab(world, bounds);
+    AddCamera(world, bounds, aspect);
+  }
+  if (world.FindComponent<engine::Light>() == nullptr) AddLight(world);
+}
+
+std::string_view BoardPresenter::EnemyModel(int movementType) {
+  using game::MovementType;
+  switch (static_cast<MovementType>(movementType)) {
+    case MovementType::Patrol:
+    case MovementType::LeftPatrol:
+    case MovementType::RightPatrol:
+      return "Walker";
+    case MovementType::Spinner:
+    case MovementType::NewSpinner:
+    case MovementType::NewSpinner360:
+      return "Spinner";
+    case MovementType::Interceptor:
+      return "Interceptor";
+    case MovementType::Stationary:
+      break;
+  }
+  return "Guard";
+}
+
+}  // namespace sidestep

@@ -1,0 +1,28 @@
+// Dresses a loaded level for the screen: the board's pieces carry game logic only, so each frame
+// the presenter gives every node, link, agent, enemy and obstacle it finds its board model, and
+// adds a board slab, a camera framing the nodes and a key light when the level has none.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace sidestep {
+
+class BoardPresenter {
+ public:
+  // The name of the child object that carries a piece's model; a piece with one is dressed.
+  static constexpr const char* kLookName = "Look";
+
+  // Plugs the presenter into the world's frame, after the scene manager's activation and before
+  // drawing; `aspect` (width / height) is the picture's, for framing the board.
+  static void Install(engine::World& world, float aspect);
+  // Dresses what is not dressed yet, once; the frame hook calls this.
+  static void Present(engine::World& world, float aspect);
+  // The model an enemy of the movement type (its name as registered) is drawn with.
+  static std::string_view EnemyModel(int movementType);
+};
+
+}  // namespace sidestep

@@ -1,0 +1,29 @@
+// Timed key presses for tests: "1.5:Up,3:Left" presses the arrow key at each time (seconds into the
+// run) and lets it go a moment later, through SDL's own event queue, as a person's keys arrive.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace sidestep {
+
+class KeyScript {
+ public:
+  // The script, or none when an entry is not "SECONDS:Up|Down|Left|Right".
+  static std::optional<KeyScript> Parse(std::string_view text);
+  // Pushes every press and release due by `seconds` into SDL's event queue.
+  void Pump(double seconds);
+  bool Done() const { return m_next == m_events.size(); }
+
+ private:
+  struct KeyEvent {
+    double at = 0;
+    int scancode = 0;
+    bool down = true;
+  };
+  std::vector<KeyEvent> m_events;  // in time order
+  std::size_t m_next = 0;
+};
+
+}  // namespace sidestep
