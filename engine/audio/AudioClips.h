@@ -1,5 +1,5 @@
-// The loaded audio clips, one per asset path, read from the data folder on first use. A clip that
-// cannot be read is logged once and plays as silence of length 0.
+// The loaded audio clips, one per asset path, read from the data folder on first use (WAVE or Ogg
+// Vorbis files). A clip that cannot be read is logged once and plays as silence of length 0.
 #pragma once
 
 #include <filesystem>

@@ -214,7 +214,7 @@ class OpenAlAudioTest : public ::testing::Test {
 void WaitForOutput(const fs::path& wave, float seconds) {
   std::error_code error;
   const auto start = fs::file_size(wave, error);
-  const auto wanted = start + static_cast<std::uintmax_t>(seconds * kRate * 2);
+  const auto wanted = start + static_cast<std::uintmax_t>(seconds * kRate * 2);  // mono, 16-bit
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (fs::file_size(wave, error) < wanted && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
