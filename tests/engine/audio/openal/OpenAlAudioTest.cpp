@@ -314,18 +314,27 @@ TEST_F(OpenAlAudioTest, WithoutADeviceTheGamePlaysOnInSilenceAfterOneLogLine) {
 using Wait = std::function<void(float)>;
 using Script = std::function<void(engine::World&, engine::AudioSource&, const Wait&)>;
 
-// A bare world with one source on the wave device, driven by the script.
+// A bare world with one source on the wave device, driven by the script; reports the backend
+// and the lines logged.
 void PlayOnSource(const Script& script, const fs::path& wave, Report& report) {
   engine::RegisterAudioTypes(engine::TypeRegistry::Instance());
+  engine::Log::Clear();
   engine::World world;
   engine::Audio& audio = engine::Audio::Of(world);
+  audio.Clips().SetFolder(wave.parent_path());
   audio.Clips().Put(Blip("blip.wav"));
   audio.Clips().Put(Blip("half.wav", 0.5f));
   audio.Clips().Put(Blip("long.wav", 1.3f));
+  // Three channels, the blip on the first alone.
+  const engine::AudioClip mono = Blip("three.wav");
+  engine::AudioClip three{"three.wav", kRate, 3, std::vector<float>(mono.samples.size() * 3, 0.0f)};
+  for (size_t i = 0; i < mono.samples.size(); ++i) three.samples[i * 3] = mono.samples[i];
+  audio.Clips().Put(std::move(three));
   auto* source = world.CreateObject("Speaker").AddComponent<engine::AudioSource>();
   report.push_back(engine::OpenAlAudioBackend::Install(world) ? "backend openal" : "backend silent");
   script(world, *source, [&wave](float seconds) { WaitForOutput(wave, seconds); });
   audio.SetBackend(std::make_unique<engine::SilentAudioBackend>());  // closes the device
+  for (const std::string& line : engine::Log::Texts()) report.push_back("log " + line);
 }
 
 TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
@@ -337,6 +346,7 @@ TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
     float peak;
     float soundingSeconds;  // how long the output is louder than silence
     float latePeak;         // the peak from a second after the sound began
+    std::vector<std::string> log = {};
     ChildRun* run = nullptr;
   };
   Case cases[] = {
@@ -416,6 +426,21 @@ TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
          wait(1.2f);
        },
        0.5f, 0.3f, 0},
+      {"a clip that cannot be read is silence",
+       [](World&, AudioSource& source, const Wait& wait) {
+         source.SetClip({"missing.wav"});
+         source.Play();
+         source.PlayOneShot({"missing.wav"});
+         wait(0.3f);
+       },
+       0, 0, 0, {"log Cannot load audio clip \"missing.wav\": no such file; it plays as silence"}},
+      {"more than two channels are mixed down to mono",
+       [](World&, AudioSource& source, const Wait& wait) {
+         source.PlayOneShot({"three.wav"});
+         wait(0.5f);
+       },
+       kBlipAmplitude / 3, kBlipSeconds, 0,
+       {"log Audio clip \"three.wav\" has 3 channels; it plays mixed down to mono"}},
       {"a loop goes on past its clip's end",
        [](World&, AudioSource& source, const Wait& wait) {
          source.SetClip({"blip.wav"});
@@ -433,7 +458,10 @@ TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
   }
   for (Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ASSERT_THAT(c.run->Finish(), ElementsAre("backend openal", "exit 0"));
+    Report expected = {"backend openal"};
+    expected.insert(expected.end(), c.log.begin(), c.log.end());
+    expected.push_back("exit 0");
+    ASSERT_THAT(c.run->Finish(), ElementsAreArray(expected));
     const WaveOutput output = WaveOutput::Read(c.run->WaveFile());
     ASSERT_TRUE(output.sizesFilledIn);
     EXPECT_NEAR(output.Peak(), c.peak, 0.05f);
