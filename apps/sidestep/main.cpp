@@ -15,6 +15,8 @@
 #include "apps/sidestep/KeyScript.h"
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -119,6 +121,10 @@ int main(int argc, char** argv) {
   engine::SceneManager scenes(world);
   engine::Input::Of(world);
   engine::InstallUi(world);
+  // Sound through OpenAL, clips from the data folder; without an audio device the game plays on
+  // in silence after one log line.
+  engine::Audio::Of(world).Clips().SetFolder(options.data);
+  engine::OpenAlAudioBackend::Install(world);
 
   engine::DesktopHostDesc desc;
   desc.title = "Sidestep";
