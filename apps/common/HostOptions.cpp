@@ -24,6 +24,10 @@ bool HostOptions::Parse(int argc, char** argv, const ProgramOption& program) {
 }
 
 OptionUse HostOptions::ParseCommon(std::string_view option, std::optional<std::string_view> value) {
+  if (option == "--check-gl") {
+    m_checkGl = true;
+    return OptionUse::Flag;
+  }
   const bool known =
       option == "--size" || option == "--quality" || option == "--frames" || option == "--screenshot";
   if (!known) return OptionUse::Unknown;

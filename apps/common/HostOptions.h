@@ -1,5 +1,6 @@
 // The developer options every windowed program takes (picture size, quality level, a fixed run of
-// frames, a screenshot), read in one loop that hands the program's own options to the program.
+// frames, a screenshot, GPU error checks), read in one loop that hands the program's own options
+// to the program.
 #pragma once
 
 #include <functional>
@@ -29,8 +30,8 @@ class HostOptions {
   // Options of a picture of that size in screen units until --size says otherwise.
   HostOptions(int width, int height);
 
-  // Reads --size WxH, --quality Low|Medium|High, --frames N, --screenshot FILE and whatever
-  // `program` takes; false at the first argument neither knows or a value either refuses.
+  // Reads --size WxH, --quality Low|Medium|High, --frames N, --screenshot FILE, --check-gl and
+  // whatever `program` takes; false at the first argument neither knows or a value either refuses.
   bool Parse(int argc, char** argv, const ProgramOption& program);
 
   // A whole decimal integer, nothing before or after it.
@@ -46,6 +47,8 @@ class HostOptions {
   const std::optional<int>& Frames() const { return m_frames; }
   // The file the last frame is saved to; empty for none.
   const std::string& Screenshot() const { return m_screenshot; }
+  // Whether the GPU's errors are checked after every frame (and the run fails on any).
+  bool CheckGl() const { return m_checkGl; }
 
  private:
   OptionUse ParseCommon(std::string_view option, std::optional<std::string_view> value);
@@ -55,6 +58,7 @@ class HostOptions {
   int m_quality = -1;
   std::optional<int> m_frames;
   std::string m_screenshot;
+  bool m_checkGl = false;
 };
 
 }  // namespace apps

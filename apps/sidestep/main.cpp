@@ -1,9 +1,9 @@
 // sidestep: the game in a window. Loads a level and lets a person play it with the arrow keys.
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
-//            [--screenshot FILE] [--script "SECONDS:KEY,..."]
+//            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--check-gl]
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
 // a run is the same on every machine; --script presses arrow keys at those times. Exit status:
-// 0 fine, 1 could not start, load or save, 2 bad options.
+// 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -57,8 +57,9 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::optional<Options> parsed = Parse(argc, argv);
   if (!parsed) {
-    std::cerr << "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
-                 "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right,...\"]\n";
+    std::cerr
+        << "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
+           "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right,...\"] [--check-gl]\n";
     return 2;
   }
   Options& options = *parsed;
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   desc.height = options.host.Height();
   desc.resizable = !fixedFrames;
   desc.fixedFrameDuration = fixedFrames ? kFixedFrame : 0;
+  desc.renderer.debugChecks = options.host.CheckGl();
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
   if (host == nullptr) return 1;
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
@@ -98,7 +100,9 @@ int main(int argc, char** argv) {
       host->RequestScreenshot(screenshot);
     if (!host->RunFrame()) break;
   }
-  std::cout << "frames: " << host->FrameCount() << "\n";
+  std::cout << "frames: " << host->FrameCount() << "\n"
+            << "gpu errors: " << host->GpuErrorCount() << "\n";
   if (!screenshot.empty() && !std::filesystem::exists(screenshot)) return 1;
+  if (options.host.CheckGl() && host->GpuErrorCount() > 0) return 3;
   return 0;
 }

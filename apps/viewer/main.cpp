@@ -24,17 +24,12 @@ constexpr int kDefaultHeight = 640;
 
 struct Options {
   apps::HostOptions host{kDefaultWidth, kDefaultHeight};
-  bool checkGl = false;
   std::string label = viewer::BoardShowcase::kDefaultLabel;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   const auto viewerOption = [&options](std::string_view option, std::optional<std::string_view> value) {
-    if (option == "--check-gl") {
-      options.checkGl = true;
-      return apps::OptionUse::Flag;
-    }
     if (option != "--label" || !value) return apps::OptionUse::Unknown;
     options.label = *value;
     return apps::OptionUse::WithValue;
@@ -68,7 +63,7 @@ int main(int argc, char** argv) {
   desc.height = options.host.Height();
   desc.resizable = !frames;
   desc.fixedFrameDuration = frames ? 1.0f / 60.0f : 0;
-  desc.renderer.debugChecks = options.checkGl;
+  desc.renderer.debugChecks = options.host.CheckGl();
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(world, desc);
   if (host == nullptr) return 1;
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
@@ -89,6 +84,6 @@ int main(int argc, char** argv) {
             << "gpu errors: " << host->GpuErrorCount() << "\n"
             << "missing glyphs: " << missingGlyphs << "\n";
   if (!screenshot.empty() && !std::filesystem::exists(screenshot)) return 1;
-  if (options.checkGl && host->GpuErrorCount() > 0) return 3;
+  if (options.host.CheckGl() && host->GpuErrorCount() > 0) return 3;
   return 0;
 }

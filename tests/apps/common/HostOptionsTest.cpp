@@ -44,7 +44,7 @@ Parsed ParseWords(std::vector<std::string> words) {
 
 TEST(HostOptions, ReadsTheCommonOptionsAndThePrograms) {
   const Parsed parsed = ParseWords({"--flag", "--size", "1280x720", "--name", "--size", "--quality", "High",
-                                    "--frames", "5", "--screenshot", "shot.png"});
+                                    "--frames", "5", "--check-gl", "--screenshot", "shot.png"});
   ASSERT_TRUE(parsed.ok);
   EXPECT_TRUE(parsed.flag);
   EXPECT_EQ(parsed.name, "--size") << "a value is taken as it stands, even one that looks like an option";
@@ -53,6 +53,7 @@ TEST(HostOptions, ReadsTheCommonOptionsAndThePrograms) {
   EXPECT_EQ(parsed.options.Quality(), 2);
   EXPECT_EQ(parsed.options.Frames(), 5);
   EXPECT_EQ(parsed.options.Screenshot(), "shot.png");
+  EXPECT_TRUE(parsed.options.CheckGl());
 }
 
 TEST(HostOptions, DefaultsStandUntilAnOptionSaysOtherwise) {
@@ -62,6 +63,7 @@ TEST(HostOptions, DefaultsStandUntilAnOptionSaysOtherwise) {
   EXPECT_EQ(none.options.Height(), 640);
   EXPECT_EQ(none.options.Quality(), -1);
   EXPECT_FALSE(none.options.Frames().has_value()) << "run until closed";
+  EXPECT_FALSE(none.options.CheckGl());
   const Parsed shot = ParseWords({"--screenshot", "a.png"});
   ASSERT_TRUE(shot.ok);
   EXPECT_EQ(shot.options.Frames(), HostOptions::kDefaultScreenshotFrames);
