@@ -1,0 +1,30 @@
+// The build tells the runner where the level sources and the compiled levels are.
+#include "apps/sim/LevelFiles.h"
+
+#include <filesystem>
+
+#include "engine/scene/DataPaths.h"
+
+namespace sim {
+
+engine::SceneManagerSettings LevelFiles::SceneFolders() {
+  engine::SceneManagerSettings settings;
+  std::error_code failed;
+  // A data folder may hold no scenes of its own: the levels are all compiled.
+  if (std::filesystem::is_directory(engine::DataPaths::ScenesFolder(), failed)) {
+    settings.sceneFolders.push_back(engine::DataPaths::ScenesFolder());
+  }
+  settings.sceneFolders.push_back(CompiledFolder());
+  return settings;
+}
+
+std::string LevelFiles::CompiledFolder() { return SIDESTEP_LEVELS_FOLDER; }
+
+std::string LevelFiles::SourceOf(const std::string& key) {
+  if (!engine::DataPaths::IsPlainName(key)) return "";
+  const std::string source = std::string(SIDESTEP_LEVEL_SOURCES) + "/" + key + ".level";
+  std::error_code failed;
+  return std::filesystem::is_regular_file(source, failed) ? source : "";
+}
+
+}  // namespace sim
