@@ -158,10 +158,6 @@ void AddLight(engine::World& world) {
 
 }  // namespace
 
-void BoardPresenter::Install(engine::World& world, float aspect) {
-  world.AddSystem(engine::FrameSlot::EndOfFrame, [&world, aspect] { Present(world, aspect); });
-}
-
 void BoardPresenter::Present(engine::World& world, float aspect) {
   Bounds bounds;
   DressNodes(world, bounds);
