@@ -7,13 +7,12 @@
 
 namespace sim {
 
-engine::SceneManagerSettings LevelFiles::SceneFolders() {
+engine::SceneManagerSettings LevelFiles::SceneFolders(const std::string& dataFolder) {
   engine::SceneManagerSettings settings;
   std::error_code failed;
   // A data folder may hold no scenes of its own: the levels are all compiled.
-  if (std::filesystem::is_directory(engine::DataPaths::ScenesFolder(), failed)) {
-    settings.sceneFolders.push_back(engine::DataPaths::ScenesFolder());
-  }
+  const std::string ownScenes = dataFolder + "/scenes";
+  if (std::filesystem::is_directory(ownScenes, failed)) settings.sceneFolders.push_back(ownScenes);
   settings.sceneFolders.push_back(CompiledFolder());
   return settings;
 }

@@ -10,8 +10,8 @@ namespace sim {
 
 class LevelFiles {
  public:
-  // The data folder's scenes first, then the build's compiled levels.
-  static engine::SceneManagerSettings SceneFolders();
+  // The data folder's own scenes/ (when it has one) first, then the build's compiled levels.
+  static engine::SceneManagerSettings SceneFolders(const std::string& dataFolder);
   // The folder the build writes compiled levels to.
   static std::string CompiledFolder();
   // The source of a level key, data/levels/<key>.level; "" when the key has none.

@@ -128,7 +128,7 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
 
   engine::World world;
   world.GetRandom().Seed(scenario.seed);
-  engine::SceneManager scenes(world, LevelFiles::SceneFolders());
+  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input& input = engine::Input::Of(world);
   engine::InstallUi(world);
 

@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 
@@ -80,7 +81,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
 
   engine::World world;
-  engine::SceneManager scenes(world, LevelFiles::SceneFolders());
+  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input::Of(world);
   engine::InstallUi(world);
   // Directions go in the input slot of the frame, as the runner's timed directions do.

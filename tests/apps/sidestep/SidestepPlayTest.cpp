@@ -85,7 +85,8 @@ struct GameRun {
 // Runs the game for a number of frames with the key script and reads its last frame.
 GameRun RunGame(int frames, const std::string& screenshot) {
   std::filesystem::remove(screenshot);
-  const std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --size " + std::to_string(kWidth) + "x" +
+  const std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --data '" + SIDESTEP_FIXTURES +
+                              "' --level BoardFixture --size " + std::to_string(kWidth) + "x" +
                               std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --script '" +
                               kScript + "' --screenshot '" + screenshot + "' 2>&1";
   GameRun run;
