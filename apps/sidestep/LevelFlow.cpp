@@ -51,7 +51,7 @@ void LevelFlow::Update(float seconds) {
     Open(m_level);
     return;
   }
-  Open(next);
+  if (Open(next)) engine::Log::Info("Sidestep: next level ", next);
 }
 
 std::string LevelFlow::NextLevel(const engine::SceneManager& scenes, const std::string& key) {
