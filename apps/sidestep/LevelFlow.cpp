@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "apps/sidestep/GameSession.h"
+#include "apps/sim/LevelFiles.h"
+#include "engine/scene/DataPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -67,7 +69,8 @@ bool LevelFlow::Open(const std::string& level) {
   m_sinceWin = -1;
   if (!m_session.LoadLevel(level)) return false;
   m_level = level;
-  m_watcher = std::make_unique<sim::LevelWatcher>(level);
+  m_watcher = std::make_unique<sim::LevelWatcher>(sim::LevelFiles::SourceOf(engine::DataPaths::DataFolder(), level),
+                                                   m_session.GetScenes().SceneFile(level));
   return true;
 }
 

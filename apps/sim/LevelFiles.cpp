@@ -1,4 +1,4 @@
-// The build tells the runner where the level sources and the compiled levels are.
+// The build tells the runner where it puts the compiled levels; the sources are in the data folder.
 #include "apps/sim/LevelFiles.h"
 
 #include <filesystem>
@@ -19,9 +19,9 @@ engine::SceneManagerSettings LevelFiles::SceneFolders(const std::string& dataFol
 
 std::string LevelFiles::CompiledFolder() { return SIDESTEP_LEVELS_FOLDER; }
 
-std::string LevelFiles::SourceOf(const std::string& key) {
+std::string LevelFiles::SourceOf(const std::string& dataFolder, const std::string& key) {
   if (!engine::DataPaths::IsPlainName(key)) return "";
-  const std::string source = std::string(SIDESTEP_LEVEL_SOURCES) + "/" + key + ".level";
+  const std::string source = dataFolder + "/levels/" + key + ".level";
   std::error_code failed;
   return std::filesystem::is_regular_file(source, failed) ? source : "";
 }

@@ -14,8 +14,8 @@ class LevelFiles {
   static engine::SceneManagerSettings SceneFolders(const std::string& dataFolder);
   // The folder the build writes compiled levels to.
   static std::string CompiledFolder();
-  // The source of a level key, data/levels/<key>.level; "" when the key has none.
-  static std::string SourceOf(const std::string& key);
+  // The source of a level key in the data folder, <data>/levels/<key>.level; "" when it has none.
+  static std::string SourceOf(const std::string& dataFolder, const std::string& key);
 };
 
 }  // namespace sim

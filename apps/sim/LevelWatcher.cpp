@@ -1,14 +1,15 @@
 // Polls a level source's modification time and recompiles it through the level compiler.
 #include "apps/sim/LevelWatcher.h"
 
-#include "apps/sim/LevelFiles.h"
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "tools/levelc/LevelCompiler.h"
 
 namespace sim {
 
-LevelWatcher::LevelWatcher(const std::string& key)
-    : m_source(LevelFiles::SourceOf(key)), m_scene(LevelFiles::CompiledFolder() + "/" + key + ".json") {
+LevelWatcher::LevelWatcher(std::string sourcePath, std::string scenePath)
+    : m_source(std::move(sourcePath)), m_scene(std::move(scenePath)) {
   std::error_code failed;
   if (!m_source.empty()) m_seen = std::filesystem::last_write_time(m_source, failed);
 }

@@ -14,8 +14,9 @@ class LevelWatcher {
   // How often the source's modification time is read.
   static constexpr std::chrono::milliseconds kPollInterval{250};
 
-  // Watches the source of the level key; a key with no source is never reported changed.
-  explicit LevelWatcher(const std::string& key);
+  // Watches the source file and recompiles it into the scene file; an empty source path is never
+  // reported changed.
+  LevelWatcher(std::string sourcePath, std::string scenePath);
 
   // True once after the source changed and compiled cleanly; reads the file's time at most once
   // per poll interval.
