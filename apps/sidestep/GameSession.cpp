@@ -35,7 +35,8 @@ GameSession::GameSession(GameSessionDesc desc) : m_aspect(AspectOf(kDefaultWidth
   engine::DataPaths::SetDataFolder(desc.dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(desc.dataFolder);
   m_world = std::make_unique<engine::World>();
-  m_scenes = std::make_unique<engine::SceneManager>(*m_world, engine::SceneManagerSettings{desc.sceneFolders});
+  m_scenes =
+      std::make_unique<engine::SceneManager>(*m_world, engine::SceneManagerSettings{desc.sceneFolders});
   engine::Input::Of(*m_world);
   engine::InstallUi(*m_world);
   // After the scene manager's activation at the end of the frame, so a new level is dressed before

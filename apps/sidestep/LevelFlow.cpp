@@ -6,9 +6,9 @@
 
 #include "apps/sidestep/GameSession.h"
 #include "apps/sim/LevelFiles.h"
-#include "engine/scene/DataPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"
 
@@ -69,8 +69,9 @@ bool LevelFlow::Open(const std::string& level) {
   m_sinceWin = -1;
   if (!m_session.LoadLevel(level)) return false;
   m_level = level;
-  m_watcher = std::make_unique<sim::LevelWatcher>(sim::LevelFiles::SourceOf(engine::DataPaths::DataFolder(), level),
-                                                   m_session.GetScenes().SceneFile(level));
+  m_watcher =
+      std::make_unique<sim::LevelWatcher>(sim::LevelFiles::SourceOf(engine::DataPaths::DataFolder(), level),
+                                          m_session.GetScenes().SceneFile(level));
   return true;
 }
 

@@ -87,10 +87,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
   if (host == nullptr) return 1;
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
-  host->SetFrameBody([&session, &flow](float seconds, engine::WorldRenderer& renderer, int width, int height) {
-    session.Frame(seconds, renderer, width, height);
-    flow.Update(seconds);
-  });
+  host->SetFrameBody(
+      [&session, &flow](float seconds, engine::WorldRenderer& renderer, int width, int height) {
+        session.Frame(seconds, renderer, width, height);
+        flow.Update(seconds);
+      });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
   if (!flow.Start()) return 1;
   engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host->DrawableWidth(), " x ",

@@ -104,7 +104,8 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   }
 
   KeyDecoder keys;
-  LevelWatcher source(LevelFiles::SourceOf(engine::DataPaths::DataFolder(), sceneName), scenes.SceneFile(sceneName));
+  LevelWatcher source(LevelFiles::SourceOf(engine::DataPaths::DataFolder(), sceneName),
+                      scenes.SceneFile(sceneName));
   std::string shown;
   Clock::time_point last = Clock::now();
   for (bool playing = true; playing;) {

@@ -65,9 +65,10 @@ class Search {
   bool Linked(GridPoint a, GridPoint b) const {
     if (m_level.NodeAt(a) == nullptr || m_level.NodeAt(b) == nullptr) return false;
     if (std::abs(a.column - b.column) + std::abs(a.row - b.row) != 1) return false;
-    return std::none_of(m_level.obstacles.begin(), m_level.obstacles.end(), [&](const levelc::GridObstacle& o) {
-      return (o.first == a && o.second == b) || (o.first == b && o.second == a);
-    });
+    return std::none_of(m_level.obstacles.begin(), m_level.obstacles.end(),
+                        [&](const levelc::GridObstacle& o) {
+                          return (o.first == a && o.second == b) || (o.first == b && o.second == a);
+                        });
   }
 
   bool ClosedDoorBetween(GridPoint a, GridPoint b, unsigned openGroups) const {
@@ -104,12 +105,14 @@ class Search {
     const GridPoint next = Step(start, enemy.facing);
     const GridPoint beyond = Step(next, enemy.facing);
     if (Linked(start, next)) enemy.at = next;
-    if (!Linked(next, beyond) || ClosedDoorBetween(next, beyond, openGroups)) enemy.facing = (enemy.facing + 2) % 4;
+    if (!Linked(next, beyond) || ClosedDoorBetween(next, beyond, openGroups))
+      enemy.facing = (enemy.facing + 2) % 4;
   }
 
   // The state after the agent's step to `target`, or none when the step is refused or caught.
   std::optional<State> Move(const State& state, GridPoint target, bool& won, int briefcasesNeeded) const {
-    if (!Linked(state.agent, target) || ClosedDoorBetween(state.agent, target, state.openGroups)) return std::nullopt;
+    if (!Linked(state.agent, target) || ClosedDoorBetween(state.agent, target, state.openGroups))
+      return std::nullopt;
     State next = state;
     next.agent = target;
     for (EnemyState& enemy : next.enemies) {
@@ -140,9 +143,11 @@ class Search {
 
 }  // namespace
 
-std::optional<Solution> LevelSolver::Shortest(const LevelSource& level, int briefcases, std::string& unsupported) {
+std::optional<Solution> LevelSolver::Shortest(const LevelSource& level, int briefcases,
+                                              std::string& unsupported) {
   for (const levelc::EnemyEntry& enemy : level.enemies) {
-    if (enemy.movementType != "Stationary" && enemy.movementType != "Patrol" && enemy.movementType != "Spinner") {
+    if (enemy.movementType != "Stationary" && enemy.movementType != "Patrol" &&
+        enemy.movementType != "Spinner") {
       unsupported = enemy.movementType;
       return std::nullopt;
     }
@@ -150,7 +155,8 @@ std::optional<Solution> LevelSolver::Shortest(const LevelSource& level, int brie
   const Search search(level);
   State start;
   start.agent = *level.agent;
-  for (const levelc::EnemyEntry& enemy : level.enemies) start.enemies.push_back({enemy.at, FacingIndex(enemy.facing)});
+  for (const levelc::EnemyEntry& enemy : level.enemies)
+    start.enemies.push_back({enemy.at, FacingIndex(enemy.facing)});
   std::map<State, std::pair<State, int>> cameFrom;
   std::deque<State> open{start};
   cameFrom.emplace(start, std::make_pair(start, -1));

@@ -19,7 +19,8 @@ class LevelSolver {
  public:
   // The shortest list of moves that wins with at least `briefcases` taken; none when no win exists
   // or the level holds a piece the solver has no rules for (`unsupported` then names it).
-  static std::optional<Solution> Shortest(const levelc::LevelSource& level, int briefcases, std::string& unsupported);
+  static std::optional<Solution> Shortest(const levelc::LevelSource& level, int briefcases,
+                                          std::string& unsupported);
 };
 
 }  // namespace levelstest

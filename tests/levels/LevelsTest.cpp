@@ -47,7 +47,8 @@ engine::Value PlayScript(const std::string& key, const std::string& kind) {
 }
 
 std::vector<std::string> ScriptMoves(const std::string& key) {
-  const engine::Value script = engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + ".win.json"), nullptr, false);
+  const engine::Value script =
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + ".win.json"), nullptr, false);
   std::vector<std::string> moves;
   if (!script.is_object()) return moves;
   for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
@@ -74,7 +75,8 @@ TEST_P(ShippedLevel, IsLostByItsLosingScript) {
 // The winning script is a shortest win (taking the briefcases its task asks for), and the level
 // asks for 5 to 20 moves.
 TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
-  const auto parsed = levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  const auto parsed =
+      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
   int briefcases = 0;
@@ -82,7 +84,8 @@ TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
     if (task.kind == "cases") briefcases = std::max(briefcases, task.goal);
   }
   std::string unsupported;
-  const std::optional<levelstest::Solution> shortest = levelstest::LevelSolver::Shortest(level, briefcases, unsupported);
+  const std::optional<levelstest::Solution> shortest =
+      levelstest::LevelSolver::Shortest(level, briefcases, unsupported);
   ASSERT_EQ(unsupported, "") << "the solver has no rules for this enemy type";
   ASSERT_TRUE(shortest.has_value()) << "no win exists";
   EXPECT_GE(shortest->moves.size(), 5u);
@@ -91,6 +94,8 @@ TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(LevelKeys()),
-                         [](const testing::TestParamInfo<std::string>& param) { return "Level" + param.param; });
+                         [](const testing::TestParamInfo<std::string>& param) {
+                           return "Level" + param.param;
+                         });
 
 }  // namespace

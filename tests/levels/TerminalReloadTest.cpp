@@ -82,8 +82,8 @@ class Player {
 
   // Reads the output until the last frame passes the check; false when the time runs out.
   bool WaitFor(const std::function<bool(const std::string&)>& check, double seconds) {
-    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(seconds));
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < until) {
       pollfd output{m_master, POLLIN, 0};
       if (poll(&output, 1, 20) > 0) {
@@ -115,7 +115,9 @@ TEST(TerminalReload, SavingTheSourceReloadsTheLevelWithinASecond) {
   std::filesystem::create_directories(data.Path() / "scenes");
   const auto source = data.Path() / "levels" / "9_0.level";
   std::ofstream(source) << kLevel;
-  ASSERT_EQ(levelc::LevelCompiler::CompileFile(source.string(), (data.Path() / "scenes" / "9_0.json").string()), "");
+  ASSERT_EQ(
+      levelc::LevelCompiler::CompileFile(source.string(), (data.Path() / "scenes" / "9_0.json").string()),
+      "");
 
   Player player("9_0", data.Path().string());
   int start = -1;

@@ -14,8 +14,8 @@ namespace levelc {
 CompileResult LevelCompiler::Compile(std::string_view text, const std::string& fileName) {
   std::variant<LevelSource, LevelError> parsed = LevelParser::Parse(text, KeyOf(fileName));
   if (const LevelError* error = std::get_if<LevelError>(&parsed)) {
-    return {"", fileName + ":" + std::to_string(error->position.line) + ":" + std::to_string(error->position.column) +
-                    ": " + error->message};
+    return {"", fileName + ":" + std::to_string(error->position.line) + ":" +
+                    std::to_string(error->position.column) + ": " + error->message};
   }
   return {LevelScene::Build(std::get<LevelSource>(parsed)).dump(1) + "\n", ""};
 }

@@ -16,8 +16,9 @@ namespace levelc {
 namespace {
 
 // The enemies' movement types by the names the game registers them under.
-constexpr std::array<std::string_view, 8> kMovementTypes = {
-    "Stationary", "Patrol", "Spinner", "LeftPatrol", "RightPatrol", "NewSpinner", "NewSpinner360", "Interceptor"};
+constexpr std::array<std::string_view, 8> kMovementTypes = {"Stationary",    "Patrol",      "Spinner",
+                                                            "LeftPatrol",    "RightPatrol", "NewSpinner",
+                                                            "NewSpinner360", "Interceptor"};
 
 struct Token {
   std::string text;
@@ -186,7 +187,8 @@ class Reader {
     }
     for (const GridNode& node : m_level.nodes) {
       if (c != 'o' && node.label == c) {
-        return ErrorAt(at, "the label " + Quoted(std::string(1, c)) + " is used twice on the board (first at line " +
+        return ErrorAt(at, "the label " + Quoted(std::string(1, c)) +
+                               " is used twice on the board (first at line " +
                                std::to_string(node.position.line) + ", column " +
                                std::to_string(node.position.column) + ")");
       }
@@ -198,12 +200,14 @@ class Reader {
   Failure ReadGap(char c, bool horizontal, GridPoint point, SourcePosition at) {
     const char link = horizontal ? '-' : '|';
     if (c != ' ' && c != link && c != '#') {
-      return ErrorAt(at, std::string("unknown character ") + Quoted(std::string(1, c)) + " between two nodes: use " +
-                             (horizontal ? "'-'" : "'|'") + " for a link, '#' for an obstacle, or a space");
+      return ErrorAt(at, std::string("unknown character ") + Quoted(std::string(1, c)) +
+                             " between two nodes: use " + (horizontal ? "'-'" : "'|'") +
+                             " for a link, '#' for an obstacle, or a space");
     }
     // A horizontal gap's point is the node to its left; a vertical gap's the node above it.
     const GridPoint first = point;
-    const GridPoint second = horizontal ? GridPoint{point.column + 1, point.row} : GridPoint{point.column, point.row - 1};
+    const GridPoint second =
+        horizontal ? GridPoint{point.column + 1, point.row} : GridPoint{point.column, point.row - 1};
     m_gaps.push_back({c, first, second, at});
     return std::nullopt;
   }
@@ -219,61 +223,73 @@ class Reader {
       } else if (gap.c != ' ' && !bothNodes) {
         return ErrorAt(gap.position, "a link needs a node on both sides");
       } else if (gap.c == ' ' && bothNodes) {
-        return ErrorAt(gap.position,
-                       "the nodes on either side are neighbours, so the board links them: draw the link or put an "
-                       "obstacle '#' between them");
+        return ErrorAt(
+            gap.position,
+            "the nodes on either side are neighbours, so the board links them: draw the link or put an "
+            "obstacle '#' between them");
       }
     }
     // Node rows may be drawn without their gaps at the ends; a gap left out is a blank one.
     for (const GridNode& node : m_level.nodes) {
-      for (const GridPoint next : {GridPoint{node.at.column + 1, node.at.row}, GridPoint{node.at.column, node.at.row - 1}}) {
+      for (const GridPoint next :
+           {GridPoint{node.at.column + 1, node.at.row}, GridPoint{node.at.column, node.at.row - 1}}) {
         if (m_level.NodeAt(next) == nullptr || HasGap(node.at, next)) continue;
-        return ErrorAt(node.position,
-                       "the node " + PointText(next) +
-                           " is a neighbour of this one, so the board links them: draw the link or put an obstacle "
-                           "'#' between them");
+        return ErrorAt(
+            node.position,
+            "the node " + PointText(next) +
+                " is a neighbour of this one, so the board links them: draw the link or put an obstacle "
+                "'#' between them");
       }
     }
     return std::nullopt;
   }
 
   bool HasGap(GridPoint first, GridPoint second) const {
-    return std::any_of(m_gaps.begin(), m_gaps.end(), [&](const Gap& gap) { return gap.first == first && gap.second == second; });
+    return std::any_of(m_gaps.begin(), m_gaps.end(),
+                       [&](const Gap& gap) { return gap.first == first && gap.second == second; });
   }
 
   Failure ReadEntry(const std::vector<Token>& tokens) {
     const std::string& keyword = tokens[0].text;
     if (keyword == "level") return ReadLevelKey(tokens);
     if (keyword == "agent") return ReadAgent(tokens);
-    if (keyword == "goal") return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
-      if (m_level.goal) return ErrorAt(entry.position, "a second goal: the level has one goal, at line " + std::to_string(m_goalLine));
-      m_level.goal = point;
-      m_goalLine = entry.position.line;
-      m_goalPosition = entry.position;
-      return std::nullopt;
-    });
+    if (keyword == "goal")
+      return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
+        if (m_level.goal) {
+          return ErrorAt(entry.position, "a second goal: the level has one goal, at line " +
+                                             std::to_string(m_goalPosition.line));
+        }
+        m_level.goal = point;
+        m_goalPosition = entry.position;
+        return std::nullopt;
+      });
     if (keyword == "enemy") return ReadEnemy(tokens);
-    if (keyword == "briefcase") return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
-      if (m_level.briefcases.size() == 3) return ErrorAt(entry.position, "a level holds at most three briefcases");
-      m_level.briefcases.push_back(point);
-      return Occupy(point, entry.position, "briefcase");
-    });
-    if (keyword == "lockpick") return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
-      m_level.lockpicks.push_back(point);
-      return Occupy(point, entry.position, "lockpick");
-    });
-    if (keyword == "timer") return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
-      if (m_level.timers.size() == 2) return ErrorAt(entry.position, "a level holds at most two timers");
-      m_level.timers.push_back(point);
-      return Occupy(point, entry.position, "timer");
-    });
+    if (keyword == "briefcase")
+      return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
+        if (m_level.briefcases.size() == 3)
+          return ErrorAt(entry.position, "a level holds at most three briefcases");
+        m_level.briefcases.push_back(point);
+        return Occupy(point, entry.position, "briefcase");
+      });
+    if (keyword == "lockpick")
+      return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
+        m_level.lockpicks.push_back(point);
+        return Occupy(point, entry.position, "lockpick");
+      });
+    if (keyword == "timer")
+      return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
+        if (m_level.timers.size() == 2) return ErrorAt(entry.position, "a level holds at most two timers");
+        m_level.timers.push_back(point);
+        return Occupy(point, entry.position, "timer");
+      });
     if (keyword == "key") return ReadKey(tokens);
     if (keyword == "door") return ReadDoor(tokens);
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "view") return ReadView(tokens);
-    return ErrorAt(tokens[0].position, "unknown entry " + Quoted(keyword) +
-                                           ": an entry is agent, goal, enemy, briefcase, key, door, lockpick, timer, "
-                                           "task, view or level");
+    return ErrorAt(tokens[0].position,
+                   "unknown entry " + Quoted(keyword) +
+                       ": an entry is agent, goal, enemy, briefcase, key, door, lockpick, timer, "
+                       "task, view or level");
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
@@ -287,7 +303,8 @@ class Reader {
   }
 
   static Failure NoMore(const std::vector<Token>& tokens, size_t count) {
-    if (tokens.size() > count) return ErrorAt(tokens[count].position, "unexpected " + Quoted(tokens[count].text));
+    if (tokens.size() > count)
+      return ErrorAt(tokens[count].position, "unexpected " + Quoted(tokens[count].text));
     return std::nullopt;
   }
 
@@ -313,13 +330,15 @@ class Reader {
                                          std::to_string(m_level.columns) + " nodes wide and " +
                                          std::to_string(m_level.rows) + " deep");
     }
-    if (m_level.NodeAt(point) == nullptr) return ErrorAt(token.position, "no node stands at " + PointText(point));
+    if (m_level.NodeAt(point) == nullptr)
+      return ErrorAt(token.position, "no node stands at " + PointText(point));
     return std::nullopt;
   }
 
   Failure FacingOf(const Token& token, Facing& facing) const {
     const std::optional<Facing> named = FacingNamed(token.text);
-    if (!named) return ErrorAt(token.position, Quoted(token.text) + " is no facing: use up, down, left or right");
+    if (!named)
+      return ErrorAt(token.position, Quoted(token.text) + " is no facing: use up, down, left or right");
     facing = *named;
     return std::nullopt;
   }
@@ -335,16 +354,16 @@ class Reader {
     if (Failure failure = NeedCount(tokens, 2, "the level key")) return failure;
     if (Failure failure = NoMore(tokens, 2)) return failure;
     if (tokens[1].text != m_level.key) {
-      return ErrorAt(tokens[1].position, "the level key " + Quoted(tokens[1].text) + " is not the file's name " +
-                                             Quoted(m_level.key));
+      return ErrorAt(tokens[1].position, "the level key " + Quoted(tokens[1].text) +
+                                             " is not the file's name " + Quoted(m_level.key));
     }
     return std::nullopt;
   }
 
   Failure ReadAgent(const std::vector<Token>& tokens) {
     if (m_level.agent) {
-      return ErrorAt(tokens[0].position,
-                     "a second agent: the level has one agent, at line " + std::to_string(m_agentPosition.line));
+      return ErrorAt(tokens[0].position, "a second agent: the level has one agent, at line " +
+                                             std::to_string(m_agentPosition.line));
     }
     if (Failure failure = NeedCount(tokens, 3, "a node and a facing")) return failure;
     if (Failure failure = NoMore(tokens, 3)) return failure;
@@ -389,15 +408,30 @@ class Reader {
   // side branches.
   Failure ReadEnemyField(const Token& token, EnemyEntry& enemy) const {
     const size_t equals = token.text.find('=');
-    if (equals == std::string::npos) return ErrorAt(token.position, "unexpected " + Quoted(token.text) + ": an enemy's fields are name=value");
+    if (equals == std::string::npos)
+      return ErrorAt(token.position,
+                     "unexpected " + Quoted(token.text) + ": an enemy's fields are name=value");
     const std::string name = token.text.substr(0, equals);
     const std::string value = token.text.substr(equals + 1);
     const SourcePosition valueAt{token.position.line, token.position.column + static_cast<int>(equals) + 1};
     if (name == "sees") return ReadSees(value, valueAt, enemy);
+    const bool newSpinner = enemy.movementType == "NewSpinner" || enemy.movementType == "NewSpinner360";
+    const bool loopWalker = enemy.movementType == "LeftPatrol" || enemy.movementType == "RightPatrol";
+    const bool spinnerField = name == "front" || name == "left" || name == "right" || name == "back" ||
+                              name == "headings" || name == "turns";
+    if (spinnerField && !newSpinner) {
+      return ErrorAt(token.position, Quoted(name) + " is a field of NewSpinner and NewSpinner360 only");
+    }
+    if (name == "skip" && !loopWalker) {
+      return ErrorAt(token.position, "'skip' is a field of LeftPatrol and RightPatrol only");
+    }
     if (name == "front" || name == "left" || name == "right" || name == "back") {
       GridPoint point;
       if (Failure failure = NodeOf({value, valueAt}, point)) return failure;
-      (name == "front" ? enemy.front : name == "left" ? enemy.left : name == "right" ? enemy.right : enemy.back) = point;
+      (name == "front"   ? enemy.front
+       : name == "left"  ? enemy.left
+       : name == "right" ? enemy.right
+                         : enemy.back) = point;
       return std::nullopt;
     }
     if (name == "headings") {
@@ -428,7 +462,9 @@ class Reader {
       }
       return std::nullopt;
     }
-    return ErrorAt(token.position, Quoted(name) + " is no enemy field: use sees, front, left, right, back, headings, turns or skip");
+    return ErrorAt(
+        token.position,
+        Quoted(name) + " is no enemy field: use sees, front, left, right, back, headings, turns or skip");
   }
 
   static Failure ReadSees(const std::string& value, SourcePosition at, EnemyEntry& enemy) {
@@ -468,7 +504,8 @@ class Reader {
     if (Failure failure = GroupOf(tokens[2], key.group)) return failure;
     for (const KeyEntry& other : m_level.keys) {
       if (other.group == key.group) {
-        return ErrorAt(key.position, "door group " + std::to_string(key.group) + " has a key already, at line " +
+        return ErrorAt(key.position, "door group " + std::to_string(key.group) +
+                                         " has a key already, at line " +
                                          std::to_string(other.position.line));
       }
     }
@@ -479,22 +516,26 @@ class Reader {
 
   Failure ReadDoor(const std::vector<Token>& tokens) {
     if (Failure failure = NeedCount(tokens, 4, "two nodes and a door group")) return failure;
-    if (Failure failure = NoMore(tokens, tokens.size() > 4 && tokens[4].text == "open" ? 5 : 4)) return failure;
+    if (Failure failure = NoMore(tokens, tokens.size() > 4 && tokens[4].text == "open" ? 5 : 4))
+      return failure;
     DoorEntry door;
     door.position = tokens[0].position;
     if (Failure failure = NodeOf(tokens[1], door.first)) return failure;
     if (Failure failure = NodeOf(tokens[2], door.second)) return failure;
     if (Failure failure = GroupOf(tokens[3], door.group)) return failure;
     door.open = tokens.size() > 4;
-    const int distance = std::abs(door.first.column - door.second.column) + std::abs(door.first.row - door.second.row);
+    const int distance =
+        std::abs(door.first.column - door.second.column) + std::abs(door.first.row - door.second.row);
     if (distance != 1) {
-      return ErrorAt(tokens[2].position, "a door stands between two neighbouring nodes, and " + PointText(door.first) +
-                                             " and " + PointText(door.second) + " are not neighbours");
+      return ErrorAt(tokens[2].position, "a door stands between two neighbouring nodes, and " +
+                                             PointText(door.first) + " and " + PointText(door.second) +
+                                             " are not neighbours");
     }
     for (const GridObstacle& obstacle : m_level.obstacles) {
       if ((obstacle.first == door.first && obstacle.second == door.second) ||
           (obstacle.first == door.second && obstacle.second == door.first)) {
-        return ErrorAt(tokens[0].position, "an obstacle stands where the door should be: the two nodes are not linked");
+        return ErrorAt(tokens[0].position,
+                       "an obstacle stands where the door should be: the two nodes are not linked");
       }
     }
     for (const DoorEntry& other : m_level.doors) {
@@ -512,16 +553,21 @@ class Reader {
     if (Failure failure = NeedCount(tokens, 3, "a task number and a kind")) return failure;
     TaskEntry task;
     if (!ParseInt(tokens[1].text, task.task) || task.task < 1 || task.task > 2) {
-      return ErrorAt(tokens[1].position, "the optional tasks are 1 and 2; finishing the level is always task 3");
+      return ErrorAt(tokens[1].position,
+                     "the optional tasks are 1 and 2; finishing the level is always task 3");
     }
     task.kind = tokens[2].text;
     static const std::map<std::string, std::pair<int, bool>> kKinds = {
         // kind -> the task it belongs to, and whether it takes a goal number
-        {"cases", {0, true}}, {"kills", {1, true}}, {"camera", {1, false}}, {"lock", {2, false}}, {"moves", {2, true}}};
+        {"cases", {0, true}},
+        {"kills", {1, true}},
+        {"camera", {1, false}},
+        {"lock", {2, false}},
+        {"moves", {2, true}}};
     const auto kind = kKinds.find(task.kind);
     if (kind == kKinds.end() || (kind->second.first != 0 && kind->second.first != task.task)) {
-      return ErrorAt(tokens[2].position, task.task == 1 ? "task 1 is cases, kills or camera"
-                                                        : "task 2 is cases, lock or moves");
+      return ErrorAt(tokens[2].position,
+                     task.task == 1 ? "task 1 is cases, kills or camera" : "task 2 is cases, lock or moves");
     }
     const size_t count = kind->second.second ? 4 : 3;
     if (Failure failure = NeedCount(tokens, count, "its goal")) return failure;
@@ -543,8 +589,10 @@ class Reader {
           !ParseFloat(token.text.substr(equals + 1), value)) {
         return ErrorAt(token.position, "the view is set by tilt=DEGREES and zoom=FACTOR");
       }
-      if (name == "tilt" && (value < 20 || value > 90)) return ErrorAt(token.position, "the tilt is from 20 to 90 degrees");
-      if (name == "zoom" && (value < 0.5f || value > 2)) return ErrorAt(token.position, "the zoom is from 0.5 to 2");
+      if (name == "tilt" && (value < 20 || value > 90))
+        return ErrorAt(token.position, "the tilt is from 20 to 90 degrees");
+      if (name == "zoom" && (value < 0.5f || value > 2))
+        return ErrorAt(token.position, "the zoom is from 0.5 to 2");
       (name == "tilt" ? m_level.viewTilt : m_level.viewZoom) = value;
     }
     return std::nullopt;
@@ -553,9 +601,9 @@ class Reader {
   // What only the whole file can tell: a goal and an agent, keys matching doors, every node
   // reachable.
   Failure CheckWhole() {
-    const SourcePosition end{m_lines.back().text.empty() && m_lines.size() > 1 ? m_lines.back().number
-                                                                                 : m_lines.back().number + 1,
-                             1};
+    const SourcePosition end{
+        m_lines.back().text.empty() && m_lines.size() > 1 ? m_lines.back().number : m_lines.back().number + 1,
+        1};
     if (!m_hasBoard) return ErrorAt({1, 1}, "the level has no board");
     if (!m_level.agent) return ErrorAt(end, "the level has no agent: add 'agent NODE FACING'");
     if (!m_level.goal) return ErrorAt(end, "the level has no goal: add 'goal NODE'");
@@ -569,14 +617,17 @@ class Reader {
       }
     }
     for (const KeyEntry& key : m_level.keys) {
-      const bool opens = std::any_of(m_level.doors.begin(), m_level.doors.end(), [&](const DoorEntry& door) { return door.group == key.group; });
-      if (!opens) return ErrorAt(key.position, "the key of door group " + std::to_string(key.group) + " opens no door");
+      const bool opens = std::any_of(m_level.doors.begin(), m_level.doors.end(),
+                                     [&](const DoorEntry& door) { return door.group == key.group; });
+      if (!opens)
+        return ErrorAt(key.position, "the key of door group " + std::to_string(key.group) + " opens no door");
     }
     return CheckReachable();
   }
 
   bool HasKey(int group) const {
-    return std::any_of(m_level.keys.begin(), m_level.keys.end(), [&](const KeyEntry& key) { return key.group == group; });
+    return std::any_of(m_level.keys.begin(), m_level.keys.end(),
+                       [&](const KeyEntry& key) { return key.group == group; });
   }
 
   bool Blocked(GridPoint a, GridPoint b) const {
@@ -620,7 +671,6 @@ class Reader {
   std::map<std::pair<int, int>, std::string> m_pieces;
   SourcePosition m_agentPosition;
   SourcePosition m_goalPosition;
-  int m_goalLine = 0;
 };
 
 }  // namespace

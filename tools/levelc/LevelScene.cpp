@@ -43,7 +43,7 @@ constexpr GridPoint kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // up, right
 
 float WorldX(GridPoint point) { return static_cast<float>(point.column * game::Board::spacing); }
 float WorldZ(GridPoint point) { return static_cast<float>(point.row * game::Board::spacing); }
-Json Position(GridPoint point, float height = 0) { return Json::array({WorldX(point), height, WorldZ(point)}); }
+Json Position(GridPoint point) { return Json::array({WorldX(point), 0, WorldZ(point)}); }
 
 float Yaw(Facing facing) {
   switch (facing) {
@@ -100,13 +100,15 @@ class Writer {
       objects.push_back(ItemObject(kFirstKeyId + static_cast<int>(i), "Key", m_level.keys[i].at, i));
     }
     for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
-      objects.push_back(ItemObject(kFirstCaseId + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
+      objects.push_back(
+          ItemObject(kFirstCaseId + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
     }
     for (size_t i = 0; i < m_level.timers.size(); ++i) {
       objects.push_back(ItemObject(kFirstTimerId + static_cast<int>(i), "Timer", m_level.timers[i], i));
     }
     for (size_t i = 0; i < m_level.lockpicks.size(); ++i) {
-      objects.push_back(ItemObject(kFirstLockpickId + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
+      objects.push_back(
+          ItemObject(kFirstLockpickId + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
     }
     objects.push_back(GameManagerObject());
     return Json{{"format", 1}, {"objects", objects}};
@@ -114,7 +116,9 @@ class Writer {
 
  private:
   static Json ObjectRef(int id) { return Json{{"object", id}}; }
-  static Json ComponentRef(int id, const std::string& type) { return Json{{"object", id}, {"component", type}}; }
+  static Json ComponentRef(int id, const std::string& type) {
+    return Json{{"object", id}, {"component", type}};
+  }
   static Json Binding(Json target, const std::string& operation) {
     return Json{{"target", std::move(target)}, {"operation", operation}};
   }
@@ -166,7 +170,8 @@ class Writer {
       fields["addLockpicksNodes"] = nodes;
     }
     Json board{{"id", kBoardId}, {"name", "Board"}, {"tag", "Level"}};
-    board["components"] = Json::array({Json{{"type", "Board"}, {"fields", fields}}, Json{{"type", "AudioSource"}}});
+    board["components"] =
+        Json::array({Json{{"type", "Board"}, {"fields", fields}}, Json{{"type", "AudioSource"}}});
     return board;
   }
 
@@ -178,7 +183,8 @@ class Writer {
       fields[first ? "keyOne" : "keyTwo"] = ComponentRef(keyId, "Animator");
       Json doors = Json::array();
       for (size_t i = 0; i < m_level.doors.size(); ++i) {
-        if (m_level.doors[i].group == key.group) doors.push_back(ComponentRef(kFirstDoorId + static_cast<int>(i), "DoorAnimation"));
+        if (m_level.doors[i].group == key.group)
+          doors.push_back(ComponentRef(kFirstDoorId + static_cast<int>(i), "DoorAnimation"));
       }
       fields[first ? "doorsKeyOne" : "doorsKeyTwo"] = doors;
     }
@@ -186,7 +192,9 @@ class Writer {
 
   Json NodeObject(size_t index) const {
     const GridNode& node = m_level.nodes[index];
-    Json object{{"id", m_nodeIds[index]}, {"instance", "BoardNode"}, {"name", NodeName(node.at)},
+    Json object{{"id", m_nodeIds[index]},
+                {"instance", "BoardNode"},
+                {"name", NodeName(node.at)},
                 {"position", Position(node.at)}};
     if (m_level.goal && node.at == *m_level.goal) {
       object["overrides"] = Json::array({Override("Node", "isLevelGoal", true)});
@@ -200,13 +208,16 @@ class Writer {
     const float x = (WorldX(obstacle.first) + WorldX(obstacle.second)) / 2;
     const float z = (WorldZ(obstacle.first) + WorldZ(obstacle.second)) / 2;
     const bool alongX = obstacle.first.row == obstacle.second.row;
-    return Json{{"id", kFirstObstacleId + static_cast<int>(index)}, {"instance", "Crate"},
-                {"name", "Crate" + std::to_string(index + 1)}, {"position", Json::array({x, 0, z})},
+    return Json{{"id", kFirstObstacleId + static_cast<int>(index)},
+                {"instance", "Crate"},
+                {"name", "Crate" + std::to_string(index + 1)},
+                {"position", Json::array({x, 0, z})},
                 {"rotation", Json::array({0, alongX ? 0 : 90, 0})}};
   }
 
   Json TasksFields() const {
-    Json fields{{"isLevelComplete", true}, {"myBoard", ComponentRef(kBoardId, "Board")}, {"prefix", m_level.key}};
+    Json fields{
+        {"isLevelComplete", true}, {"myBoard", ComponentRef(kBoardId, "Board")}, {"prefix", m_level.key}};
     for (const TaskEntry& task : m_level.tasks) {
       if (task.kind == "cases" && task.task == 1) {
         fields["takeCaseAddit"] = true;
@@ -247,19 +258,26 @@ class Writer {
     const float halfDepth = (maxZ - minZ) / 2 + kFrameMargin;
     // Across, the nearest edge decides; in depth, the board's extent seen at the tilt.
     const float acrossDistance = halfWidth / std::tan(halfHorizontal) + halfDepth * std::cos(tilt);
-    const float depthDistance = halfDepth * std::sin(tilt) / std::tan(halfVertical) + halfDepth * std::cos(tilt);
+    const float depthDistance =
+        halfDepth * std::sin(tilt) / std::tan(halfVertical) + halfDepth * std::cos(tilt);
     const float distance = std::max(acrossDistance, depthDistance) / m_level.viewZoom;
     const float centreX = (minX + maxX) / 2;
     const float centreZ = (minZ + maxZ) / 2;
     const float eyeY = distance * std::sin(tilt);
     const float eyeZ = centreZ - distance * std::cos(tilt);
-    return Json{{"id", kCameraId}, {"name", "LevelCamera"}, {"tag", "MainCamera"},
-                {"position", Json::array({centreX, std::round(eyeY * 100) / 100, std::round(eyeZ * 100) / 100})},
-                {"rotation", Json::array({m_level.viewTilt, 0, 0})}};
+    return Json{
+        {"id", kCameraId},
+        {"name", "LevelCamera"},
+        {"tag", "MainCamera"},
+        {"position", Json::array({centreX, std::round(eyeY * 100) / 100, std::round(eyeZ * 100) / 100})},
+        {"rotation", Json::array({m_level.viewTilt, 0, 0})}};
   }
 
   Json AgentObject() const {
-    return Json{{"id", kAgentId}, {"instance", "Agent"}, {"name", "Agent"}, {"position", Position(*m_level.agent)},
+    return Json{{"id", kAgentId},
+                {"instance", "Agent"},
+                {"name", "Agent"},
+                {"position", Position(*m_level.agent)},
                 {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
   }
 
@@ -269,7 +287,8 @@ class Writer {
     const GridPoint point{enemy.at.column + step.column, enemy.at.row + step.row};
     if (m_level.NodeAt(point) == nullptr) return std::nullopt;
     for (const GridObstacle& obstacle : m_level.obstacles) {
-      if ((obstacle.first == enemy.at && obstacle.second == point) || (obstacle.first == point && obstacle.second == enemy.at))
+      if ((obstacle.first == enemy.at && obstacle.second == point) ||
+          (obstacle.first == point && obstacle.second == enemy.at))
         return std::nullopt;
     }
     return point;
@@ -282,14 +301,15 @@ class Writer {
     if (enemy.seesBack) overrides.push_back(Override("EnemySensor", "isTwoNodes", true));
     if (enemy.seesRight) overrides.push_back(Override("EnemySensor", "isLeftStatic", true));
     if (enemy.seesLeft) overrides.push_back(Override("EnemySensor", "isRightStatic", true));
-    if (enemy.movementType == "NewSpinner" || enemy.movementType == "NewSpinner360") AddSpinnerOverrides(enemy, overrides);
+    if (enemy.movementType == "NewSpinner" || enemy.movementType == "NewSpinner360")
+      AddSpinnerOverrides(enemy, overrides);
     if (!enemy.skipped.empty()) {
       Json nodes = Json::array();
       for (GridPoint point : enemy.skipped) nodes.push_back(NodeRef(point));
       overrides.push_back(Override("EnemyMover", "localRestrictedNodes", nodes));
     }
-    return Json{{"id", kFirstEnemyId + static_cast<int>(index)}, {"instance", "Enemy"},
-                {"name", "Enemy" + std::to_string(index + 1)}, {"position", Position(enemy.at)},
+    return Json{{"id", kFirstEnemyId + static_cast<int>(index)},      {"instance", "Enemy"},
+                {"name", "Enemy" + std::to_string(index + 1)},        {"position", Position(enemy.at)},
                 {"rotation", Json::array({0, Yaw(enemy.facing), 0})}, {"overrides", overrides}};
   }
 
@@ -320,13 +340,15 @@ class Writer {
                                   Override("DoorAnimation", "restrictedNodes",
                                            Json::array({NodeRef(door.first), NodeRef(door.second)}))});
     if (door.open) overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
-    return Json{{"id", kFirstDoorId + static_cast<int>(index)}, {"instance", "Door"},
-                {"name", "Door" + std::to_string(index + 1)}, {"position", Json::array({x, 0, z})},
+    return Json{{"id", kFirstDoorId + static_cast<int>(index)},     {"instance", "Door"},
+                {"name", "Door" + std::to_string(index + 1)},       {"position", Json::array({x, 0, z})},
                 {"rotation", Json::array({0, alongX ? 90 : 0, 0})}, {"overrides", overrides}};
   }
 
   static Json ItemObject(int id, const std::string& instance, GridPoint at, size_t index) {
-    return Json{{"id", id}, {"instance", instance}, {"name", instance + std::to_string(index + 1)},
+    return Json{{"id", id},
+                {"instance", instance},
+                {"name", instance + std::to_string(index + 1)},
                 {"position", Position(at)}};
   }
 
@@ -334,7 +356,9 @@ class Writer {
   static Json GameManagerObject() {
     const Json start = Json::array({Binding(ComponentRef(kBoardId, "Board"), "InitBoard"),
                                     Binding(ComponentRef(kBoardId, "Board"), "DrawGoal")});
-    return Json{{"id", kGameManagerId}, {"instance", "GameManager"}, {"name", "GameManager"},
+    return Json{{"id", kGameManagerId},
+                {"instance", "GameManager"},
+                {"name", "GameManager"},
                 {"overrides", Json::array({Override("GameManager", "startLevelEvent", start)})}};
   }
 

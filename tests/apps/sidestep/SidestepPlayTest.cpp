@@ -87,8 +87,8 @@ GameRun RunGame(int frames, const std::string& screenshot) {
   std::filesystem::remove(screenshot);
   const std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --data '" + SIDESTEP_FIXTURES +
                               "' --level BoardFixture --size " + std::to_string(kWidth) + "x" +
-                              std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --script '" +
-                              kScript + "' --screenshot '" + screenshot + "' 2>&1";
+                              std::to_string(kHeight) + " --frames " + std::to_string(frames) +
+                              " --script '" + kScript + "' --screenshot '" + screenshot + "' 2>&1";
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

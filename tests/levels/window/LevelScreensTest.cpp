@@ -33,8 +33,8 @@ struct Hue {
   float low;
   float high;
 };
-constexpr Hue kAgentBlue{188, 215};     // #0072B2
-constexpr Hue kGoalGreen{150, 178};     // #009E73
+constexpr Hue kAgentBlue{188, 215};      // #0072B2
+constexpr Hue kGoalGreen{150, 178};      // #009E73
 constexpr Hue kEnemyVermillion{14, 34};  // #D55E00
 
 std::string ArtifactFolder() {
@@ -75,8 +75,8 @@ struct GameRun {
 
 // Runs the game on the level for a number of frames, at the quality the settings choose unless
 // `quality` names one, with the keys of `script`, and reads its last frame.
-GameRun RunGame(const std::string& level, int frames, const std::string& script, const std::string& screenshot,
-                const std::string& quality = "") {
+GameRun RunGame(const std::string& level, int frames, const std::string& script,
+                const std::string& screenshot, const std::string& quality = "") {
   std::filesystem::remove(screenshot);
   std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --level " + level + " --size " +
                         std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@ struct ErrorCase {
   const char* error;
 };
 
+void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.what; }
+
 class CompilerErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CompilerErrors, StopAtTheFirstMistakeWithItsPosition) {
@@ -40,13 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, CompilerErrors,
     testing::Values(
         ErrorCase{"unknown character on a node", "board\n  g-o\n  | |\n  a-3\nend\nagent a up\ngoal g\n",
-                  "data/levels/1_9.level:4:5: unknown character '3' on the board: a node is 'o' or a letter, and '.' "
+                  "data/levels/1_9.level:4:5: unknown character '3' on the board: a node is 'o' or a letter, "
+                  "and '.' "
                   "is no node"},
         ErrorCase{"unknown character on a gap", "board\n  g-o\n  | |\n  a=o\nend\nagent a up\ngoal g\n",
-                  "data/levels/1_9.level:4:4: unknown character '=' between two nodes: use '-' for a link, '#' for an "
+                  "data/levels/1_9.level:4:4: unknown character '=' between two nodes: use '-' for a link, "
+                  "'#' for an "
                   "obstacle, or a space"},
         ErrorCase{"neighbours drawn unlinked", "board\n  g o\n  | |\n  a-o\nend\nagent a up\ngoal g\n",
-                  "data/levels/1_9.level:2:4: the nodes on either side are neighbours, so the board links them: draw "
+                  "data/levels/1_9.level:2:4: the nodes on either side are neighbours, so the board links "
+                  "them: draw "
                   "the link or put an obstacle '#' between them"},
         ErrorCase{"a link to no node", "board\n  g-o-\n  | |\n  a-o\nend\nagent a up\ngoal g\n",
                   "data/levels/1_9.level:2:6: a link needs a node on both sides"},
@@ -54,12 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:6:7: (2,0) is off the board, which is 2 nodes wide and 2 deep"},
         ErrorCase{"a piece on a label the board lacks", std::string(kBoard) + "agent a up\ngoal q\n",
                   "data/levels/1_9.level:7:6: no node is labelled 'q' on the board"},
-        ErrorCase{"an enemy type that does not exist", std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sentry up\n",
-                  "data/levels/1_9.level:8:11: 'Sentry' is no enemy type: use one of Stationary, Patrol, Spinner, "
-                  "LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{
+            "an enemy type that does not exist",
+            std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sentry up\n",
+            "data/levels/1_9.level:8:11: 'Sentry' is no enemy type: use one of Stationary, Patrol, Spinner, "
+            "LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{"a field of another enemy type",
+                  std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Stationary up front=g\n",
+                  "data/levels/1_9.level:8:25: 'front' is a field of NewSpinner and NewSpinner360 only"},
         ErrorCase{"a door between non-neighbours",
                   std::string(kBoard) + "agent a up\ngoal g\nkey 1,1 1\ndoor a 1,1 1\n",
-                  "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and (1,1) are "
+                  "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
+                  "(1,1) are "
                   "not neighbours"},
         ErrorCase{"two agents", std::string(kBoard) + "agent a up\nagent 1,0 up\ngoal g\n",
                   "data/levels/1_9.level:7:1: a second agent: the level has one agent, at line 6"},
@@ -72,15 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a node nothing leads to", "board\n  g-o\n  | #\n  a#o\nend\nagent a up\ngoal g\n",
                   "data/levels/1_9.level:4:5: no link leads from the agent to this node"},
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
-                  "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, key, "
+                  "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
+                  "briefcase, key, "
                   "door, lockpick, timer, task, view or level"},
-        ErrorCase{"two pieces on one node", std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
+        ErrorCase{"two pieces on one node",
+                  std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
                   "data/levels/1_9.level:8:1: the enemy stands on the node of the agent"},
-        ErrorCase{"a level key that is not the file's", "level 1_8\n" + std::string(kBoard) + "agent a up\ngoal g\n",
+        ErrorCase{"a level key that is not the file's",
+                  "level 1_8\n" + std::string(kBoard) + "agent a up\ngoal g\n",
                   "data/levels/1_9.level:1:7: the level key '1_8' is not the file's name '1_9'"}),
     [](const testing::TestParamInfo<ErrorCase>& param) {
       std::string name;
-      for (const char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : std::string(param.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 
