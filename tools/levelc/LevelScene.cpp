@@ -161,7 +161,7 @@ class Writer {
     static const char* const kTimerFlags[] = {"myTimerEnabled", "myTimerTwoEnabled"};
     for (size_t i = 0; i < m_level.timers.size(); ++i) {
       fields[kTimerNodes[i]] = NodeRef(m_level.timers[i]);
-      fields[kTimerModels[i]] = ComponentRef(kFirstTimerId + static_cast<int>(i), "Animator");
+      fields[kTimerModels[i]] = ObjectRef(kFirstTimerId + static_cast<int>(i));
       fields[kTimerFlags[i]] = true;
     }
     if (!m_level.lockpicks.empty()) {
