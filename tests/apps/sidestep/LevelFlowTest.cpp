@@ -25,9 +25,10 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// The goal one step up from the agent; and the same level with the agent one node to the right.
+// Two levels with the goal one step up from the agent; the second edited to start the agent one
+// node to the right.
 constexpr const char* kFirst = "board\n  g-o\n  | |\n  a-o\nend\nagent a up\ngoal g\n";
-constexpr const char* kSecond = "board\n  g-o\n  | |\n  a-o\nend\nagent a up\ngoal g\n";
+constexpr const char* kSecond = "board\n  g-o\n  | |\n  a-o\nend\nagent a right\ngoal g\n";
 constexpr const char* kSecondEdited = "board\n  g-o\n  | |\n  o-a\nend\nagent a up\ngoal g\n";
 
 // A data folder with the shared templates and two compiled levels of chapter 9.
@@ -50,8 +51,9 @@ class FlowData {
   // Writes and compiles a level, as the build does.
   void Write(const std::string& key, const std::string& text) const {
     std::ofstream(Source(key), std::ios::trunc) << text;
-    levelc::LevelCompiler::CompileFile(Source(key).string(),
-                                       (m_folder.Path() / "scenes" / (key + ".json")).string());
+    const std::string error = levelc::LevelCompiler::CompileFile(
+        Source(key).string(), (m_folder.Path() / "scenes" / (key + ".json")).string());
+    if (!error.empty()) ADD_FAILURE() << error;
   }
 
  private:
