@@ -14,6 +14,7 @@
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/board/GameSounds.h"
 
 namespace sidestep {
 namespace {
@@ -41,6 +42,7 @@ GameSession::GameSession(GameSessionDesc desc) : m_aspect(AspectOf(kDefaultWidth
   engine::Input::Of(*m_world);
   engine::InstallUi(*m_world);
   engine::Audio::Of(*m_world).Clips().SetFolder(desc.dataFolder);
+  game::GameSounds::Install(engine::Audio::Of(*m_world).Clips());
   // After the scene manager's activation at the end of the frame, so a new level is dressed before
   // it is first drawn.
   m_world->AddSystem(engine::FrameSlot::EndOfFrame, [this] { BoardPresenter::Present(*m_world, m_aspect); });

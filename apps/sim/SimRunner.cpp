@@ -10,6 +10,7 @@
 #include "apps/sim/StateDump.h"
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/board/GameSounds.h"
 
 namespace sim {
 namespace {
@@ -133,6 +135,7 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
   engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input& input = engine::Input::Of(world);
   engine::InstallUi(world);
+  game::GameSounds::Install(engine::Audio::Of(world).Clips());
 
   Pending pending{scenario.inputs, scenario.calls};
   std::stable_sort(pending.inputs.begin(), pending.inputs.end(),
