@@ -144,7 +144,10 @@ class Writer {
   }
 
   Json BoardObject() const {
+    // The board's clips in the order it plays them by: pickup, doors opening, doors closing, alert.
     Json fields{{"myAudioSource", ComponentRef(kBoardId, "AudioSource")},
+                {"myAudioClips",
+                 Json::array({"sounds/pickup", "sounds/door-open", "sounds/door-close", "sounds/alert"})},
                 {"myMainCamera", ObjectRef(kCameraId)},
                 {"goalPrefab", Json{{"template", "Goal"}}},
                 {"myHints", ComponentRef(kHintsId, "Hints")},
