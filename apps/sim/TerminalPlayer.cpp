@@ -19,6 +19,7 @@
 #include "apps/sim/SimRunner.h"
 #include "apps/sim/TerminalMode.h"
 #include "apps/sim/TypeSetup.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/board/GameSounds.h"
 
 namespace sim {
 namespace {
@@ -84,6 +86,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input::Of(world);
   engine::InstallUi(world);
+  game::GameSounds::Install(engine::Audio::Of(world).Clips());
   // Directions go in the input slot of the frame, as the runner's timed directions do.
   std::vector<std::string> directions;
   world.AddSystem(engine::FrameSlot::Input, [&] {
