@@ -45,7 +45,7 @@ float Envelope(const SoundLayer& layer, float t) {
 float Wave(SoundWave wave, double phase, Noise& noise) {
   switch (wave) {
     case SoundWave::Sine:
-      return static_cast<float>(std::sin(kTwoPi * phase));
+      return std::sin(static_cast<float>(kTwoPi * phase));
     case SoundWave::Square:
       return phase < 0.5 ? 1.0f : -1.0f;
     case SoundWave::Triangle:
@@ -63,14 +63,15 @@ void AddLayer(const SoundLayer& layer, unsigned seed, std::vector<float>& mix) {
   // The pitch moves by a constant ratio per sample, from startHz to endHz over the layer.
   const double ratio =
       std::pow(static_cast<double>(layer.endHz) / layer.startHz, 1.0 / std::max<size_t>(count, 1));
-  double hz = layer.startHz;
+  // Cycles per sample stay below one (10 kHz at most), so one subtraction keeps the phase in 0..1.
+  double step = static_cast<double>(layer.startHz) / SoundSynth::kSampleRate;
   double phase = 0;
   for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
     const float t = static_cast<float>(i) / SoundSynth::kSampleRate;
     mix[first + i] += layer.gain * Envelope(layer, t) * Wave(layer.wave, phase, noise);
-    phase += hz / SoundSynth::kSampleRate;
-    phase -= std::floor(phase);
-    hz *= ratio;
+    phase += step;
+    if (phase >= 1) phase -= 1;
+    step *= ratio;
   }
 }
 
