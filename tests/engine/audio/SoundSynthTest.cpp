@@ -38,7 +38,15 @@ int Rises(const std::vector<float>& samples, size_t from, size_t to) {
 
 // A layer whose envelope is over after 0.06 s (attack 0.01, decay 0.05 to nothing), in a layer
 // 0.2 s long, so the last 0.14 s must be silent.
-SoundLayer ShortHit(SoundWave wave) { return SoundLayer{wave, 300, 300, 1, 0, 0.2f, 0.01f, 0.05f, 0, 0}; }
+SoundLayer ShortHit(SoundWave wave) {
+  return {.wave = wave,
+          .startHz = 300,
+          .endHz = 300,
+          .length = 0.2f,
+          .attack = 0.01f,
+          .decay = 0.05f,
+          .release = 0};
+}
 
 TEST(SoundSynthTest, EachWaveFillsItsLayerAtThePeakAndIsSilentOnceItsEnvelopeEnds) {
   for (SoundWave wave : {SoundWave::Sine, SoundWave::Square, SoundWave::Triangle, SoundWave::Noise}) {
@@ -69,7 +77,8 @@ TEST(SoundSynthTest, LayersMixAtTheirDelaysAndTheClipEndsWithTheLastOne) {
 }
 
 TEST(SoundSynthTest, APitchHoldsOrSweepsAsTheLayerSays) {
-  const SoundLayer steady{SoundWave::Sine, 441, 441, 1, 0, 1, 0, 0, 1, 0};
+  const SoundLayer steady{
+      .startHz = 441, .endHz = 441, .length = 1, .attack = 0, .decay = 0, .sustain = 1, .release = 0};
   const AudioClip held = SoundSynth::Render({"held", {steady}, 0, 0.5f, 1});
   EXPECT_NEAR(Rises(held.samples, 0, held.samples.size()), 441, 1);
 
@@ -86,7 +95,8 @@ TEST(SoundSynthTest, APitchHoldsOrSweepsAsTheLayerSays) {
 }
 
 TEST(SoundSynthTest, TheLowPassTakesTheEdgeOffNoise) {
-  const SoundLayer hiss{SoundWave::Noise, 20, 20, 1, 0, 0.5f, 0, 0, 1, 0};
+  const SoundLayer hiss{
+      .wave = SoundWave::Noise, .length = 0.5f, .attack = 0, .decay = 0, .sustain = 1, .release = 0};
   // How far the signal moves from one sample to the next, against its peak.
   const auto roughness = [](const AudioClip& clip) {
     double moved = 0;
