@@ -152,6 +152,15 @@ TEST(LevelCompiler, PlacesEveryPieceOnItsGridPoint) {
   ASSERT_EQ(restricted.size(), 2u);
   EXPECT_EQ(restricted[0]["object"], goal->at("id"));
 
+  // The level camera looks down the plan from the near side, centred across the board.
+  const nlohmann::json* camera = FindObject(scene, "LevelCamera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->at("tag"), "MainCamera");
+  EXPECT_EQ(camera->at("rotation"), nlohmann::json::parse("[52, 0, 0]"));
+  EXPECT_EQ(camera->at("position")[0], 2);
+  EXPECT_GT(camera->at("position")[1], 0);
+  EXPECT_LT(camera->at("position")[2], 0);
+
   const nlohmann::json* board = FindObject(scene, "Board");
   ASSERT_NE(board, nullptr);
   const nlohmann::json& fields = board->at("components")[0]["fields"];
