@@ -163,6 +163,8 @@ class Reader {
       const char c = row.text[i];
       const int x = static_cast<int>(i - indent);
       const SourcePosition at{row.number, static_cast<int>(i) + 1};
+      // A tab's width depends on the editor, so the plan's columns would too.
+      if (c == '\t') return ErrorAt(at, "a tab on the board: lay the plan out with spaces");
       const GridPoint point{x / 2, m_level.rows - 1 - rowIndex / 2};
       if (rowIndex % 2 == 1 && x % 2 == 1) {
         if (c != ' ') {

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:4:4: unknown character '=' between two nodes: use '-' for a link, "
                   "'#' for an "
                   "obstacle, or a space"},
+        ErrorCase{"a tab on the board", "board\n  g-o\n  | |\n\ta-o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:1: a tab on the board: lay the plan out with spaces"},
         ErrorCase{"neighbours drawn unlinked", "board\n  g o\n  | |\n  a-o\nend\nagent a up\ngoal g\n",
                   "data/levels/1_9.level:2:4: the nodes on either side are neighbours, so the board links "
                   "them: draw "
