@@ -18,11 +18,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyboardDirections.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/Node.h"
+#include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySensor.h"
 #include "game/progress/Tasks.h"
@@ -34,10 +36,13 @@
 namespace {
 
 // A spinner sweeping its three linked neighbours, a loop walker that skips one branch, a guard that
-// also watches its back; two key door groups, a timer, a lockpick node and a briefcase.
+// also watches its back; two key door groups, a timer, a lockpick node, a briefcase and a security
+// camera on a post above the board.
 constexpr const char* kEveryEntry =
     "level 9_2\n"
     "board\n"
+    "  . . . . .\n"
+    "\n"
     "  g-o-o-o-k\n"
     "  | # | # |\n"
     "  o-s-o-w-o\n"
@@ -57,6 +62,7 @@ constexpr const char* kEveryEntry =
     "timer t\n"
     "lockpick p\n"
     "briefcase 3,2\n"
+    "camera 2,3 g 2,2 k\n"
     "task 1 kills 2\n"
     "task 2 moves 14\n"
     "view tilt=60 zoom=1.2\n";
@@ -106,6 +112,15 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   EXPECT_NE(board->myCaseOne.Get(), nullptr);
   EXPECT_NE(board->myMainCamera.Get(), nullptr);
 
+  game::EnemyCamera* camera = world.Find("SecurityCamera1")->GetComponent<game::EnemyCamera>();
+  EXPECT_EQ(board->myEnemyCamera.Get(), camera);
+  EXPECT_EQ(board->myEnemyCameraTwo.Get(), nullptr);
+  ASSERT_EQ(camera->targetsNodes.size(), 3u);
+  EXPECT_EQ(camera->targetsNodes[2].Get(), NodeNamed(world, "Node_4_2"));
+  ASSERT_EQ(camera->targets.size(), 3u);
+  EXPECT_EQ(camera->targets[1], engine::Vector3(0, 180, 0)) << "straight down the plan";
+  EXPECT_TRUE(camera->canRotate);
+
   game::EnemyMover* spinner = world.Find("Enemy1")->GetComponent<game::EnemyMover>();
   EXPECT_EQ(spinner->movementType, game::MovementType::NewSpinner);
   EXPECT_EQ(spinner->nodeFront.Get(), nullptr) << "nothing is linked above the spinner";
@@ -130,6 +145,16 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   EXPECT_TRUE(tasks->movesCount);
   EXPECT_EQ(tasks->goalMovesCount, 14);
   EXPECT_TRUE(tasks->isLevelComplete);
+
+  // The agent's move steps the camera on to its first heading.
+  engine::HeadlessHost host(world);
+  host.RunSeconds(2);
+  for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>())
+    keyboard->pressed.Invoke(std::string("Up"));
+  host.RunSeconds(3);
+  EXPECT_EQ(world.Find("Agent")->GetTransform().Position(), engine::Vector3(0, 0, 2));
+  EXPECT_EQ(camera->cameraCond, 1);
+  EXPECT_EQ(camera->catchNode.Get(), NodeNamed(world, "Node_0_2"));
 }
 
 using Link = std::pair<std::pair<int, int>, std::pair<int, int>>;

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
                   "(1,1) are "
                   "not neighbours"},
+        ErrorCase{"a camera's post on a node", std::string(kBoard) + "agent a up\ngoal g\ncamera 1,0 g\n",
+                  "data/levels/1_9.level:8:8: a camera's post stands beside the nodes, and (1,0) is a node"},
         ErrorCase{"two agents", std::string(kBoard) + "agent a up\nagent 1,0 up\ngoal g\n",
                   "data/levels/1_9.level:7:1: a second agent: the level has one agent, at line 6"},
         ErrorCase{"no goal", std::string(kBoard) + "agent a up\n",
@@ -87,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:4:5: no link leads from the agent to this node"},
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
-                  "briefcase, key, "
-                  "door, lockpick, timer, task, view or level"},
+                  "briefcase, key, door, lockpick, timer, camera, task, view or level"},
         ErrorCase{"two pieces on one node",
                   std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
                   "data/levels/1_9.level:8:1: the enemy stands on the node of the agent"},
