@@ -377,7 +377,14 @@ class Writer {
     Json overrides = Json::array({Override("DoorAnimation", "myBoard", ComponentRef(kBoardId, "Board")),
                                   Override("DoorAnimation", "restrictedNodes",
                                            Json::array({NodeRef(door.first), NodeRef(door.second)}))});
-    if (door.open) overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
+    // A door that starts open shows its slab lowered from the first frame.
+    if (door.open) {
+      overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
+      overrides.push_back(Json{{"object", "Slab"},
+                               {"component", "Animator"},
+                               {"field", "controller"},
+                               {"value", "animators/OpenDoor.json"}});
+    }
     return Json{{"id", kFirstDoorId + static_cast<int>(index)},     {"instance", "Door"},
                 {"name", "Door" + std::to_string(index + 1)},       {"position", Json::array({x, 0, z})},
                 {"rotation", Json::array({0, alongX ? 90 : 0, 0})}, {"overrides", overrides}};
