@@ -118,7 +118,8 @@ void DressPieces(engine::World& world) {
   }
 }
 
-// Doors by their slab; keys, briefcases, timers and lockpicks by the template they were made from.
+// Doors by their slab; keys, briefcases, timers, lockpicks and cameras by the template they were
+// made from.
 void DressItems(engine::World& world) {
   for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
     Object* slab = door->doorOne.Get();
@@ -133,7 +134,8 @@ void DressItems(engine::World& world) {
   static constexpr ItemLook kItems[] = {{"Key", "Key", palette::kKey},
                                         {"Briefcase", "Briefcase", palette::kLightAccent},
                                         {"Timer", "Timer", palette::kLightAccent},
-                                        {"Lockpick", "Lockpick", palette::kLock}};
+                                        {"Lockpick", "Lockpick", palette::kLock},
+                                        {"SecurityCamera", "SecurityCamera", palette::kSurveillance}};
   for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
     for (const ItemLook& item : kItems) {
       if (link->templateName != item.templateName || IsDressed(link->GetObject())) continue;

@@ -163,6 +163,8 @@ class Reader {
       const char c = row.text[i];
       const int x = static_cast<int>(i - indent);
       const SourcePosition at{row.number, static_cast<int>(i) + 1};
+      // A tab's width depends on the editor, so the plan's columns would too.
+      if (c == '\t') return ErrorAt(at, "a tab on the board: lay the plan out with spaces");
       const GridPoint point{x / 2, m_level.rows - 1 - rowIndex / 2};
       if (rowIndex % 2 == 1 && x % 2 == 1) {
         if (c != ' ') {
@@ -283,13 +285,14 @@ class Reader {
         return Occupy(point, entry.position, "timer");
       });
     if (keyword == "key") return ReadKey(tokens);
+    if (keyword == "camera") return ReadCamera(tokens);
     if (keyword == "door") return ReadDoor(tokens);
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "view") return ReadView(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lockpick, timer, "
-                       "task, view or level");
+                       "camera, task, view or level");
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
@@ -511,6 +514,38 @@ class Reader {
     }
     if (Failure failure = Occupy(key.at, key.position, "key")) return failure;
     m_level.keys.push_back(key);
+    return std::nullopt;
+  }
+
+  // "camera POST NODE [NODE ...]": the post is a grid point on the board with no node on it.
+  Failure ReadCamera(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 3, "its post and the nodes it watches")) return failure;
+    if (m_level.cameras.size() == 2) return ErrorAt(tokens[0].position, "a level holds at most two cameras");
+    CameraEntry camera;
+    camera.position = tokens[0].position;
+    const Token& post = tokens[1];
+    const size_t comma = post.text.find(',');
+    if (comma == std::string::npos ||
+        !ParseInt(std::string_view(post.text).substr(0, comma), camera.at.column) ||
+        !ParseInt(std::string_view(post.text).substr(comma + 1), camera.at.row)) {
+      return ErrorAt(post.position, "a camera's post is a column,row on the board");
+    }
+    if (camera.at.column < 0 || camera.at.row < 0 || camera.at.column >= m_level.columns ||
+        camera.at.row >= m_level.rows) {
+      return ErrorAt(post.position, PointText(camera.at) + " is off the board, which is " +
+                                        std::to_string(m_level.columns) + " nodes wide and " +
+                                        std::to_string(m_level.rows) + " deep");
+    }
+    if (m_level.NodeAt(camera.at) != nullptr) {
+      return ErrorAt(post.position,
+                     "a camera's post stands beside the nodes, and " + PointText(camera.at) + " is a node");
+    }
+    for (size_t i = 2; i < tokens.size(); ++i) {
+      GridPoint watched;
+      if (Failure failure = NodeOf(tokens[i], watched)) return failure;
+      camera.watched.push_back(watched);
+    }
+    m_level.cameras.push_back(std::move(camera));
     return std::nullopt;
   }
 

@@ -29,6 +29,7 @@ constexpr int kFirstKeyId = 1300;
 constexpr int kFirstCaseId = 1400;
 constexpr int kFirstTimerId = 1500;
 constexpr int kFirstLockpickId = 1600;
+constexpr int kFirstCameraId = 1700;
 
 // The level camera frames the board for a portrait screen (360 x 640) with this field of view.
 constexpr float kFieldOfView = 45;
@@ -110,6 +111,7 @@ class Writer {
       objects.push_back(
           ItemObject(kFirstLockpickId + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
     }
+    for (size_t i = 0; i < m_level.cameras.size(); ++i) objects.push_back(CameraPostObject(i));
     objects.push_back(GameManagerObject());
     return Json{{"format", 1}, {"objects", objects}};
   }
@@ -166,6 +168,10 @@ class Writer {
       fields[kTimerNodes[i]] = NodeRef(m_level.timers[i]);
       fields[kTimerModels[i]] = ObjectRef(kFirstTimerId + static_cast<int>(i));
       fields[kTimerFlags[i]] = true;
+    }
+    static const char* const kCameras[] = {"myEnemyCamera", "myEnemyCameraTwo"};
+    for (size_t i = 0; i < m_level.cameras.size(); ++i) {
+      fields[kCameras[i]] = ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera");
     }
     if (!m_level.lockpicks.empty()) {
       Json nodes = Json::array();
@@ -276,12 +282,44 @@ class Writer {
         {"rotation", Json::array({m_level.viewTilt, 0, 0})}};
   }
 
+  // Each of the agent's moves ends its turn and steps every security camera on to its next node.
   Json AgentObject() const {
-    return Json{{"id", kAgentId},
-                {"instance", "Agent"},
-                {"name", "Agent"},
-                {"position", Position(*m_level.agent)},
-                {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
+    Json agent{{"id", kAgentId},
+               {"instance", "Agent"},
+               {"name", "Agent"},
+               {"position", Position(*m_level.agent)},
+               {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
+    if (m_level.cameras.empty()) return agent;
+    Json finished = Json::array({Binding(ComponentRef(kAgentId, "PlayerManager"), "FinishTurn")});
+    for (size_t i = 0; i < m_level.cameras.size(); ++i) {
+      finished.push_back(
+          Binding(ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
+    }
+    agent["overrides"] = Json::array({Override("PlayerMover", "finishMovementEvent", finished)});
+    return agent;
+  }
+
+  // A camera's post with one heading per watched node: the turn about the vertical that faces it.
+  Json CameraPostObject(size_t index) const {
+    const CameraEntry& camera = m_level.cameras[index];
+    Json headings = Json::array();
+    Json nodes = Json::array();
+    for (GridPoint watched : camera.watched) {
+      const float dx = WorldX(watched) - WorldX(camera.at);
+      const float dz = WorldZ(watched) - WorldZ(camera.at);
+      const float yaw = std::round(std::atan2(dx, dz) * 180 / kPi * 100) / 100;
+      headings.push_back(Json::array({0, yaw < 0 ? yaw + 360 : yaw, 0}));
+      nodes.push_back(NodeRef(watched));
+    }
+    const Json overrides = Json::array({Override("EnemyCamera", "m_board", ComponentRef(kBoardId, "Board")),
+                                        Override("EnemyCamera", "targets", headings),
+                                        Override("EnemyCamera", "targetsNodes", nodes)});
+    return Json{{"id", kFirstCameraId + static_cast<int>(index)},
+                {"instance", "SecurityCamera"},
+                {"name", "SecurityCamera" + std::to_string(index + 1)},
+                {"position", Position(camera.at)},
+                {"rotation", headings[0]},
+                {"overrides", overrides}};
   }
 
   // The linked neighbour `quarterTurns` quarter turns clockwise from the enemy's facing.
@@ -342,7 +380,14 @@ class Writer {
     Json overrides = Json::array({Override("DoorAnimation", "myBoard", ComponentRef(kBoardId, "Board")),
                                   Override("DoorAnimation", "restrictedNodes",
                                            Json::array({NodeRef(door.first), NodeRef(door.second)}))});
-    if (door.open) overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
+    // A door that starts open shows its slab lowered from the first frame.
+    if (door.open) {
+      overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
+      overrides.push_back(Json{{"object", "Slab"},
+                               {"component", "Animator"},
+                               {"field", "controller"},
+                               {"value", "animators/OpenDoor.json"}});
+    }
     return Json{{"id", kFirstDoorId + static_cast<int>(index)},     {"instance", "Door"},
                 {"name", "Door" + std::to_string(index + 1)},       {"position", Json::array({x, 0, z})},
                 {"rotation", Json::array({0, alongX ? 90 : 0, 0})}, {"overrides", overrides}};

@@ -65,6 +65,13 @@ struct DoorEntry {
   SourcePosition position;
 };
 
+// A security camera on its post, watching its nodes in turn, one more each time the agent moves.
+struct CameraEntry {
+  GridPoint at;  // a grid point with no node: the post stands beside the nodes
+  std::vector<GridPoint> watched;
+  SourcePosition position;
+};
+
 // One optional task of the level: task 1 asks for cases, kills or no camera catch; task 2 for
 // cases, a single lock attempt or a move budget.
 struct TaskEntry {
@@ -88,6 +95,7 @@ struct LevelSource {
   std::vector<DoorEntry> doors;
   std::vector<GridPoint> lockpicks;
   std::vector<GridPoint> timers;
+  std::vector<CameraEntry> cameras;
   std::vector<TaskEntry> tasks;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer

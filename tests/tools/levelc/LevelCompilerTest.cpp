@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:4:4: unknown character '=' between two nodes: use '-' for a link, "
                   "'#' for an "
                   "obstacle, or a space"},
+        ErrorCase{"a tab on the board", "board\n  g-o\n  | |\n\ta-o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:1: a tab on the board: lay the plan out with spaces"},
         ErrorCase{"neighbours drawn unlinked", "board\n  g o\n  | |\n  a-o\nend\nagent a up\ngoal g\n",
                   "data/levels/1_9.level:2:4: the nodes on either side are neighbours, so the board links "
                   "them: draw "
@@ -73,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
                   "(1,1) are "
                   "not neighbours"},
+        ErrorCase{"a camera's post on a node", std::string(kBoard) + "agent a up\ngoal g\ncamera 1,0 g\n",
+                  "data/levels/1_9.level:8:8: a camera's post stands beside the nodes, and (1,0) is a node"},
         ErrorCase{"two agents", std::string(kBoard) + "agent a up\nagent 1,0 up\ngoal g\n",
                   "data/levels/1_9.level:7:1: a second agent: the level has one agent, at line 6"},
         ErrorCase{"no goal", std::string(kBoard) + "agent a up\n",
@@ -85,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:4:5: no link leads from the agent to this node"},
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
-                  "briefcase, key, "
-                  "door, lockpick, timer, task, view or level"},
+                  "briefcase, key, door, lockpick, timer, camera, task, view or level"},
         ErrorCase{"two pieces on one node",
                   std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
                   "data/levels/1_9.level:8:1: the enemy stands on the node of the agent"},
@@ -151,6 +154,15 @@ TEST(LevelCompiler, PlacesEveryPieceOnItsGridPoint) {
   const nlohmann::json& restricted = door->at("overrides")[1]["value"];
   ASSERT_EQ(restricted.size(), 2u);
   EXPECT_EQ(restricted[0]["object"], goal->at("id"));
+
+  // The level camera looks down the plan from the near side, centred across the board.
+  const nlohmann::json* camera = FindObject(scene, "LevelCamera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->at("tag"), "MainCamera");
+  EXPECT_EQ(camera->at("rotation"), nlohmann::json::parse("[52, 0, 0]"));
+  EXPECT_EQ(camera->at("position")[0], 2);
+  EXPECT_GT(camera->at("position")[1], 0);
+  EXPECT_LT(camera->at("position")[2], 0);
 
   const nlohmann::json* board = FindObject(scene, "Board");
   ASSERT_NE(board, nullptr);
