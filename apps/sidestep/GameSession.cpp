@@ -36,7 +36,8 @@ GameSession::GameSession(GameSessionDesc desc) : m_aspect(AspectOf(kDefaultWidth
   engine::DataPaths::SetDataFolder(desc.dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(desc.dataFolder);
   m_world = std::make_unique<engine::World>();
-  m_scenes = std::make_unique<engine::SceneManager>(*m_world);
+  m_scenes =
+      std::make_unique<engine::SceneManager>(*m_world, engine::SceneManagerSettings{desc.sceneFolders});
   engine::Input::Of(*m_world);
   engine::InstallUi(*m_world);
   engine::Audio::Of(*m_world).Clips().SetFolder(desc.dataFolder);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "apps/sim/GameState.h"
+#include "apps/sim/LevelFiles.h"
 #include "apps/sim/StateDump.h"
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
@@ -129,7 +130,7 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
 
   engine::World world;
   world.GetRandom().Seed(scenario.seed);
-  engine::SceneManager scenes(world);
+  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input& input = engine::Input::Of(world);
   engine::InstallUi(world);
 
