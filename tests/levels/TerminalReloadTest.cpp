@@ -25,8 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The agent starts on the left, then on the right of the bottom row.
-constexpr const char* kLevel = "board\n  g-o-o\n  | | |\n  a-o-o\nend\nagent a up\ngoal g\n";
-constexpr const char* kMoved = "board\n  g-o-o\n  | | |\n  o-o-a\nend\nagent a up\ngoal g\n";
+constexpr const char* kReloadLevel = "board\n  g-o-o\n  | | |\n  a-o-o\nend\nagent a up\ngoal g\n";
+constexpr const char* kReloadMoved = "board\n  g-o-o\n  | | |\n  o-o-a\nend\nagent a up\ngoal g\n";
 
 // The column of the agent's glyph on the board part of the screen (left of the legend), or -1.
 int AgentColumn(const std::string& frame) {
@@ -114,7 +114,7 @@ TEST(TerminalReload, SavingTheSourceReloadsTheLevelWithinASecond) {
   std::filesystem::create_directories(data.Path() / "levels");
   std::filesystem::create_directories(data.Path() / "scenes");
   const auto source = data.Path() / "levels" / "9_0.level";
-  std::ofstream(source) << kLevel;
+  std::ofstream(source) << kReloadLevel;
   ASSERT_EQ(
       levelc::LevelCompiler::CompileFile(source.string(), (data.Path() / "scenes" / "9_0.json").string()),
       "");
@@ -125,7 +125,7 @@ TEST(TerminalReload, SavingTheSourceReloadsTheLevelWithinASecond) {
       << player.Output();
 
   const auto before = std::filesystem::last_write_time(source);
-  std::ofstream(source, std::ios::trunc) << kMoved;
+  std::ofstream(source, std::ios::trunc) << kReloadMoved;
   std::filesystem::last_write_time(source, before + std::chrono::seconds(1));
   int moved = -1;
   EXPECT_TRUE(player.WaitFor(

@@ -78,10 +78,8 @@ struct GameRun {
 GameRun RunGame(const std::string& level, int frames, const std::string& script,
                 const std::string& screenshot, const std::string& quality = "") {
   std::filesystem::remove(screenshot);
-  // Its sounds go to OpenAL's output of nothing, so the run needs no sound card and logs no
-  // missing device.
-  std::string command = std::string("ALSOFT_DRIVERS=null '") + SIDESTEP_GAME_PATH + "' --level " + level +
-                        " --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
+  std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --level " + level + " --size " +
+                        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
                         std::to_string(frames) + " --screenshot '" + screenshot + "'";
   if (!script.empty()) command += " --script '" + script + "'";
   if (!quality.empty()) command += " --quality " + quality;
