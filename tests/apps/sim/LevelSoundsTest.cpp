@@ -1,6 +1,7 @@
 // The shipped levels heard through the silent backend, with the game's sounds made as at start-up:
 // the move that takes a key plays the doors opening on the board's source, the move that takes a
 // briefcase plays the pickup, and no move before them plays either; no clip is missing on the way.
+// A spinner is heard turning on its own source in the enemies' turn.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,22 @@ TEST(LevelSoundsTest, TakingAKeyOrABriefcasePlaysItsSoundsByName) {
       EXPECT_EQ(line.find("clip"), std::string::npos) << line;
     }
   }
+}
+
+TEST(LevelSoundsTest, ASpinnerIsHeardTurningOnItsOwnSourceInTheEnemiesTurn) {
+  HeardLevel level("1_5");
+  ASSERT_TRUE(level.Loaded());
+  level.Host().RunSeconds(1.5f);
+  EXPECT_TRUE(level.Silent().Played().empty());
+  level.Swipe("Right");
+  level.Host().RunSeconds(3.5f);
+  std::vector<engine::PlayedSound> turns;
+  for (const engine::PlayedSound& sound : level.Silent().Played()) {
+    if (sound.clip == "sounds/turn") turns.push_back(sound);
+  }
+  ASSERT_EQ(turns.size(), 1u);
+  EXPECT_NE(turns[0].source, "Board");
+  EXPECT_FALSE(turns[0].oneShot);
 }
 
 }  // namespace
