@@ -88,10 +88,12 @@ std::vector<SoundRecipe> MakeRecipes() {
   // Danger: the interceptor's alert, the camera's alarm, the guard's catch, the rifle's suppressed
   // shot and a death.
   recipes.push_back(
+      // Triangles with a little square for bite: heard at once without the buzz of a bare square.
       {"sounds/alert",
-       {Pluck(W::Square, 660, 660, 0.12f, 0.5f), Pluck(W::Square, 880, 880, 0.14f, 0.5f, 0.13f)},
+       {Pluck(W::Triangle, 660, 660, 0.12f), Pluck(W::Square, 660, 660, 0.12f, 0.2f),
+        Pluck(W::Triangle, 880, 880, 0.14f, 1, 0.13f), Pluck(W::Square, 880, 880, 0.14f, 0.2f, 0.13f)},
        2400,
-       0.45f,
+       0.4f,
        20});
   recipes.push_back(
       {"sounds/camera-alarm",
