@@ -11,30 +11,15 @@
 namespace levelstest {
 namespace {
 
-using levelc::Facing;
 using levelc::GridPoint;
 using levelc::LevelSource;
 
-// Clockwise from up, as a spinner turns; a facing is an index into this.
-constexpr GridPoint kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+// The move names in the order of levelc::kClockwiseSteps.
 constexpr const char* kMoveNames[] = {"Up", "Right", "Down", "Left"};
 
-int FacingIndex(Facing facing) {
-  switch (facing) {
-    case Facing::Up:
-      return 0;
-    case Facing::Right:
-      return 1;
-    case Facing::Down:
-      return 2;
-    case Facing::Left:
-      break;
-  }
-  return 3;
-}
-
 GridPoint Step(GridPoint at, int facing) {
-  return {at.column + kSteps[facing % 4].column, at.row + kSteps[facing % 4].row};
+  const GridPoint step = levelc::kClockwiseSteps[facing % 4];
+  return {at.column + step.column, at.row + step.row};
 }
 
 struct EnemyState {
@@ -156,7 +141,7 @@ std::optional<Solution> LevelSolver::Shortest(const LevelSource& level, int brie
   State start;
   start.agent = *level.agent;
   for (const levelc::EnemyEntry& enemy : level.enemies)
-    start.enemies.push_back({enemy.at, FacingIndex(enemy.facing)});
+    start.enemies.push_back({enemy.at, levelc::ClockwiseIndex(enemy.facing)});
   std::map<State, std::pair<State, int>> cameFrom;
   std::deque<State> open{start};
   cameFrom.emplace(start, std::make_pair(start, -1));

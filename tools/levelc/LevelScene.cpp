@@ -40,7 +40,6 @@ constexpr float kPi = 3.14159265f;
 // Enemies turn toward a spinner's heading within one frame at any frame rate up to 60.
 constexpr float kSpinnerRotationSpeed = 60;
 // A turn in the local frame: +x is the piece's right, as its sensor offsets are.
-constexpr GridPoint kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // up, right, down, left
 
 float WorldX(GridPoint point) { return static_cast<float>(point.column * game::Board::spacing); }
 float WorldZ(GridPoint point) { return static_cast<float>(point.row * game::Board::spacing); }
@@ -58,20 +57,6 @@ float Yaw(Facing facing) {
       break;
   }
   return 270;
-}
-
-int FacingIndex(Facing facing) {
-  switch (facing) {
-    case Facing::Up:
-      return 0;
-    case Facing::Right:
-      return 1;
-    case Facing::Down:
-      return 2;
-    case Facing::Left:
-      break;
-  }
-  return 3;
 }
 
 std::string NodeName(GridPoint point) {
@@ -324,7 +309,7 @@ class Writer {
 
   // The linked neighbour `quarterTurns` quarter turns clockwise from the enemy's facing.
   std::optional<GridPoint> Neighbour(const EnemyEntry& enemy, int quarterTurns) const {
-    const GridPoint step = kSteps[(FacingIndex(enemy.facing) + quarterTurns) % 4];
+    const GridPoint step = kClockwiseSteps[(ClockwiseIndex(enemy.facing) + quarterTurns) % 4];
     const GridPoint point{enemy.at.column + step.column, enemy.at.row + step.row};
     if (m_level.NodeAt(point) == nullptr) return std::nullopt;
     for (const GridObstacle& obstacle : m_level.obstacles) {

@@ -24,6 +24,24 @@ struct GridPoint {
 // The four ways a piece can face, as seen on the plan: up is +z, right is +x.
 enum class Facing { Up, Down, Left, Right };
 
+// The grid steps clockwise from up, as a spinner turns.
+inline constexpr GridPoint kClockwiseSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+// A facing's place in kClockwiseSteps.
+constexpr int ClockwiseIndex(Facing facing) {
+  switch (facing) {
+    case Facing::Up:
+      return 0;
+    case Facing::Right:
+      return 1;
+    case Facing::Down:
+      return 2;
+    case Facing::Left:
+      break;
+  }
+  return 3;
+}
+
 struct GridNode {
   GridPoint at;
   char label = 'o';  // 'o' for a node without a name
