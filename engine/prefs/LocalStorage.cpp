@@ -2,12 +2,10 @@
 // when it is switched off, full, or refused to the page.
 #include "engine/prefs/LocalStorage.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <memory>
-
-namespace {
 
 // The store escapes control characters in what it writes, so a line feed can separate the parts
 // of the one text that carries every entry: key, value, key, value... A line feed that something
@@ -20,8 +18,8 @@ EM_JS(char*, sidestep_storage_entries, (const char* prefix, int prefixLength), {
     for (var i = 0; i < storage.length; i++) {
       var key = storage.key(i);
       if (key !== null && key.indexOf(wanted) === 0) {
-        parts.push(key.replace(/\n/g, "%0A"));
-        parts.push(String(storage.getItem(key)).replace(/\n/g, "%0A"));
+        parts.push(key.split("\n").join("%0A"));
+        parts.push(String(storage.getItem(key)).split("\n").join("%0A"));
       }
     }
     var text = parts.join("\n");
@@ -58,6 +56,8 @@ EM_JS(void, sidestep_storage_persist, (), {
   } catch (e) {
   }
 });
+
+namespace {
 
 struct FreeText {
   void operator()(char* text) const { std::free(text); }

@@ -1,0 +1,138 @@
+// sidestep on the web: the game in a page's canvas, played by touch, mouse or keyboard. The page
+// (index.html) loads this program with its packed data, which it reads from /data.
+//
+// For the page's own tests the program also answers window.sidestep.state() (the frame count,
+// the canvas, the agent's board node) and window.sidestep.setOption(key, value), which stores an
+// int preference as a menu of the game would.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "apps/sidestep/BoardPresenter.h"
+#include "apps/sim/TypeSetup.h"
+#include "engine/anim/AnimatorControllerCache.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/Value.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/math/MathUtil.h"
+#include "engine/platform/web/WebHost.h"
+#include "engine/prefs/LocalStorage.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/WebPreferenceStore.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/DataPaths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
+#include "game/board/Mover.h"
+#include "game/board/Node.h"
+#include "game/board/PlayerMover.h"
+
+EM_JS(void, sidestep_expose_state, (), {
+  window.sidestep = {
+    state: function() { return JSON.parse(UTF8ToString(_sidestep_state())); },
+    setOption: function(key, value) {
+      var size = lengthBytesUTF8(key) + 1;
+      var text = _malloc(size);
+      stringToUTF8(key, text, size);
+      _sidestep_set_option(text, value | 0);
+      _free(text);
+    }
+  };
+});
+
+// Tells the page that the first frame is drawn, once.
+EM_JS(void, sidestep_first_frame, (), {
+  if (window.sidestepFirstFrame) window.sidestepFirstFrame();
+});
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kLevel = "BoardFixture";
+
+engine::World* g_world = nullptr;     // main's, alive for the page's lifetime
+engine::WebHost* g_host = nullptr;    // main's, alive for the page's lifetime
+std::string g_state;                  // the last answer of sidestep_state, kept for JavaScript to read
+
+void Configure() {
+  engine::Log::SetCapture(false);
+  engine::Log::SetSink([](const engine::LogLine& line) {
+    // Warnings go to the console's warnings: a bad file or a refused storage is not a page error.
+    if (line.level == engine::LogLevel::Warning) {
+      emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "%s", line.text.c_str());
+    } else {
+      emscripten_log(EM_LOG_CONSOLE, "%s", line.text.c_str());
+    }
+  });
+  sim::RegisterAllTypes();
+  engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
+  engine::DataPaths::SetDataFolder(kDataFolder);
+  engine::AnimatorControllerCache::Instance().SetDataFolder(kDataFolder);
+  engine::Preferences::Use(engine::WebPreferenceStore::Open(
+      {std::make_unique<engine::LocalStorage>(), [](std::string_view line) { engine::Log::Warning(line); }}));
+}
+
+engine::Value AgentState(const engine::World& world) {
+  engine::Value agent = engine::Value::object();
+  const auto* mover = world.FindComponent<game::PlayerMover>();
+  const game::Node* node = mover != nullptr ? mover->CurrentNode() : nullptr;
+  if (node == nullptr) return nullptr;
+  const engine::Vector3 position = node->GetTransform().Position();
+  agent["node"] = node->GetObject().Name();
+  agent["x"] = engine::RoundHalfEvenToInt(position.x);
+  agent["z"] = engine::RoundHalfEvenToInt(position.z);
+  return agent;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page's view of the game as JSON text; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* sidestep_state() {
+  engine::Value state = engine::Value::object();
+  if (g_world != nullptr && g_host != nullptr) {
+    state["frames"] = g_host->FrameCount();
+    state["width"] = g_host->DrawableWidth();
+    state["height"] = g_host->DrawableHeight();
+    state["pixelRatio"] = g_host->DevicePixelRatio();
+    state["contextLost"] = g_host->IsContextLost();
+    state["agent"] = AgentState(*g_world);
+    state["SUPERSPEED"] = engine::Preferences::Store().GetInt("SUPERSPEED", -1);
+  }
+  g_state = state.dump();
+  return g_state.c_str();
+}
+
+// Stores an int preference, as the game's option menus do.
+EMSCRIPTEN_KEEPALIVE void sidestep_set_option(const char* key, int value) {
+  engine::Preferences::Store().SetInt(key, value);
+}
+
+}  // extern "C"
+
+int main() {
+  Configure();
+  engine::World world;
+  engine::SceneManager scenes(world);
+  engine::Input::Of(world);
+  engine::InstallUi(world);
+  std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(world);
+  if (host == nullptr) return 1;
+  const float aspect = static_cast<float>(host->DrawableWidth()) / static_cast<float>(host->DrawableHeight());
+  sidestep::BoardPresenter::Install(world, aspect);
+  if (!scenes.LoadScene(kLevel)) return 1;
+  engine::Log::Info("Sidestep: level ", kLevel, ", canvas ", host->DrawableWidth(), " x ", host->DrawableHeight());
+  g_world = &world;
+  g_host = host.get();
+  sidestep_expose_state();
+  host->SetAfterFrame([](engine::WebHost& drawn) {
+    if (drawn.FrameCount() == 1) sidestep_first_frame();
+  });
+  host->Run();
+}
