@@ -2,7 +2,7 @@
 // (index.html) loads this program with its packed data, which it reads from /data.
 //
 // For the page's own tests the program also answers window.sidestep.state() (the frame count,
-// the canvas, the agent's board node) and window.sidestep.setOption(key, value), which stores an
+// the canvas, the agent's board node and whether it is moving or has had its turn) and window.sidestep.setOption(key, value), which stores an
 // int preference as a menu of the game would.
 #include <emscripten/emscripten.h>
 
@@ -30,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
+#include "game/board/PlayerManager.h"
 #include "game/board/PlayerMover.h"
 
 EM_JS(void, sidestep_expose_state, (), {
@@ -86,6 +87,9 @@ engine::Value AgentState(const engine::World& world) {
   agent["node"] = node->GetObject().Name();
   agent["x"] = engine::RoundHalfEvenToInt(position.x);
   agent["z"] = engine::RoundHalfEvenToInt(position.z);
+  agent["moving"] = mover->isMoving;
+  const auto* turns = mover->GetObject().GetComponent<game::PlayerManager>();
+  agent["turnDone"] = turns == nullptr || turns->IsTurnComplete();
   return agent;
 }
 
