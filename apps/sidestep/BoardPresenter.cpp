@@ -40,9 +40,6 @@ constexpr float kFieldOfView = 45;
 constexpr float kFrameMargin = 1.6f;
 constexpr float kSlabMargin = 1.3f;
 constexpr float kSlabThickness = 0.3f;
-// A node's geometry grows from nothing to this scale when the node is revealed (the node's own
-// figure); the disc under it undoes that, so a revealed node's disc is one unit across.
-constexpr float kNodeGeometryScale = 10;
 
 bool IsDressed(const Object& object) {
   for (const auto& child : object.Children()) {
@@ -78,12 +75,13 @@ void DressNodes(engine::World& world, Bounds& bounds) {
     bounds.Add(node->GetTransform().Position());
     Object& object = node->GetObject();
     if (node->isLevelGoal && !IsDressed(object)) Dress(world, object, "Goal", palette::kGoal);
-    // The disc sits on the node's geometry, so it grows into view as the node is revealed.
+    // The disc sits on the node's geometry, so it grows into view as the node is revealed; it undoes
+    // the geometry's grown scale, so a revealed node's disc is one unit across.
     Object* geometry = node->geometry.Get();
     Object& host = geometry != nullptr ? *geometry : object;
     if (IsDressed(host) || (&host == &object && node->isLevelGoal)) continue;
     engine::MeshRenderer& disc = Dress(world, host, "Node", palette::kNode);
-    if (geometry != nullptr) disc.GetTransform().SetLocalScale(Vector3::One() / kNodeGeometryScale);
+    if (geometry != nullptr) disc.GetTransform().SetLocalScale(Vector3::One() / game::Node::kGrownScale);
   }
 }
 
@@ -157,10 +155,6 @@ void AddLight(engine::World& world) {
 }
 
 }  // namespace
-
-void BoardPresenter::Install(engine::World& world, float aspect) {
-  world.AddSystem(engine::FrameSlot::EndOfFrame, [&world, aspect] { Present(world, aspect); });
-}
 
 void BoardPresenter::Present(engine::World& world, float aspect) {
   Bounds bounds;

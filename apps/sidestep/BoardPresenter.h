@@ -16,10 +16,8 @@ class BoardPresenter {
   // The name of the child object that carries a piece's model; a piece with one is dressed.
   static constexpr const char* kLookName = "Look";
 
-  // Plugs the presenter into the world's frame, after the scene manager's activation and before
-  // drawing; `aspect` (width / height) is the picture's, for framing the board.
-  static void Install(engine::World& world, float aspect);
-  // Dresses what is not dressed yet, once; the frame hook calls this.
+  // Dresses what is not dressed yet, once; `aspect` (width / height) is the picture's, for framing
+  // the board. The game session calls this at the end of every frame.
   static void Present(engine::World& world, float aspect);
   // The model an enemy of the movement type (its name as registered) is drawn with.
   static std::string_view EnemyModel(int movementType);

@@ -31,6 +31,9 @@ class Node : public engine::Component {
   const std::vector<engine::Ref<Node>>& LinkedNodes() const { return m_linkedNodes; }
   bool IsInitialized() const { return m_isInitialized; }
 
+  // The scale a revealed node's geometry grows to from nothing.
+  static constexpr float kGrownScale = 10.0f;
+
   // Fills my_allNodes with every node of the scene.
   void GetNodeList();
   // The nodes of `nodes` one direction away, in the order of Board::directions, without repeats.
@@ -52,7 +55,6 @@ class Node : public engine::Component {
   friend struct BoardTypeFields;
 
   static constexpr float kGrowTime = 0.5f;
-  static constexpr float kGrownScale = 10.0f;
 
   // Links this node to each unobstructed neighbour one frame after the reveal, and reveals them.
   engine::Routine InitNeighborsRoutine();

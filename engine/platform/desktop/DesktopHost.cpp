@@ -125,9 +125,11 @@ bool DesktopHost::RunFrame() {
     m_quitting = true;
     return false;
   }
-  m_world.Step(NextFrameDuration());
-  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
-  m_worldRenderer->Render(DrawableWidth(), DrawableHeight());
+  const float seconds = NextFrameDuration();
+  if (m_frameBody)
+    m_frameBody(seconds, *m_worldRenderer, DrawableWidth(), DrawableHeight());
+  else
+    StepAndDraw(seconds, DrawableWidth(), DrawableHeight());
   m_gpuErrors += m_renderer->LastFrameStats().gpuErrors;
   if (!m_screenshotPath.empty()) {
     if (m_renderer->SaveScreenshot(m_screenshotPath)) Log::Info("DesktopHost: saved ", m_screenshotPath);
@@ -137,6 +139,12 @@ bool DesktopHost::RunFrame() {
   ++m_frames;
   WaitForFrameTurn();
   return !m_quitting;
+}
+
+void DesktopHost::StepAndDraw(float seconds, int width, int height) {
+  m_world.Step(seconds);
+  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
+  m_worldRenderer->Render(width, height);
 }
 
 void DesktopHost::RequestScreenshot(std::string path) { m_screenshotPath = std::move(path); }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/PlatformBackend.h"
@@ -37,6 +39,10 @@ struct DesktopHostDesc {
 
 class DesktopHost {
  public:
+  // What a frame does between its events and showing the picture: steps the world by `seconds`
+  // and draws it through the renderer into the drawable area of the size in pixels.
+  using FrameBody = std::function<void(float seconds, WorldRenderer& renderer, int width, int height)>;
+
   // Opens the window and the renderer for the world; none, with a log line, when SDL, the GPU
   // context or the shaders fail.
   static std::unique_ptr<DesktopHost> Create(World& world, DesktopHostDesc desc = {});
@@ -47,6 +53,9 @@ class DesktopHost {
   Renderer& GetRenderer() { return *m_renderer; }
   WorldRenderer& GetWorldRenderer() { return *m_worldRenderer; }
 
+  // Hands each frame to the body in place of the world's own step and drawing (a game session
+  // that owns its frame); an empty body puts the host's own back.
+  void SetFrameBody(FrameBody body) { m_frameBody = std::move(body); }
   // Runs frames until the world asks to quit or the window is closed.
   void Run();
   // Runs at most `frames` frames; fewer when quitting.
@@ -81,6 +90,7 @@ class DesktopHost {
 
   void HandleEvents();
   void HandleControllerEvent(const void* event);
+  void StepAndDraw(float seconds, int width, int height);
   float NextFrameDuration();
   void WaitForFrameTurn();
 
@@ -90,6 +100,7 @@ class DesktopHost {
   void* m_context;       // the SDL GL context, owned
   std::unique_ptr<Renderer> m_renderer;
   std::unique_ptr<WorldRenderer> m_worldRenderer;
+  FrameBody m_frameBody;
   std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
   std::vector<void*> m_controllers;                    // open SDL game controllers, closed with the host
   bool m_mouseDown = false;

@@ -1,165 +1,230 @@
-// The real game under Xvfb on the board fixture level: an Up arrow pressed through SDL's event
-// queue moves the agent one node up the board, and the screenshots before and after show the
-// agent's blue leaving its start node and arriving at the next, where the camera puts them.
+// The real game under Xvfb on the board fixture level. The program itself, run as a person runs
+// it: an Up arrow pressed through SDL's event queue moves the agent one node up the board, as its
+// screenshots show, with no GPU error. The same game in this process, in the same real window,
+// read frame by frame: the step starts at once after the key, passes halfway between the two
+// nodes, a quick drag of the mouse or a finger moves the agent like the arrow key, and the same
+// frame drawn on every quality level shows the agent's shadow only on "High".
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/sidestep/BoardPresenter.h"
-#include "apps/sim/TypeSetup.h"
-#include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/Log.h"
+#include "apps/sidestep/GameSession.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/QualitySettings.h"
+#include "engine/platform/desktop/DesktopHost.h"
 #include "engine/render/BoardModels.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/scene/DataPaths.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/render/WorldRenderer.h"
+#include "game/board/GameManager.h"
+#include "game/board/Node.h"
+#include "game/board/PlayerMover.h"
 #include "game/enemies/MovementType.h"
+#include "tests/support/PictureProbe.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-using engine::Color;
 using engine::Picture;
+using engine::Quaternion;
 using engine::Vector3;
+using testsupport::PictureProbe;
+using testsupport::ProgramRun;
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
-// The agent's turn starts a little after a second; the key goes down at 2 s, the step takes well
-// under a second.
+constexpr float kFrame = 1.0f / 60.0f;
+// The agent's turn starts a little after a second; the key goes down at 2 s (after frame 120), the
+// step takes well under a second.
 constexpr const char* kScript = "2:Up";
+constexpr int kKeyFrame = 120;
 constexpr int kFramesBefore = 110;
 constexpr int kFramesAfter = 220;
+// More than any one step or turn of the fixture level takes.
+constexpr int kStepFrames = 240;
 // The agent's blue, #0072B2, lit and shaded: hue about 201 degrees.
 constexpr float kAgentLowHue = 188;
 constexpr float kAgentHighHue = 215;
+// Blue pixels that mean the agent is there, and the few that mean it is not.
+constexpr int kAgentSeen = 20;
+constexpr int kAgentAbsent = 3;
 
-// Pixels within r of (x, y) with a clear colour of a hue in [low, high] degrees.
-int CountHue(const Picture& image, int x, int y, int r, float low, float high) {
+std::string ArtifactFolder() { return ProgramRun::ArtifactFolder("sidestep-artifacts"); }
+
+// Runs the game program for a number of frames with the key script and reads its last frame.
+ProgramRun RunGame(int frames, const std::string& screenshot) {
+  return ProgramRun::Run(std::string("'") + SIDESTEP_GAME_PATH + "' --check-gl --size " +
+                             std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
+                             std::to_string(frames) + " --script '" + kScript + "' --screenshot '" +
+                             screenshot + "'",
+                         screenshot);
+}
+
+// The middle of the agent model's blue parts, from its origin.
+Vector3 AgentBlueOffset() {
+  const engine::MeshData mesh = engine::BuildModel("Agent").value();
+  Vector3 sum;
   int count = 0;
-  for (int dy = -r; dy <= r; ++dy) {
-    for (int dx = -r; dx <= r; ++dx) {
-      const Color c = image.At(x + dx, y + dy);
-      const float top = std::max({c.r, c.g, c.b});
-      const float bottom = std::min({c.r, c.g, c.b});
-      if (top < 0.25f || top == bottom || (top - bottom) / top < 0.4f) continue;
-      float hue = 0;
-      if (top == c.r)
-        hue = 60 * std::fmod((c.g - c.b) / (top - bottom), 6.0f);
-      else if (top == c.g)
-        hue = 60 * ((c.b - c.r) / (top - bottom) + 2);
-      else
-        hue = 60 * ((c.r - c.g) / (top - bottom) + 4);
-      if (hue < 0) hue += 360;
-      if (hue >= low && hue <= high) ++count;
+  for (const engine::Vertex& vertex : mesh.vertices) {
+    if (vertex.tint < 1) continue;
+    sum += vertex.position;
+    ++count;
+  }
+  return sum / static_cast<float>(count);
+}
+
+// Where a world point lands in a screenshot of the world's main camera: column, and row from the top.
+std::pair<int, int> PixelOf(const engine::World& world, Vector3 point) {
+  const Vector3 screen = engine::Camera::Main(world)->WorldToScreenPoint(point, {kWidth, kHeight});
+  return {static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(kHeight - screen.y))};
+}
+
+Vector3 NodePosition(const engine::World& world, const char* name) {
+  const engine::Object* node = world.Find(name);
+  return node != nullptr ? node->GetTransform().Position() : Vector3{};
+}
+
+// The agent's blue pixels in the picture around where they show when the agent stands at `at`.
+int AgentBlueAt(const engine::World& world, const Picture& image, Vector3 at) {
+  const auto [x, y] = PixelOf(world, at + AgentBlueOffset());
+  return PictureProbe(image).CountHue(x, y, 6, kAgentLowHue, kAgentHighHue);
+}
+
+// The game as its program runs it, but in this process: the same session in a real window with
+// fixed frames and GPU checks, so a test reads the world between frames while SDL's event queue
+// brings the keys, the mouse and the fingers.
+class WindowedGame {
+ public:
+  WindowedGame() : m_session({SIDESTEP_FIXTURES}) {
+    engine::DesktopHostDesc desc;
+    desc.width = kWidth;
+    desc.height = kHeight;
+    desc.resizable = false;
+    desc.fixedFrameDuration = kFrame;
+    desc.renderer.debugChecks = true;
+    m_host = engine::DesktopHost::Create(m_session.GetWorld(), desc);
+    if (m_host == nullptr) return;
+    m_host->SetFrameBody([this](float seconds, engine::WorldRenderer& renderer, int width, int height) {
+      m_session.Frame(seconds, renderer, width, height);
+    });
+    m_session.SetPictureSize(m_host->DrawableWidth(), m_host->DrawableHeight());
+    m_loaded = m_session.LoadLevel("BoardFixture");
+  }
+
+  bool IsReady() const { return m_host != nullptr && m_loaded; }
+  engine::World& World() { return m_session.GetWorld(); }
+  engine::DesktopHost& Host() { return *m_host; }
+
+  void RunFrames(int frames) { m_host->RunFrames(static_cast<std::uint64_t>(frames)); }
+  // Runs frames until it is the agent's turn and the agent stands still, at most `frames`.
+  void RunUntilThePlayersTurn(int frames) {
+    const game::PlayerMover& mover = *World().FindComponent<game::PlayerMover>();
+    const game::GameManager& manager = *World().FindComponent<game::GameManager>();
+    for (int i = 0; i < frames && (mover.isMoving || manager.CurrentTurn() != game::Turn::Player); ++i)
+      RunFrames(1);
+  }
+  // Runs frames until the agent's step is over (started and ended), at most `frames`.
+  void RunUntilTheStepEnds(int frames) {
+    const game::PlayerMover& mover = *World().FindComponent<game::PlayerMover>();
+    bool started = mover.isMoving;
+    for (int i = 0; i < frames && (!started || mover.isMoving); ++i) {
+      RunFrames(1);
+      started = started || mover.isMoving;
     }
   }
-  return count;
-}
+  // Runs one frame and keeps its picture in the file.
+  std::optional<Picture> RunFrameWithScreenshot(const std::string& path) {
+    m_host->RequestScreenshot(path);
+    m_host->RunFrame();
+    return Picture::ReadPng(path);
+  }
+  // Draws the frame as it stands, without stepping the world, at the quality level.
+  std::optional<Picture> RedrawAt(int quality, const std::string& path) {
+    const int before = engine::QualitySettings::GetQualityLevel();
+    engine::QualitySettings::SetQualityLevel(quality);
+    m_host->SetFrameBody([this](float, engine::WorldRenderer& renderer, int width, int height) {
+      m_session.Render(renderer, width, height);
+    });
+    std::optional<Picture> picture = RunFrameWithScreenshot(path);
+    m_host->SetFrameBody([this](float seconds, engine::WorldRenderer& renderer, int width, int height) {
+      m_session.Frame(seconds, renderer, width, height);
+    });
+    engine::QualitySettings::SetQualityLevel(before);
+    return picture;
+  }
 
-std::string ArtifactFolder() {
-  const char* folder = std::getenv("SIDESTEP_ARTIFACT_DIR");
-  if (folder != nullptr && *folder != '\0') return folder;
-  const char* tmp = std::getenv("SIDESTEP_TEST_TMP");
-  return std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/sidestep-artifacts";
-}
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static void PushKey(SDL_Scancode scancode, bool down) {
+    SDL_Event key{};
+    key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    key.key.keysym.scancode = scancode;
+    Push(key);
+  }
 
-struct GameRun {
-  int status = -1;
-  std::string output;
-  std::optional<Picture> image;
+  const engine::Transform& Agent() { return World().FindComponent<game::PlayerMover>()->GetTransform(); }
+  std::string AgentNode() {
+    const game::Node* node = World().FindComponent<game::PlayerMover>()->CurrentNode();
+    return node != nullptr ? node->GetObject().Name() : "none";
+  }
+
+ private:
+  sidestep::GameSession m_session;
+  std::unique_ptr<engine::DesktopHost> m_host;
+  bool m_loaded = false;
 };
-
-// Runs the game for a number of frames with the key script and reads its last frame.
-GameRun RunGame(int frames, const std::string& screenshot) {
-  std::filesystem::remove(screenshot);
-  const std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --size " + std::to_string(kWidth) + "x" +
-                              std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --script '" +
-                              kScript + "' --screenshot '" + screenshot + "' 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.image = Picture::ReadPng(screenshot);
-  return run;
-}
 
 class SidestepPlayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::filesystem::create_directories(ArtifactFolder());
-    before = new GameRun(RunGame(kFramesBefore, ArtifactFolder() + "/before-up.png"));
-    after = new GameRun(RunGame(kFramesAfter, ArtifactFolder() + "/after-up.png"));
+    before = new ProgramRun(RunGame(kFramesBefore, ArtifactFolder() + "/before-up.png"));
+    after = new ProgramRun(RunGame(kFramesAfter, ArtifactFolder() + "/after-up.png"));
     // The same level, dressed the same way without a window, gives the camera the game drew with.
-    sim::RegisterAllTypes();
-    engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
-    engine::DataPaths::SetDataFolder(SIDESTEP_FIXTURES);
-    engine::AnimatorControllerCache::Instance().SetDataFolder(SIDESTEP_FIXTURES);
-    world = new engine::World;
-    scenes = new engine::SceneManager(*world);
-    scenes->LoadScene("BoardFixture");
-    sidestep::BoardPresenter::Present(*world, static_cast<float>(kWidth) / kHeight);
+    session = new sidestep::GameSession({SIDESTEP_FIXTURES});
+    session->SetPictureSize(kWidth, kHeight);
+    session->LoadLevel("BoardFixture");
+    session->Step(kFrame);
   }
   static void TearDownTestSuite() {
-    delete scenes;
-    delete world;
+    delete session;
     delete before;
     delete after;
   }
 
-  // Where the agent's blue parts stand on the node: column, and row from the top.
-  static std::pair<int, int> AgentPixelAt(const std::string& nodeName) {
-    const engine::MeshData mesh = engine::BuildModel("Agent").value();
-    Vector3 sum;
-    int count = 0;
-    for (const engine::Vertex& vertex : mesh.vertices) {
-      if (vertex.tint < 1) continue;
-      sum += vertex.position;
-      ++count;
-    }
-    const Vector3 node = world->Find(nodeName)->GetTransform().Position();
-    const Vector3 screen =
-        engine::Camera::Main(*world)->WorldToScreenPoint(node + sum / static_cast<float>(count), {kWidth, kHeight});
-    return {static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(kHeight - screen.y))};
+  static int AgentBlue(const ProgramRun& run, const char* nodeName) {
+    const engine::World& world = session->GetWorld();
+    return AgentBlueAt(world, *run.image, NodePosition(world, nodeName));
   }
 
-  static int AgentBlue(const GameRun& run, const std::string& nodeName) {
-    const auto [x, y] = AgentPixelAt(nodeName);
-    return CountHue(*run.image, x, y, 6, kAgentLowHue, kAgentHighHue);
-  }
-
-  static GameRun* before;
-  static GameRun* after;
-  static engine::World* world;
-  static engine::SceneManager* scenes;
+  static ProgramRun* before;
+  static ProgramRun* after;
+  static sidestep::GameSession* session;
 };
 
-GameRun* SidestepPlayTest::before = nullptr;
-GameRun* SidestepPlayTest::after = nullptr;
-engine::World* SidestepPlayTest::world = nullptr;
-engine::SceneManager* SidestepPlayTest::scenes = nullptr;
+ProgramRun* SidestepPlayTest::before = nullptr;
+ProgramRun* SidestepPlayTest::after = nullptr;
+sidestep::GameSession* SidestepPlayTest::session = nullptr;
 
-TEST_F(SidestepPlayTest, TheGameRunsItsFramesAndSavesEachShot) {
-  for (const GameRun* run : {before, after}) {
+TEST_F(SidestepPlayTest, TheGameRunsItsFramesAndSavesEachShotWithoutGpuErrors) {
+  for (const ProgramRun* run : {before, after}) {
     EXPECT_EQ(run->status, 0) << run->output;
     ASSERT_TRUE(run->image.has_value()) << run->output;
     EXPECT_EQ(run->image->width, kWidth);
     EXPECT_EQ(run->image->height, kHeight);
+    EXPECT_NE(run->output.find("gpu errors: 0\n"), std::string::npos) << run->output;
   }
   EXPECT_NE(before->output.find("frames: " + std::to_string(kFramesBefore)), std::string::npos);
   EXPECT_NE(after->output.find("frames: " + std::to_string(kFramesAfter)), std::string::npos);
@@ -170,19 +235,20 @@ TEST_F(SidestepPlayTest, TheGameRunsItsFramesAndSavesEachShot) {
 
 TEST_F(SidestepPlayTest, TheUpArrowMovesTheAgentToTheNextNodeUpTheBoard) {
   ASSERT_TRUE(before->image.has_value() && after->image.has_value());
-  ASSERT_NE(world->Find("N01"), nullptr);
-  ASSERT_NE(world->Find("N02"), nullptr);
+  ASSERT_NE(session->GetWorld().Find("N01"), nullptr);
+  ASSERT_NE(session->GetWorld().Find("N02"), nullptr);
   // Before the key: the agent on its start node and nothing blue on the next.
-  EXPECT_GE(AgentBlue(*before, "N01"), 20);
-  EXPECT_LT(AgentBlue(*before, "N02"), 3);
+  EXPECT_GE(AgentBlue(*before, "N01"), kAgentSeen);
+  EXPECT_LT(AgentBlue(*before, "N02"), kAgentAbsent);
   // After: the other way round.
-  EXPECT_GE(AgentBlue(*after, "N02"), 20);
-  EXPECT_LT(AgentBlue(*after, "N01"), 3);
+  EXPECT_GE(AgentBlue(*after, "N02"), kAgentSeen);
+  EXPECT_LT(AgentBlue(*after, "N01"), kAgentAbsent);
 }
 
 TEST_F(SidestepPlayTest, ThePresenterDressesEveryPieceByItsRole) {
-  const auto modelOf = [](const char* name) -> std::string {
-    const engine::Object* object = world->Find(name);
+  engine::World& world = session->GetWorld();
+  const auto modelOf = [&world](const char* name) -> std::string {
+    const engine::Object* object = world.Find(name);
     if (object == nullptr) return "missing";
     for (const auto& child : object->Children()) {
       if (child->Name() != sidestep::BoardPresenter::kLookName) continue;
@@ -196,11 +262,225 @@ TEST_F(SidestepPlayTest, ThePresenterDressesEveryPieceByItsRole) {
   EXPECT_EQ(modelOf("N33"), "Goal");
   EXPECT_EQ(modelOf("N01"), "none") << "a node's disc sits on its growing geometry";
   EXPECT_EQ(modelOf("Model"), "Node");
-  EXPECT_NE(engine::Camera::Main(*world), nullptr);
+  EXPECT_NE(engine::Camera::Main(world), nullptr);
   // Presenting again adds nothing: each piece keeps its one model.
-  sidestep::BoardPresenter::Present(*world, static_cast<float>(kWidth) / kHeight);
-  EXPECT_EQ(world->Find("Agent")->Children().size(), 1u);
-  EXPECT_EQ(engine::Camera::DrawOrder(*world).size(), 1u);
+  sidestep::BoardPresenter::Present(world, static_cast<float>(kWidth) / kHeight);
+  EXPECT_EQ(world.Find("Agent")->Children().size(), 1u);
+  EXPECT_EQ(engine::Camera::DrawOrder(world).size(), 1u);
+}
+
+enum class Pointer { Mouse, Finger };
+
+// A drag's event for SDL's queue: its start (phase < 0), a motion (0) or its end (> 0), at a point
+// in window units from the top left.
+SDL_Event PointerEvent(Pointer pointer, int phase, int x, int y) {
+  SDL_Event event{};
+  if (pointer == Pointer::Finger) {
+    event.type = phase < 0 ? SDL_FINGERDOWN : phase > 0 ? SDL_FINGERUP : SDL_FINGERMOTION;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = 3;
+    event.tfinger.x = static_cast<float>(x) / kWidth;
+    event.tfinger.y = static_cast<float>(y) / kHeight;
+    return event;
+  }
+  if (phase == 0) {
+    event.type = SDL_MOUSEMOTION;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+  }
+  event.type = phase < 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = phase < 0 ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+// One scripted run of the game in this process, recorded for the tests below: the frame at rest
+// redrawn on each quality level; the Up arrow, frame by frame, with a picture halfway through the
+// step; then a mouse drag down and a finger drag up, each a step of its own.
+struct ScriptedRun {
+  struct Drag {
+    bool stepBeforeLift = false;  // the drag was recognised while still held
+    std::string nodeAfter;
+    std::optional<Picture> picture;
+  };
+
+  bool ready = false;
+  std::vector<std::optional<Picture>> qualityShots;  // by quality level
+  Vector3 agentAtRest;
+  Vector3 shadowAtRest;  // the agent's head cast along the key light onto the board
+  // Frames after the key (1: the first frame to see it) when the input saw it go down, the agent's
+  // step began, and its transform first changed; 0 for never.
+  int keySeen = 0;
+  int stepStarted = 0;
+  int transformChanged = 0;
+  float midProgress = -1;  // along the step when the middle picture was taken, 0 to 1
+  std::optional<Picture> midStep;
+  std::string nodeAfterKey;
+  Drag mouseDown;
+  Drag fingerUp;
+  int gpuErrors = -1;
+};
+
+class SidestepWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::filesystem::create_directories(ArtifactFolder());
+    game = new WindowedGame;
+    run = new ScriptedRun;
+    if (!game->IsReady()) return;
+    run->ready = true;
+    game->RunFrames(kFramesBefore);
+    RecordQualityLevels();
+    game->RunFrames(kKeyFrame - kFramesBefore);
+    RecordUpArrow();
+    run->mouseDown = RecordDrag(Pointer::Mouse, +1, "mouse-drag-down");
+    run->fingerUp = RecordDrag(Pointer::Finger, -1, "finger-drag-up");
+    run->gpuErrors = game->Host().GpuErrorCount();
+  }
+  static void TearDownTestSuite() {
+    delete run;
+    delete game;
+  }
+
+  static void RecordQualityLevels() {
+    for (int level = 0; level < engine::QualitySettings::LevelCount(); ++level) {
+      const std::string& name = engine::QualitySettings::Names()[static_cast<std::size_t>(level)];
+      run->qualityShots.push_back(game->RedrawAt(level, ArtifactFolder() + "/quality-" + name + ".png"));
+    }
+    engine::World& world = game->World();
+    run->agentAtRest = game->Agent().Position();
+    const Vector3 direction = world.FindComponent<engine::Light>()->Describe().direction.Normalized();
+    const float head = engine::BuildModel("Agent")->bounds.max.y * 0.85f;
+    run->shadowAtRest = run->agentAtRest + Vector3{0, head, 0} + direction * (head / -direction.y);
+  }
+
+  // How far along the step from N01 to N02 the agent is, 0 at the one and 1 at the other.
+  static float Progress() {
+    const Vector3 from = NodePosition(game->World(), "N01");
+    const Vector3 to = NodePosition(game->World(), "N02");
+    return engine::Dot(game->Agent().Position() - from, to - from) / (to - from).SqrLength();
+  }
+
+  static void RecordUpArrow() {
+    const Vector3 startPosition = game->Agent().Position();
+    const Quaternion startRotation = game->Agent().Rotation();
+    const game::PlayerMover& mover = *game->World().FindComponent<game::PlayerMover>();
+    WindowedGame::PushKey(SDL_SCANCODE_UP, true);
+    for (int frame = 1; frame <= 30 && run->transformChanged == 0; ++frame) {
+      game->RunFrames(1);
+      if (frame == 1) WindowedGame::PushKey(SDL_SCANCODE_UP, false);
+      if (run->keySeen == 0 && engine::Input::Of(game->World()).GetKeyDown(engine::Key::Up))
+        run->keySeen = frame;
+      if (run->stepStarted == 0 && mover.isMoving) run->stepStarted = frame;
+      const bool moved = (game->Agent().Position() - startPosition).Length() > 1e-4f;
+      const bool turned = std::abs(engine::Dot(game->Agent().Rotation(), startRotation)) < 1 - 1e-6f;
+      if (moved || turned) run->transformChanged = frame;
+    }
+    // Frames run until the next one is due to pass the middle; that one is kept as a picture.
+    float previous = Progress();
+    for (int frame = 0; frame < 90 && Progress() + (Progress() - previous) < 0.45f; ++frame) {
+      previous = Progress();
+      game->RunFrames(1);
+    }
+    run->midStep = game->RunFrameWithScreenshot(ArtifactFolder() + "/mid-step.png");
+    run->midProgress = Progress();
+    game->RunUntilTheStepEnds(kStepFrames);
+    run->nodeAfterKey = game->AgentNode();
+  }
+
+  static ScriptedRun::Drag RecordDrag(Pointer pointer, int direction, const std::string& name) {
+    constexpr int kDragStep = 25;  // window units a frame; a swipe needs 40 within 0.6 s
+    game->RunUntilThePlayersTurn(kStepFrames);
+    int y = kHeight / 2;
+    WindowedGame::Push(PointerEvent(pointer, -1, kWidth / 2, y));
+    game->RunFrames(1);
+    for (int i = 0; i < 3; ++i) {
+      y += direction * kDragStep;
+      WindowedGame::Push(PointerEvent(pointer, 0, kWidth / 2, y));
+      game->RunFrames(1);
+    }
+    // Held a little longer: the drag counts as it travels, not when it ends.
+    game->RunFrames(2);
+    ScriptedRun::Drag drag;
+    drag.stepBeforeLift = game->World().FindComponent<game::PlayerMover>()->isMoving;
+    WindowedGame::Push(PointerEvent(pointer, 1, kWidth / 2, y));
+    game->RunUntilTheStepEnds(kStepFrames);
+    drag.picture = game->RunFrameWithScreenshot(ArtifactFolder() + "/" + name + ".png");
+    drag.nodeAfter = game->AgentNode();
+    return drag;
+  }
+
+  static int AgentBlueOn(const std::optional<Picture>& picture, const char* nodeName) {
+    return AgentBlueAt(game->World(), *picture, NodePosition(game->World(), nodeName));
+  }
+
+  static WindowedGame* game;
+  static ScriptedRun* run;
+};
+
+WindowedGame* SidestepWindowTest::game = nullptr;
+ScriptedRun* SidestepWindowTest::run = nullptr;
+
+TEST_F(SidestepWindowTest, TheKeyReachesTheGameAtOnceAndTheStepFollows) {
+  ASSERT_TRUE(run->ready) << "no window or no level: is an X display (Xvfb) there?";
+  // The host hands the key to the input in the first frame. The agent reads it in the next: its
+  // turn runs before the controls raise the direction, in scene order. The motion shows at most a
+  // frame after that, as a tween moves from the frame after it starts.
+  EXPECT_EQ(run->keySeen, 1);
+  EXPECT_GE(run->stepStarted, 1);
+  EXPECT_LE(run->stepStarted, 2);
+  EXPECT_GE(run->transformChanged, run->stepStarted);
+  EXPECT_LE(run->transformChanged, run->stepStarted + 1);
+  EXPECT_EQ(run->nodeAfterKey, "N02");
+  EXPECT_EQ(run->gpuErrors, 0) << "over the whole scripted run";
+}
+
+TEST_F(SidestepWindowTest, HalfwayThroughTheStepTheAgentStandsBetweenTheNodes) {
+  ASSERT_TRUE(run->midStep.has_value());
+  ASSERT_GT(run->midProgress, 0.3f);
+  ASSERT_LT(run->midProgress, 0.7f);
+  const engine::World& world = game->World();
+  const Vector3 middle = (NodePosition(world, "N01") + NodePosition(world, "N02")) * 0.5f;
+  EXPECT_GE(AgentBlueAt(world, *run->midStep, middle), kAgentSeen);
+  EXPECT_LT(AgentBlueOn(run->midStep, "N01"), kAgentAbsent);
+  EXPECT_LT(AgentBlueOn(run->midStep, "N02"), kAgentAbsent);
+}
+
+TEST_F(SidestepWindowTest, AQuickDragOfTheMouseOrAFingerMovesTheAgentLikeAnArrowKey) {
+  ASSERT_TRUE(run->ready);
+  const struct {
+    const char* name;
+    const ScriptedRun::Drag& drag;
+    const char* to;
+    const char* from;
+  } cases[] = {{"mouse down the screen", run->mouseDown, "N01", "N02"},
+               {"finger up the screen", run->fingerUp, "N02", "N01"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.drag.stepBeforeLift);
+    EXPECT_EQ(c.drag.nodeAfter, c.to);
+    ASSERT_TRUE(c.drag.picture.has_value());
+    EXPECT_GE(AgentBlueOn(c.drag.picture, c.to), kAgentSeen);
+    EXPECT_LT(AgentBlueOn(c.drag.picture, c.from), kAgentAbsent);
+  }
+}
+
+TEST_F(SidestepWindowTest, TheSameFrameOnEachQualityLevelShadowsTheBoardUnderTheAgentOnlyOnHigh) {
+  ASSERT_EQ(run->qualityShots.size(), 3u);
+  ASSERT_EQ(engine::QualitySettings::Names().front(), "Low");
+  ASSERT_EQ(engine::QualitySettings::Names().back(), "High");
+  for (const std::optional<Picture>& shot : run->qualityShots) {
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_GE(AgentBlueAt(game->World(), *shot, run->agentAtRest), kAgentSeen);
+  }
+  const auto [sx, sy] = PixelOf(game->World(), run->shadowAtRest);
+  const float low = PictureProbe::Luminance(PictureProbe(*run->qualityShots.front()).MeanAround(sx, sy, 1));
+  const float high = PictureProbe::Luminance(PictureProbe(*run->qualityShots.back()).MeanAround(sx, sy, 1));
+  EXPECT_LT(high, low * 0.8f) << "at (" << sx << ", " << sy << ")";
 }
 
 TEST(BoardPresenterModels, EachMovementTypeHasItsEnemyModel) {
@@ -213,7 +493,8 @@ TEST(BoardPresenterModels, EachMovementTypeHasItsEnemyModel) {
       {game::MovementType::Spinner, "Spinner"},       {game::MovementType::NewSpinner, "Spinner"},
       {game::MovementType::NewSpinner360, "Spinner"}, {game::MovementType::Interceptor, "Interceptor"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sidestep::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
+  for (const auto& c : cases)
+    EXPECT_EQ(sidestep::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
 }
 
 }  // namespace

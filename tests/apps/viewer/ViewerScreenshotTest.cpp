@@ -2,15 +2,11 @@
 // its role's colour where the camera puts it, the soft shadow on "High", the label's text with
 // every glyph, and no GPU error over the run. The screenshots stay as artefacts.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "apps/viewer/BoardShowcase.h"
@@ -21,98 +17,31 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Picture.h"
+#include "tests/support/PictureProbe.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 using engine::Color;
 using engine::Picture;
 using engine::Vector3;
+using testsupport::Hsv;
+using testsupport::PictureProbe;
+using testsupport::ProgramRun;
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 constexpr int kFrames = 30;
 const char* const kLevels[] = {"Low", "Medium", "High"};
 
-struct Hsv {
-  float hue = 0;  // degrees
-  float saturation = 0;
-  float value = 0;
-};
-
-Hsv ToHsv(Color c) {
-  const float high = std::max({c.r, c.g, c.b});
-  const float low = std::min({c.r, c.g, c.b});
-  Hsv hsv;
-  hsv.value = high;
-  hsv.saturation = high > 0 ? (high - low) / high : 0;
-  if (high == low) return hsv;
-  float hue = 0;
-  if (high == c.r)
-    hue = 60 * std::fmod((c.g - c.b) / (high - low), 6.0f);
-  else if (high == c.g)
-    hue = 60 * ((c.b - c.r) / (high - low) + 2);
-  else
-    hue = 60 * ((c.r - c.g) / (high - low) + 4);
-  hsv.hue = hue < 0 ? hue + 360 : hue;
-  return hsv;
-}
-
-float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-
-// The mean colour of the (2r + 1)^2 pixels around a pixel.
-Color MeanAround(const Picture& image, int x, int y, int r) {
-  Color sum{0, 0, 0, 0};
-  int count = 0;
-  for (int dy = -r; dy <= r; ++dy) {
-    for (int dx = -r; dx <= r; ++dx) {
-      const Color c = image.At(x + dx, y + dy);
-      sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
-      ++count;
-    }
-  }
-  return {sum.r / count, sum.g / count, sum.b / count, 1};
-}
-
-// Pixels within r of (x, y) that show a clear colour with a hue in [low, high] degrees.
-int CountHue(const Picture& image, int x, int y, int r, float low, float high) {
-  int count = 0;
-  for (int dy = -r; dy <= r; ++dy) {
-    for (int dx = -r; dx <= r; ++dx) {
-      const Hsv hsv = ToHsv(image.At(x + dx, y + dy));
-      if (hsv.saturation >= 0.4f && hsv.value >= 0.25f && hsv.hue >= low && hsv.hue <= high) ++count;
-    }
-  }
-  return count;
-}
-
-struct ViewerRun {
-  int status = -1;
-  std::string output;
-  std::optional<Picture> image;
-};
-
-std::string ArtifactFolder() {
-  const char* folder = std::getenv("SIDESTEP_ARTIFACT_DIR");
-  if (folder != nullptr && *folder != '\0') return folder;
-  const char* tmp = std::getenv("SIDESTEP_TEST_TMP");
-  return std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/viewer-artifacts";
-}
-
 // Runs the viewer to the end and reads its screenshot.
-ViewerRun RunViewer(const std::string& arguments, const std::string& screenshot) {
-  std::filesystem::remove(screenshot);
-  const std::string command =
-      std::string("'") + SIDESTEP_VIEWER_PATH + "' " + arguments + " --screenshot '" + screenshot + "' 2>&1";
-  ViewerRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.image = Picture::ReadPng(screenshot);
-  return run;
+ProgramRun RunViewer(const std::string& arguments, const std::string& screenshot) {
+  return ProgramRun::Run(
+      std::string("'") + SIDESTEP_VIEWER_PATH + "' " + arguments + " --screenshot '" + screenshot + "'",
+      screenshot);
 }
+
+std::string ArtifactFolder() { return ProgramRun::ArtifactFolder("viewer-artifacts"); }
 
 // The number after "label: " in the viewer's report, or -1.
 int Reported(const std::string& output, const std::string& label) {
@@ -138,8 +67,8 @@ class ViewerScreenshotTest : public ::testing::Test {
     world = nullptr;
   }
 
-  static std::map<std::string, ViewerRun>& Runs() {
-    static std::map<std::string, ViewerRun> runs;
+  static std::map<std::string, ProgramRun>& Runs() {
+    static std::map<std::string, ProgramRun> runs;
     return runs;
   }
 
@@ -172,7 +101,7 @@ engine::World* ViewerScreenshotTest::world = nullptr;
 TEST_F(ViewerScreenshotTest, EveryQualityLevelRunsWithoutGpuErrorsOrMissingGlyphs) {
   for (const char* level : kLevels) {
     SCOPED_TRACE(level);
-    const ViewerRun& run = Runs()[level];
+    const ProgramRun& run = Runs()[level];
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Reported(run.output, "frames"), kFrames);
     EXPECT_EQ(Reported(run.output, "gpu errors"), 0) << run.output;
@@ -187,8 +116,8 @@ TEST_F(ViewerScreenshotTest, TheScreenCentreShowsTheDarkSlateBoard) {
   for (const char* level : kLevels) {
     SCOPED_TRACE(level);
     ASSERT_TRUE(Runs()[level].image.has_value());
-    const Color centre = MeanAround(*Runs()[level].image, kWidth / 2, kHeight / 2, 3);
-    const Hsv hsv = ToHsv(centre);
+    const Color centre = PictureProbe(*Runs()[level].image).MeanAround(kWidth / 2, kHeight / 2, 3);
+    const Hsv hsv = PictureProbe::ToHsv(centre);
     EXPECT_LT(hsv.saturation, 0.4f);
     EXPECT_GT(hsv.value, 0.08f) << "lit, not the void";
     EXPECT_LT(hsv.value, 0.4f);
@@ -212,7 +141,7 @@ TEST_F(ViewerScreenshotTest, EachPieceShowsItsRolesColourWhereTheCameraPutsIt) {
     for (const Role& role : roles) {
       SCOPED_TRACE(std::string(level) + " " + role.piece);
       const auto [x, y] = Pixel(RoleColouredCentre(role.piece));
-      EXPECT_GE(CountHue(*Runs()[level].image, x, y, 6, role.lowHue, role.highHue), 8);
+      EXPECT_GE(PictureProbe(*Runs()[level].image).CountHue(x, y, 6, role.lowHue, role.highHue), 8);
     }
   }
 }
@@ -226,15 +155,15 @@ TEST_F(ViewerScreenshotTest, HighCastsTheGuardsShadowWhereLowDrawsNone) {
       viewer::BoardShowcase::kGuardNode + Vector3{0, head, 0} + direction * (head / -direction.y);
   // Open board well away from every piece and its shadow.
   const Vector3 open{1.6f, 0, -5.1f};
-  const Picture& low = *Runs()["Low"].image;
-  const Picture& high = *Runs()["High"].image;
+  const PictureProbe low(*Runs()["Low"].image);
+  const PictureProbe high(*Runs()["High"].image);
   const auto [sx, sy] = Pixel(shadow);
   const auto [ox, oy] = Pixel(open);
-  const float shadowLow = Luminance(MeanAround(low, sx, sy, 1));
-  const float shadowHigh = Luminance(MeanAround(high, sx, sy, 1));
+  const float shadowLow = PictureProbe::Luminance(low.MeanAround(sx, sy, 1));
+  const float shadowHigh = PictureProbe::Luminance(high.MeanAround(sx, sy, 1));
   EXPECT_LT(shadowHigh, shadowLow * 0.8f) << "at (" << sx << ", " << sy << ")";
-  const float openLow = Luminance(MeanAround(low, ox, oy, 1));
-  const float openHigh = Luminance(MeanAround(high, ox, oy, 1));
+  const float openLow = PictureProbe::Luminance(low.MeanAround(ox, oy, 1));
+  const float openHigh = PictureProbe::Luminance(high.MeanAround(ox, oy, 1));
   EXPECT_NEAR(openHigh, openLow, openLow * 0.15f) << "in the open the levels look alike";
 }
 
@@ -246,7 +175,7 @@ TEST_F(ViewerScreenshotTest, TheLabelDrawsItsTitleAndItsLineInFull) {
   for (int y = 0; y < kHeight / 6; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const Color c = image.At(x, y);
-      const Hsv hsv = ToHsv(c);
+      const Hsv hsv = PictureProbe::ToHsv(c);
       if (hsv.saturation < 0.1f && hsv.value > 0.85f) ++white;
       if (hsv.saturation > 0.4f && hsv.value > 0.6f && hsv.hue > 190 && hsv.hue < 215) ++sky;
     }
@@ -254,7 +183,7 @@ TEST_F(ViewerScreenshotTest, TheLabelDrawsItsTitleAndItsLineInFull) {
   EXPECT_GT(white, 300);
   EXPECT_GT(sky, 300);
   // Text the font cannot draw is counted, so a clean count above means something.
-  const ViewerRun cjk =
+  const ProgramRun cjk =
       RunViewer("--size 360x640 --frames 2 --label '日本'", ArtifactFolder() + "/label-missing.png");
   EXPECT_EQ(cjk.status, 0);
   EXPECT_EQ(Reported(cjk.output, "missing glyphs"), 2);

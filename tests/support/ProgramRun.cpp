@@ -1,0 +1,34 @@
+// A program run through the shell, and the tests' artefact folder.
+#include "tests/support/ProgramRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace testsupport {
+
+ProgramRun ProgramRun::Run(const std::string& command, const std::string& screenshot) {
+  std::error_code error;
+  std::filesystem::remove(screenshot, error);
+  ProgramRun run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.image = engine::Picture::ReadPng(screenshot);
+  return run;
+}
+
+std::string ProgramRun::ArtifactFolder(std::string_view fallback) {
+  const char* folder = std::getenv("SIDESTEP_ARTIFACT_DIR");
+  if (folder != nullptr && *folder != '\0') return folder;
+  const char* tmp = std::getenv("SIDESTEP_TEST_TMP");
+  return std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" + std::string(fallback);
+}
+
+}  // namespace testsupport
