@@ -9,25 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "apps/sidestep/BoardPresenter.h"
-#include "apps/sim/TypeSetup.h"
-#include "engine/anim/AnimatorControllerCache.h"
+#include "apps/sidestep/GameSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Value.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/math/MathUtil.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/prefs/LocalStorage.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/WebPreferenceStore.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/scene/DataPaths.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UiSystem.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
@@ -44,6 +36,11 @@ EM_JS(void, sidestep_expose_state, (), {
       _free(text);
     }
   };
+});
+
+// The page's message for a browser that offers WebGL2 on paper but gives the game no context.
+EM_JS(void, sidestep_show_failure, (), {
+  if (window.sidestepFail) window.sidestepFail("Sidestep could not start WebGL 2 in this browser. Try a current Chrome, Firefox or Safari.");
 });
 
 // Tells the page that the first frame is drawn, once.
@@ -70,10 +67,6 @@ void Configure() {
       emscripten_log(EM_LOG_CONSOLE, "%s", line.text.c_str());
     }
   });
-  sim::RegisterAllTypes();
-  engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
-  engine::DataPaths::SetDataFolder(kDataFolder);
-  engine::AnimatorControllerCache::Instance().SetDataFolder(kDataFolder);
   engine::Preferences::Use(engine::WebPreferenceStore::Open(
       {std::make_unique<engine::LocalStorage>(), [](std::string_view line) { engine::Log::Warning(line); }}));
 }
@@ -122,17 +115,19 @@ EMSCRIPTEN_KEEPALIVE void sidestep_set_option(const char* key, int value) {
 
 int main() {
   Configure();
-  engine::World world;
-  engine::SceneManager scenes(world);
-  engine::Input::Of(world);
-  engine::InstallUi(world);
-  std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(world);
-  if (host == nullptr) return 1;
-  const float aspect = static_cast<float>(host->DrawableWidth()) / static_cast<float>(host->DrawableHeight());
-  sidestep::BoardPresenter::Install(world, aspect);
-  if (!scenes.LoadScene(kLevel)) return 1;
+  sidestep::GameSession session({kDataFolder});
+  std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(session.GetWorld());
+  if (host == nullptr) {
+    sidestep_show_failure();
+    return 1;
+  }
+  host->SetFrameBody([&session](float seconds, engine::WorldRenderer& renderer, int width, int height) {
+    session.Frame(seconds, renderer, width, height);
+  });
+  session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
+  if (!session.LoadLevel(kLevel)) return 1;
   engine::Log::Info("Sidestep: level ", kLevel, ", canvas ", host->DrawableWidth(), " x ", host->DrawableHeight());
-  g_world = &world;
+  g_world = &session.GetWorld();
   g_host = host.get();
   sidestep_expose_state();
   host->SetAfterFrame([](engine::WebHost& drawn) {

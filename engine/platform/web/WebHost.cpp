@@ -228,8 +228,12 @@ void WebHost::RunFrame() {
   const double now = emscripten_get_now();
   const auto duration = static_cast<float>((now - m_lastFrameMs) / 1000.0);
   m_lastFrameMs = now;
-  m_world.Step(duration);
-  if (m_renderer != nullptr) {
+  if (m_renderer == nullptr) {
+    m_world.Step(duration);
+  } else if (m_frameBody) {
+    m_frameBody(duration, *m_worldRenderer, m_width, m_height);
+  } else {
+    m_world.Step(duration);
     m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
     m_worldRenderer->Render(m_width, m_height);
   }

@@ -29,9 +29,12 @@ struct WebHostDesc {
 
 class WebHost {
  public:
-  // Called once per frame drawn, and again whenever the renderer is made anew (after a lost
-  // context), so the caller can add its interface sources to the new world renderer.
+  // Called after each frame, and whenever the renderer is made anew (after a lost context), so the
+  // caller can add its interface sources to the new world renderer.
   using FrameCallback = std::function<void(WebHost& host)>;
+  // What one frame does with its duration, the renderer and the drawable size; empty: the world's
+  // step, then drawing it.
+  using FrameBody = std::function<void(float seconds, WorldRenderer& renderer, int width, int height)>;
 
   // Opens a WebGL2 context on the canvas and the renderer for the world; none, with a log line,
   // when the browser has no WebGL2 or the shaders fail.
@@ -45,6 +48,8 @@ class WebHost {
   WorldRenderer* GetWorldRenderer() { return m_worldRenderer.get(); }
   // Called after the renderer is made (at once, and after each restored context).
   void SetRendererReady(FrameCallback ready);
+  // While the context is lost the world only steps: the game goes on, nothing is drawn.
+  void SetFrameBody(FrameBody body) { m_frameBody = std::move(body); }
   // Called after each frame.
   void SetAfterFrame(FrameCallback afterFrame) { m_afterFrame = std::move(afterFrame); }
 
@@ -89,6 +94,7 @@ class WebHost {
   std::unique_ptr<Renderer> m_renderer;
   std::unique_ptr<WorldRenderer> m_worldRenderer;
   std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
+  FrameBody m_frameBody;
   FrameCallback m_rendererReady;
   FrameCallback m_afterFrame;
   std::uint64_t m_frames = 0;
