@@ -13,6 +13,8 @@
 #include "apps/common/HostOptions.h"
 #include "apps/sidestep/GameSession.h"
 #include "apps/sidestep/KeyScript.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
       engine::MemoryPreferenceStoreDesc{[](std::string_view line) { engine::Log::Warning(line); }}));
 
   sidestep::GameSession session({options.data});
+  // Sound through OpenAL, clips from the data folder; without an audio device the game plays on
+  // in silence after one log line.
+  engine::Audio::Of(session.GetWorld()).Clips().SetFolder(options.data);
+  engine::OpenAlAudioBackend::Install(session.GetWorld());
   engine::DesktopHostDesc desc;
   desc.title = "Sidestep";
   desc.width = options.host.Width();

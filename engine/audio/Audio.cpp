@@ -35,6 +35,8 @@ Audio::Audio(World& world) : m_world(world) {
   auto silent = std::make_unique<SilentAudioBackend>();
   m_silent = silent.get();
   m_backend = std::move(silent);
+  // A backend may keep something per clip (OpenAL's buffers): it lets go before the clip goes.
+  m_clips.SetUnloadHook([this](const AudioClip& clip) { m_backend->Unload(clip); });
 }
 
 Audio::~Audio() { Audios().erase(&m_world); }

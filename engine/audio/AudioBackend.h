@@ -31,6 +31,8 @@ class AudioBackend {
   virtual void SetLoop(const AudioSource& source, bool loop) = 0;
   // The source is going away: whatever was kept for it can go.
   virtual void Forget(const AudioSource& source) = 0;
+  // The clip is about to be dropped: whatever was made from it goes, and sounds of it stop.
+  virtual void Unload(const AudioClip& clip) = 0;
   // The gain over every sound, 0..1.
   virtual void SetMasterVolume(float volume) = 0;
   // Where the listener stands and faces.

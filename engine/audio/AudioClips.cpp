@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/VorbisReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 
@@ -32,8 +33,16 @@ const AudioClip& AudioClips::Load(const AssetRef<AudioClipAsset>& asset) {
 }
 
 void AudioClips::Put(AudioClip clip) {
-  std::string path = clip.path;
-  m_clips[path] = std::make_unique<AudioClip>(std::move(clip));
+  std::unique_ptr<AudioClip>& slot = m_clips[clip.path];
+  if (slot && m_unloadHook) m_unloadHook(*slot);
+  slot = std::make_unique<AudioClip>(std::move(clip));
+}
+
+void AudioClips::Clear() {
+  if (m_unloadHook) {
+    for (const auto& entry : m_clips) m_unloadHook(*entry.second);
+  }
+  m_clips.clear();
 }
 
 std::unique_ptr<AudioClip> AudioClips::Read(const std::string& path) const {
@@ -44,11 +53,8 @@ std::unique_ptr<AudioClip> AudioClips::Read(const std::string& path) const {
   if (path.empty()) {
     error = "no path given";
   } else if (ReadFile(m_folder / path, bytes, error)) {
-    if (bytes.compare(0, 4, "OggS") == 0) {
-      error = "Ogg Vorbis clips are not read yet";
-    } else if (WavReader::Decode(bytes, *clip, error)) {
-      return clip;
-    }
+    const bool ogg = bytes.compare(0, 4, "OggS") == 0;
+    if (ogg ? VorbisReader::Decode(bytes, *clip, error) : WavReader::Decode(bytes, *clip, error)) return clip;
   }
   Log::Warning("Cannot load audio clip \"", path, "\": ", error, "; it plays as silence");
   AudioClip silence;

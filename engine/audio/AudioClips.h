@@ -1,8 +1,9 @@
-// The loaded audio clips, one per asset path, read from the data folder on first use. A clip that
-// cannot be read is logged once and plays as silence of length 0.
+// The loaded audio clips, one per asset path, read from the data folder on first use (WAVE or Ogg
+// Vorbis files). A clip that cannot be read is logged once and plays as silence of length 0.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,13 +25,16 @@ class AudioClips {
   void Put(AudioClip clip);
   bool IsLoaded(const std::string& path) const { return m_clips.count(path) != 0; }
   // Drops every clip; clips handed out before must no longer be used.
-  void Clear() { m_clips.clear(); }
+  void Clear();
+  // Told of each clip just before it is dropped (replaced or cleared), while it is still whole.
+  void SetUnloadHook(std::function<void(const AudioClip&)> hook) { m_unloadHook = std::move(hook); }
 
  private:
   std::unique_ptr<AudioClip> Read(const std::string& path) const;
 
   std::filesystem::path m_folder;
   std::unordered_map<std::string, std::unique_ptr<AudioClip>> m_clips;  // by asset path
+  std::function<void(const AudioClip&)> m_unloadHook;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ class SilentAudioBackend : public AudioBackend {
   void SetVolume(const AudioSource&, float) override {}
   void SetLoop(const AudioSource&, bool) override {}
   void Forget(const AudioSource&) override {}
+  void Unload(const AudioClip&) override {}
   void SetMasterVolume(float volume) override { m_masterVolume = volume; }
   void SetListener(const Vector3& position, const Quaternion& rotation) override;
 

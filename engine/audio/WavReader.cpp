@@ -47,14 +47,21 @@ bool ReadFormat(std::string_view chunk, Format& format, std::string& error) {
   }
   if (format.channels == 0) return error = "it has no channels", false;
   if (format.sampleRate == 0) return error = "its sample rate is 0", false;
-  const bool pcm16 = format.tag == kFormatPcm && format.bitsPerSample == 16;
+  const bool pcm = format.tag == kFormatPcm && (format.bitsPerSample == 8 || format.bitsPerSample == 16);
   const bool float32 = format.tag == kFormatFloat && format.bitsPerSample == 32;
-  if (!pcm16 && !float32) {
+  if (!pcm && !float32) {
     return error = "its samples are format " + std::to_string(format.tag) + " with " +
-                   std::to_string(format.bitsPerSample) + " bits (16-bit PCM or 32-bit float expected)",
+                   std::to_string(format.bitsPerSample) + " bits (8- or 16-bit PCM or 32-bit float expected)",
            false;
   }
   return true;
+}
+
+float SampleAt(std::string_view data, size_t at, const Format& format) {
+  if (format.tag == kFormatFloat) return FloatOf(U32(data, at));
+  // 8-bit samples are unsigned, centred on 128; 16-bit ones are signed.
+  if (format.bitsPerSample == 8) return (static_cast<uint8_t>(data[at]) - 128) / 128.0f;
+  return static_cast<int16_t>(U16(data, at)) / 32768.0f;
 }
 
 void ReadSamples(std::string_view data, const Format& format, AudioClip& clip) {
@@ -64,8 +71,7 @@ void ReadSamples(std::string_view data, const Format& format, AudioClip& clip) {
   clip.samples.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = i * bytesPerSample;
-    clip.samples[i] = format.tag == kFormatPcm ? static_cast<int16_t>(U16(data, at)) / 32768.0f
-                                               : FloatOf(U32(data, at));
+    clip.samples[i] = SampleAt(data, at, format);
   }
 }
 

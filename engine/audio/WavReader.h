@@ -1,4 +1,4 @@
-// Decodes RIFF WAVE files: PCM 16-bit and IEEE float 32-bit samples (plain or in the extensible
+// Decodes RIFF WAVE files: PCM 8- and 16-bit and IEEE float 32-bit samples (plain or in the extensible
 // format header), any number of channels.
 #pragma once
 

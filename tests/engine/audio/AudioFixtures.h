@@ -110,6 +110,7 @@ class MockAudioBackend : public engine::AudioBackend {
   MOCK_METHOD(void, SetVolume, (Source, float), (override));
   MOCK_METHOD(void, SetLoop, (Source, bool), (override));
   MOCK_METHOD(void, Forget, (Source), (override));
+  MOCK_METHOD(void, Unload, (Clip), (override));
   MOCK_METHOD(void, SetMasterVolume, (float), (override));
   MOCK_METHOD(void, SetListener, (const engine::Vector3&, const engine::Quaternion&), (override));
 };

@@ -15,7 +15,7 @@ using engine::WavReader;
 using testing::ElementsAre;
 using testing::FloatEq;
 
-TEST(WavReaderTest, Pcm16AndFloat32FilesDecodeToTheirSamples) {
+TEST(WavReaderTest, Pcm8Pcm16AndFloat32FilesDecodeToTheirSamples) {
   AudioClip mono;
   std::string error;
   const std::string pcm = WaveBytes().Format(1, 1, 8000, 16).Pcm16({0, 16384, -32768, 32767, -8192}).File();
@@ -31,6 +31,14 @@ TEST(WavReaderTest, Pcm16AndFloat32FilesDecodeToTheirSamples) {
   EXPECT_EQ(stereo.channels, 2);
   EXPECT_EQ(stereo.FrameCount(), 2u);
   EXPECT_THAT(stereo.samples, ElementsAre(0.25f, -0.25f, 1.0f, -1.0f));
+
+  // 8-bit samples are unsigned around 128.
+  AudioClip bytes;
+  const std::string pcm8 = WaveBytes().Format(1, 2, 11025, 8).Chunk("data", std::string("\x80\xFF\x00\xC0", 4)).File();
+  ASSERT_TRUE(WavReader::Decode(pcm8, bytes, error)) << error;
+  EXPECT_EQ(bytes.channels, 2);
+  EXPECT_EQ(bytes.sampleRate, 11025);
+  EXPECT_THAT(bytes.samples, ElementsAre(0.0f, 127 / 128.0f, -1.0f, 0.5f));
 }
 
 TEST(WavReaderTest, ExtensibleHeadersOddChunksAndAWrongRiffSizeAreRead) {
@@ -77,10 +85,10 @@ TEST(WavReaderTest, FilesItCannotReadAreRefusedWithTheReason) {
       {WaveBytes().Chunk("fmt ", "short").Pcm16({1}).File(), "its format chunk is too short"},
       {WaveBytes().Format(1, 0, 100, 16).Pcm16({1}).File(), "it has no channels"},
       {WaveBytes().Format(1, 1, 0, 16).Pcm16({1}).File(), "its sample rate is 0"},
-      {WaveBytes().Format(1, 1, 100, 8).Pcm16({1}).File(),
-       "its samples are format 1 with 8 bits (16-bit PCM or 32-bit float expected)"},
+      {WaveBytes().Format(1, 1, 100, 24).Pcm16({1}).File(),
+       "its samples are format 1 with 24 bits (8- or 16-bit PCM or 32-bit float expected)"},
       {WaveBytes().Format(3, 1, 100, 64).Pcm16({1}).File(),
-       "its samples are format 3 with 64 bits (16-bit PCM or 32-bit float expected)"},
+       "its samples are format 3 with 64 bits (8- or 16-bit PCM or 32-bit float expected)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -128,7 +136,7 @@ TEST_F(AudioClipsTest, AnUnreadableClipLogsOneLineAndIsSilence) {
       ElementsAre(
           "Cannot load audio clip \"missing.wav\": no such file; it plays as silence",
           "Cannot load audio clip \"broken.wav\": it has no format chunk; it plays as silence",
-          "Cannot load audio clip \"music.ogg\": Ogg Vorbis clips are not read yet; it plays as silence",
+          "Cannot load audio clip \"music.ogg\": it is not an Ogg Vorbis stream (stb_vorbis error 34); it plays as silence",
           "Cannot load audio clip \"folder.wav\": no such file; it plays as silence",
           "Cannot load audio clip \"\": no path given; it plays as silence"));
 }
