@@ -10,6 +10,8 @@
 #include <string>
 
 #include "apps/sidestep/GameSession.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -121,6 +123,10 @@ int main() {
     sidestep_show_failure();
     return 1;
   }
+  // Sound through emscripten's OpenAL on Web Audio, opened after the host so the host can start it
+  // on the first touch or key; without it the game plays on in silence after one log line.
+  engine::Audio::Of(session.GetWorld()).Clips().SetFolder(kDataFolder);
+  engine::OpenAlAudioBackend::Install(session.GetWorld());
   host->SetFrameBody([&session](float seconds, engine::WorldRenderer& renderer, int width, int height) {
     session.Frame(seconds, renderer, width, height);
   });

@@ -245,6 +245,26 @@ async function main() {
   assert.ok(up.blueAfter.y < up.blueBefore.y - 20, `${step}: the agent's blue did not move up the screen`);
   await assertPageStill(phone.page);
 
+  step = "sound";
+  // The first touch started the sound; a hidden page silences it and keeps the game as it was.
+  const sound = () => phone.page.evaluate(() => (window.sidestepAudioContexts || []).map((c) => c.state));
+  await phone.page.waitForFunction(() => (window.sidestepAudioContexts || []).some((c) => c.state === "running"),
+                                   null, { timeout: 5000 });
+  assert.ok((await sound()).length > 0 && (await sound()).every((s) => s === "running"), `${step}: ${await sound()}`);
+  const setHidden = (hidden) => phone.page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const beforeHiding = await state(phone.page);
+  await setHidden(true);
+  await phone.page.waitForFunction(() => window.sidestepAudioContexts.every((c) => c.state === "suspended"), null,
+                                   { timeout: 5000 });
+  await setHidden(false);
+  await phone.page.waitForFunction(() => window.sidestepAudioContexts.every((c) => c.state === "running"), null,
+                                   { timeout: 5000 });
+  assert.deepEqual((await state(phone.page)).agent, beforeHiding.agent, `${step}: the game changed while hidden`);
+
   step = "landscape swipe";
   await phone.page.setViewportSize(kLandscape);
   await phone.page.waitForFunction(() => window.sidestep.state().width === 844 * 3, null, { timeout: 5000 });
