@@ -337,6 +337,15 @@ async function main() {
   assert.deepEqual(broken.warnings.filter((line) => line.startsWith("Preferences:")), [kStorageFailure],
                    `${step}: not exactly one line about the storage`);
   await broken.context.close();
+
+  step = "no WebGL2";
+  const old = await newPhone(browser, { serviceWorkers: "block" });
+  await old.context.addInitScript(() => { delete window.WebGL2RenderingContext; });
+  await old.page.goto(url);
+  await old.page.waitForSelector("#message", { state: "visible", timeout: 10000 });
+  assert.match(await old.page.textContent("#message"), /needs WebGL 2/, `${step}: no clear message`);
+  assert.equal(await old.page.evaluate(() => window.sidestep), undefined, `${step}: the program started anyway`);
+  await old.context.close();
   await server.stop();
 
   await browser.close();
