@@ -2,8 +2,8 @@
 // (index.html) loads this program with its packed data, which it reads from /data.
 //
 // For the page's own tests the program also answers window.sidestep.state() (the frame count,
-// the canvas, the agent's board node and whether it is moving or has had its turn) and window.sidestep.setOption(key, value), which stores an
-// int preference as a menu of the game would.
+// the canvas, the agent's board node and whether it is moving or has had its turn) and
+// window.sidestep.setOption(key, value), which stores an int preference as a menu of the game would.
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -27,6 +27,8 @@
 #include "game/board/PlayerManager.h"
 #include "game/board/PlayerMover.h"
 
+// The JavaScript below keeps its own layout.
+// clang-format off
 EM_JS(void, sidestep_expose_state, (), {
   window.sidestep = {
     state: function() { return JSON.parse(UTF8ToString(_sidestep_state())); },
@@ -49,15 +51,16 @@ EM_JS(void, sidestep_show_failure, (), {
 EM_JS(void, sidestep_first_frame, (), {
   if (window.sidestepFirstFrame) window.sidestepFirstFrame();
 });
+// clang-format on
 
 namespace {
 
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kLevel = "BoardFixture";
 
-engine::World* g_world = nullptr;     // main's, alive for the page's lifetime
-engine::WebHost* g_host = nullptr;    // main's, alive for the page's lifetime
-std::string g_state;                  // the last answer of sidestep_state, kept for JavaScript to read
+engine::World* g_world = nullptr;   // main's, alive for the page's lifetime
+engine::WebHost* g_host = nullptr;  // main's, alive for the page's lifetime
+std::string g_state;                // the last answer of sidestep_state, kept for JavaScript to read
 
 void Configure() {
   engine::Log::SetCapture(false);
@@ -132,7 +135,8 @@ int main() {
   });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
   if (!session.LoadLevel(kLevel)) return 1;
-  engine::Log::Info("Sidestep: level ", kLevel, ", canvas ", host->DrawableWidth(), " x ", host->DrawableHeight());
+  engine::Log::Info("Sidestep: level ", kLevel, ", canvas ", host->DrawableWidth(), " x ",
+                    host->DrawableHeight());
   g_world = &session.GetWorld();
   g_host = host.get();
   sidestep_expose_state();

@@ -15,7 +15,8 @@ class BrowserStorage {
   virtual ~BrowserStorage() = default;
 
   // Every entry whose key starts with prefix, or none when the storage cannot be read.
-  virtual std::optional<std::vector<std::pair<std::string, std::string>>> Entries(std::string_view prefix) const = 0;
+  virtual std::optional<std::vector<std::pair<std::string, std::string>>> Entries(
+      std::string_view prefix) const = 0;
   // Stores value under key, synchronously; false when the storage refused.
   virtual bool Set(std::string_view key, std::string_view value) = 0;
   // Removes key; false when the storage refused.

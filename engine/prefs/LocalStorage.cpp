@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+// The JavaScript below keeps its own layout.
+// clang-format off
 // The store escapes control characters in what it writes, so a line feed can separate the parts
 // of the one text that carries every entry: key, value, key, value... A line feed that something
 // else stored is sent escaped the same way.
@@ -56,6 +58,7 @@ EM_JS(void, sidestep_storage_persist, (), {
   } catch (e) {
   }
 });
+// clang-format on
 
 namespace {
 
@@ -69,7 +72,8 @@ int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
 namespace engine {
 
-std::optional<std::vector<std::pair<std::string, std::string>>> LocalStorage::Entries(std::string_view prefix) const {
+std::optional<std::vector<std::pair<std::string, std::string>>> LocalStorage::Entries(
+    std::string_view prefix) const {
   const std::string prefixText(prefix);
   const std::unique_ptr<char, FreeText> joined(sidestep_storage_entries(prefixText.c_str(), Length(prefix)));
   if (joined == nullptr) return std::nullopt;

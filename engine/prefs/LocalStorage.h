@@ -8,7 +8,8 @@ namespace engine {
 
 class LocalStorage final : public BrowserStorage {
  public:
-  std::optional<std::vector<std::pair<std::string, std::string>>> Entries(std::string_view prefix) const override;
+  std::optional<std::vector<std::pair<std::string, std::string>>> Entries(
+      std::string_view prefix) const override;
   bool Set(std::string_view key, std::string_view value) override;
   bool Remove(std::string_view key) override;
   // navigator.storage.persist(), where the browser has it.

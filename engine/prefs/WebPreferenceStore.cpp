@@ -117,7 +117,9 @@ std::unique_ptr<PreferenceStore> WebPreferenceStore::Open(WebPreferenceStoreDesc
       return store;
     }
   }
-  warn("Preferences: the browser's storage cannot be used; this session's preferences are kept in memory only");
+  warn(
+      "Preferences: the browser's storage cannot be used; this session's preferences are kept in memory "
+      "only");
   return std::make_unique<MemoryPreferenceStore>(MemoryPreferenceStoreDesc{std::move(warn)});
 }
 
@@ -128,7 +130,8 @@ bool WebPreferenceStore::Load() {
   const auto entries = m_storage->Entries(kKeyPrefix);
   if (!entries) return false;
   for (const auto& [storedKey, storedValue] : *entries) {
-    const std::optional<std::string> key = DecodeStorageText(std::string_view(storedKey).substr(kKeyPrefix.size()));
+    const std::optional<std::string> key =
+        DecodeStorageText(std::string_view(storedKey).substr(kKeyPrefix.size()));
     const std::optional<std::string> text = DecodeStorageText(storedValue);
     std::optional<PreferenceValue> value = text ? DecodePreference(*text) : std::nullopt;
     if (!key || !value) {
@@ -172,7 +175,8 @@ std::optional<PreferenceValue> WebPreferenceStore::ReadValue(std::string_view ke
 
 void WebPreferenceStore::WriteValue(std::string_view key, const PreferenceValue& value) {
   m_values.insert_or_assign(std::string(key), value);
-  if (!m_storage->Set(StorageKey(key), EncodeStorageText(EncodePreference(value)))) StorageRefused("write", key);
+  if (!m_storage->Set(StorageKey(key), EncodeStorageText(EncodePreference(value))))
+    StorageRefused("write", key);
 }
 
 void WebPreferenceStore::StorageRefused(std::string_view action, std::string_view key) {

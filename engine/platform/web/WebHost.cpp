@@ -16,6 +16,8 @@
 #include "engine/platform/web/WebPlatformBackend.h"
 #include "engine/render/GlesRenderBackend.h"
 
+// The JavaScript below keeps its own layout.
+// clang-format off
 // Every audio context the page makes is kept in a list, whatever makes it (the OpenAL backend
 // does), so the host can resume them on a touch or key and suspend them while the page is hidden.
 EM_JS(void, sidestep_track_audio_contexts, (), {
@@ -49,6 +51,7 @@ EM_JS(void, sidestep_set_cursor_visible, (const char* selector, int visible), {
 EM_JS(void, sidestep_exit_full_screen, (), {
   if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
 });
+// clang-format on
 
 namespace {
 
@@ -80,8 +83,9 @@ struct WebHostEvents {
     for (int i = 0; i < event->numTouches; ++i) {
       const EmscriptenTouchPoint& point = event->touches[i];
       if (!point.isChanged) continue;
-      input.QueueTouch(static_cast<int>(point.identifier), PhaseOf(type),
-                       host.ToInputPixels(static_cast<double>(point.targetX), static_cast<double>(point.targetY)));
+      input.QueueTouch(
+          static_cast<int>(point.identifier), PhaseOf(type),
+          host.ToInputPixels(static_cast<double>(point.targetX), static_cast<double>(point.targetY)));
     }
     // Taken: the page neither scrolls nor zooms, and no mouse events are made up from the touch.
     return EM_TRUE;
@@ -95,8 +99,9 @@ struct WebHostEvents {
       if (host.m_mouseDown) sidestep_set_audio_running(1);
     }
     Input::Of(host.m_world)
-        .QueuePointer(host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
-                      host.m_mouseDown);
+        .QueuePointer(
+            host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
+            host.m_mouseDown);
     return EM_TRUE;
   }
 
@@ -202,7 +207,6 @@ bool WebHost::MakeRenderer() {
   if (backend == nullptr) return false;
   m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
   m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
-  if (m_rendererReady) m_rendererReady(*this);
   return true;
 }
 
@@ -210,11 +214,6 @@ void WebHost::DropRenderer() {
   // The GPU objects went with the context; their handles are let go without drawing anything.
   m_worldRenderer.reset();
   m_renderer.reset();
-}
-
-void WebHost::SetRendererReady(FrameCallback ready) {
-  m_rendererReady = std::move(ready);
-  if (m_rendererReady && m_renderer != nullptr) m_rendererReady(*this);
 }
 
 void WebHost::Run() {

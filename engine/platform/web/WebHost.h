@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/render/RenderDesc.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -29,8 +29,7 @@ struct WebHostDesc {
 
 class WebHost {
  public:
-  // Called after each frame, and whenever the renderer is made anew (after a lost context), so the
-  // caller can add its interface sources to the new world renderer.
+  // Called after each frame.
   using FrameCallback = std::function<void(WebHost& host)>;
   // What one frame does with its duration, the renderer and the drawable size; empty: the world's
   // step, then drawing it.
@@ -46,11 +45,8 @@ class WebHost {
   // The renderer of the current context; none while the context is lost.
   Renderer* GetRenderer() { return m_renderer.get(); }
   WorldRenderer* GetWorldRenderer() { return m_worldRenderer.get(); }
-  // Called after the renderer is made (at once, and after each restored context).
-  void SetRendererReady(FrameCallback ready);
   // While the context is lost the world only steps: the game goes on, nothing is drawn.
   void SetFrameBody(FrameBody body) { m_frameBody = std::move(body); }
-  // Called after each frame.
   void SetAfterFrame(FrameCallback afterFrame) { m_afterFrame = std::move(afterFrame); }
 
   // Hands the loop to the browser: one frame per animation frame from now on. Does not return:
@@ -95,7 +91,6 @@ class WebHost {
   std::unique_ptr<WorldRenderer> m_worldRenderer;
   std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
   FrameBody m_frameBody;
-  FrameCallback m_rendererReady;
   FrameCallback m_afterFrame;
   std::uint64_t m_frames = 0;
   double m_lastFrameMs = 0;

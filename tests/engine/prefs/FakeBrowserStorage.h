@@ -21,7 +21,8 @@ class FakeBrowserStorage final : public BrowserStorage {
  public:
   explicit FakeBrowserStorage(FakeSite& site) : m_site(site) {}
 
-  std::optional<std::vector<std::pair<std::string, std::string>>> Entries(std::string_view prefix) const override {
+  std::optional<std::vector<std::pair<std::string, std::string>>> Entries(
+      std::string_view prefix) const override {
     if (m_site.refuseReads) return std::nullopt;
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& entry : m_site.entries) {
@@ -42,7 +43,9 @@ class FakeBrowserStorage final : public BrowserStorage {
   void RequestPersistence() override { ++m_site.persistenceRequests; }
 
  private:
-  static std::string AsJavaScriptText(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+  static std::string AsJavaScriptText(std::string_view text) {
+    return std::string(text.substr(0, text.find('\0')));
+  }
 
   FakeSite& m_site;  // not owned: the test's, outliving the store
 };

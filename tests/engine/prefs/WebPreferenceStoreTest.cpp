@@ -38,7 +38,9 @@ PreferenceValue ReadAs(const PreferenceStore& store, std::string_view key, const
   return store.GetString(key, "default");
 }
 
-bool IsWebStore(const PreferenceStore& store) { return dynamic_cast<const WebPreferenceStore*>(&store) != nullptr; }
+bool IsWebStore(const PreferenceStore& store) {
+  return dynamic_cast<const WebPreferenceStore*>(&store) != nullptr;
+}
 
 TEST(WebPreferenceStore, EveryWriteIsInTheStorageWhenTheCallReturnsAndReadsBackAfterAReload) {
   FakeSite site;
@@ -114,7 +116,8 @@ TEST(WebPreferenceStore, AStorageThatCannotBeUsedGivesAMemoryStoreWithOneWarning
     EXPECT_FALSE(IsWebStore(*store));
     ASSERT_EQ(warnings.Lines().size(), 1u);
     EXPECT_EQ(warnings.Lines()[0],
-              "Preferences: the browser's storage cannot be used; this session's preferences are kept in memory only");
+              "Preferences: the browser's storage cannot be used; this session's preferences are kept in "
+              "memory only");
     store->SetInt("LevelReached", 4);
     EXPECT_EQ(store->GetInt("LevelReached"), 4);
     EXPECT_EQ(warnings.Lines().size(), 1u);
@@ -137,16 +140,17 @@ TEST(WebPreferenceStore, WritesRefusedDuringARunWarnOnceAndStayReadableInMemory)
   EXPECT_EQ(store->GetFloat("mySoundMusic"), 0.5f);
   EXPECT_FALSE(store->HasKey("kept"));
   ASSERT_EQ(warnings.Lines().size(), 1u);
-  EXPECT_EQ(warnings.Lines()[0],
-            "Preferences: the browser's storage refused to write \"LevelReached\"; changes from now on are kept in "
-            "memory for this session");
+  EXPECT_EQ(
+      warnings.Lines()[0],
+      "Preferences: the browser's storage refused to write \"LevelReached\"; changes from now on are kept in "
+      "memory for this session");
 }
 
 TEST(WebPreferenceStore, EntriesThatCannotBeReadAreSkippedEachWithOneWarningAndLeftStored) {
   FakeSite site;
-  site.entries = {{"sidestep/good", "i:5"},      {"sidestep/tag", "x:1"},    {"sidestep/int", "i:12abc"},
-                  {"sidestep/float", "f:"},      {"sidestep/short", "i"},    {"sidestep/escape", "s:%Z1"},
-                  {"sidestep/cut%4", "i:1"},     {"sidestep/big", "i:99999999999"}};
+  site.entries = {{"sidestep/good", "i:5"},  {"sidestep/tag", "x:1"},          {"sidestep/int", "i:12abc"},
+                  {"sidestep/float", "f:"},  {"sidestep/short", "i"},          {"sidestep/escape", "s:%Z1"},
+                  {"sidestep/cut%4", "i:1"}, {"sidestep/big", "i:99999999999"}};
   const auto before = site.entries;
   WarningLog warnings;
   std::unique_ptr<PreferenceStore> store = OpenOn(site, warnings);
@@ -155,7 +159,8 @@ TEST(WebPreferenceStore, EntriesThatCannotBeReadAreSkippedEachWithOneWarningAndL
   EXPECT_FALSE(store->HasKey("tag"));
   EXPECT_FALSE(store->HasKey("int"));
   EXPECT_EQ(warnings.Lines().size(), before.size() - 1);
-  EXPECT_EQ(warnings.Lines()[0], "Preferences: the stored entry \"sidestep/big\" cannot be read; it is skipped");
+  EXPECT_EQ(warnings.Lines()[0],
+            "Preferences: the stored entry \"sidestep/big\" cannot be read; it is skipped");
   EXPECT_EQ(site.entries, before);
 }
 
