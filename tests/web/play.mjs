@@ -237,6 +237,10 @@ async function main() {
   step = "portrait swipe";
   const phone = await newPhone(browser);
   await openGame(phone, url);
+  assert.equal(await phone.page.evaluate(() => document.getElementById("fill").style.width), "100%",
+               `${step}: the loading bar never showed the whole payload arrived`);
+  assert.ok(await phone.page.evaluate(() => getComputedStyle(document.getElementById("loader")).display === "none"),
+            `${step}: the loading bar stayed over the game`);
   const portrait = await state(phone.page);
   assert.equal(portrait.width, 390 * 3, "the canvas is not at the device pixel ratio");
   assert.equal(portrait.height, 844 * 3, "the canvas is not at the device pixel ratio");
