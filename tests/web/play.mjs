@@ -1,6 +1,6 @@
 // The web build as a person on a phone plays it: Debian's Chromium, headless, with SwiftShader's
 // WebGL2, opens the page in a phone's touch viewport, swipes the agent across the board in portrait
-// and in landscape, presses an arrow key, loses and regains the WebGL context, reloads to find a
+// and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL context, reloads to find a
 // stored option, reloads again with the server gone, and plays with a storage that throws. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
@@ -288,6 +288,16 @@ async function main() {
   assert.ok(afterKey.z > beforeKey.agent.z, `${step}: the Up arrow did not step up`);
   assert.deepEqual(await phone.page.evaluate(() => window.arrowKeysTaken), [true], `${step}: the arrow key reached the page`);
   await assertPageStill(phone.page);
+
+  step = "mouse drag";
+  const beforeDrag = await state(phone.page);
+  const view = phone.page.viewportSize();
+  await phone.page.mouse.move(view.width / 2, view.height / 2);
+  await phone.page.mouse.down();
+  await phone.page.mouse.move(view.width / 2, view.height / 2 + 120, { steps: 6 });
+  await phone.page.mouse.up();
+  const afterDrag = await waitForStep(phone, beforeDrag.agent);
+  assert.ok(afterDrag.z < beforeDrag.agent.z, `${step}: a mouse drag down did not step down`);
 
   step = "context loss";
   const beforeLoss = await state(phone.page);
