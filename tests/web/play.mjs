@@ -1,7 +1,8 @@
 // The web build as a person on a phone plays it: Debian's Chromium, headless, with SwiftShader's
 // WebGL2, opens the page in a phone's touch viewport, swipes the agent across the board in portrait
-// and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL context, reloads to find a
-// stored option, reloads again with the server gone, and plays with a storage that throws. The
+// and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL
+// context, reloads to find a stored option, reloads again with the server gone, plays with a
+// storage that throws, and finds the message where WebGL2 is missing. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
 // frame's time, plain and under a phone's profile (4x slower CPU, a slow network).
