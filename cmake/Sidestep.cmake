@@ -7,6 +7,26 @@ if(SIDESTEP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Combined sources: a folder's files share one parse of their common headers and one copy of each
+# template they use, which roughly halves a clean build. GCC's check that a header's class has no
+# member of a file-local type misfires there: each .cpp is included once, by one combined source.
+if(SIDESTEP_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SIDESTEP_UNITY_BATCH})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND SIDESTEP_WARNINGS -Wno-subobject-linkage)
+  endif()
+endif()
+
+# lld links the large test programs several times faster than the default linker.
+if(NOT EMSCRIPTEN)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld SIDESTEP_HAS_LLD)
+  if(SIDESTEP_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # Fuzzing builds every library with coverage instrumentation and the sanitizers, so the fuzz
 # targets in fuzz/ find faults deep inside the engine too. Only clang has libFuzzer.
 set(SIDESTEP_FUZZ_ENABLED OFF)

@@ -10,6 +10,11 @@ fi
 # the renderer's own code for leaks too, in the headless tests.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
+# The test machines have no sound card: OpenAL Soft's null output gives the game a working device
+# that plays to nowhere, so a windowed run logs no fallback warning (tests/engine/audio/openal
+# checks the fallback itself). A caller's own choice of driver stands.
+ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+export ALSOFT_DRIVERS
 # SDL warns without a runtime folder; give it a private one under the tests' temporary folder.
 runtime="${SIDESTEP_TEST_TMP:-/tmp}/xdg-runtime-$$"
 mkdir -p "$runtime" && chmod 700 "$runtime"

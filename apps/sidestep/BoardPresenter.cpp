@@ -16,6 +16,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Palette.h"
+#include "engine/scene/TemplateLink.h"
+#include "game/board/DoorAnimation.h"
 #include "game/board/Link.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
@@ -116,6 +118,32 @@ void DressPieces(engine::World& world) {
   }
 }
 
+// Doors by their slab; keys, briefcases, timers, lockpicks and cameras by the template they were
+// made from.
+void DressItems(engine::World& world) {
+  for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
+    Object* slab = door->doorOne.Get();
+    Object& host = slab != nullptr ? *slab : door->GetObject();
+    if (!IsDressed(host)) Dress(world, host, "KeyDoor", palette::kKey);
+  }
+  struct ItemLook {
+    std::string_view templateName;
+    std::string_view model;
+    Color color;
+  };
+  static constexpr ItemLook kItems[] = {{"Key", "Key", palette::kKey},
+                                        {"Briefcase", "Briefcase", palette::kLightAccent},
+                                        {"Timer", "Timer", palette::kLightAccent},
+                                        {"Lockpick", "Lockpick", palette::kLock},
+                                        {"SecurityCamera", "SecurityCamera", palette::kSurveillance}};
+  for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
+    for (const ItemLook& item : kItems) {
+      if (link->templateName != item.templateName || IsDressed(link->GetObject())) continue;
+      Dress(world, link->GetObject(), item.model, item.color);
+    }
+  }
+}
+
 void AddSlab(engine::World& world, const Bounds& bounds) {
   Object& slab = world.CreateObject("Board Slab");
   const Vector3 centre = bounds.Centre();
@@ -148,6 +176,20 @@ void AddCamera(engine::World& world, const Bounds& bounds, float aspect) {
   fog->endDistance = distance + 4 * radius;
 }
 
+// A level that names its viewpoint (an object tagged "MainCamera" with no camera of its own) is
+// seen from there; true when it does.
+bool UseLevelViewpoint(engine::World& world, const Bounds& bounds) {
+  Object* viewpoint = world.FindWithTag(engine::Camera::kMainCameraTag);
+  if (viewpoint == nullptr || viewpoint->GetComponent<engine::Camera>() != nullptr) return false;
+  viewpoint->AddComponent<engine::Camera>()->fieldOfView = kFieldOfView;
+  const float radius = (bounds.max - bounds.min).Length() / 2 + kFrameMargin;
+  const float distance = (viewpoint->GetTransform().Position() - bounds.Centre()).Length();
+  auto* fog = world.CreateObject("Fog").AddComponent<engine::Fog>();
+  fog->startDistance = distance + radius;
+  fog->endDistance = distance + 4 * radius;
+  return true;
+}
+
 void AddLight(engine::World& world) {
   Object& object = world.CreateObject("Key Light");
   object.GetTransform().SetRotation(Quaternion::LookRotation(engine::LightDesc{}.direction));
@@ -162,9 +204,10 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
   if (bounds.empty) return;  // no level on the board yet
   DressLinks(world);
   DressPieces(world);
+  DressItems(world);
   if (engine::Camera::Main(world) == nullptr) {
     AddSlab(world, bounds);
-    AddCamera(world, bounds, aspect);
+    if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);
   }
   if (world.FindComponent<engine::Light>() == nullptr) AddLight(world);
 }

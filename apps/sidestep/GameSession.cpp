@@ -4,6 +4,7 @@
 #include "apps/sidestep/BoardPresenter.h"
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -35,9 +36,11 @@ GameSession::GameSession(GameSessionDesc desc) : m_aspect(AspectOf(kDefaultWidth
   engine::DataPaths::SetDataFolder(desc.dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(desc.dataFolder);
   m_world = std::make_unique<engine::World>();
-  m_scenes = std::make_unique<engine::SceneManager>(*m_world);
+  m_scenes =
+      std::make_unique<engine::SceneManager>(*m_world, engine::SceneManagerSettings{desc.sceneFolders});
   engine::Input::Of(*m_world);
   engine::InstallUi(*m_world);
+  engine::Audio::Of(*m_world).Clips().SetFolder(desc.dataFolder);
   // After the scene manager's activation at the end of the frame, so a new level is dressed before
   // it is first drawn.
   m_world->AddSystem(engine::FrameSlot::EndOfFrame, [this] { BoardPresenter::Present(*m_world, m_aspect); });

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneManager;
@@ -18,6 +19,9 @@ namespace sidestep {
 // How to start a session; a field left empty takes its default.
 struct GameSessionDesc {
   std::string dataFolder;  // holds scenes/ and templates/; default "data"
+  // Where the shipped scenes are, the first folder first; default the data folder's scenes/. The
+  // game adds the build's compiled levels.
+  std::vector<std::string> sceneFolders;
 };
 
 class GameSession {

@@ -1,4 +1,6 @@
-// sidestep: the game in a window. Loads a level and lets a person play it with the arrow keys.
+// sidestep: the game in a window. Opens a level (the first, "1_0", unless told) and lets a person
+// play it with the arrow keys; a won level goes on to the next, and an edited level source
+// reloads its level.
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
 //            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--check-gl]
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
@@ -13,7 +15,8 @@
 #include "apps/common/HostOptions.h"
 #include "apps/sidestep/GameSession.h"
 #include "apps/sidestep/KeyScript.h"
-#include "engine/audio/Audio.h"
+#include "apps/sidestep/LevelFlow.h"
+#include "apps/sim/LevelFiles.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
@@ -29,7 +32,7 @@ constexpr int kDefaultHeight = 960;
 
 struct Options {
   apps::HostOptions host{kDefaultWidth, kDefaultHeight};
-  std::string level = "BoardFixture";
+  std::string level = "1_0";
   std::string data = SIDESTEP_DATA_FOLDER;
   sidestep::KeyScript script;
 };
@@ -75,11 +78,10 @@ int main(int argc, char** argv) {
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(
       engine::MemoryPreferenceStoreDesc{[](std::string_view line) { engine::Log::Warning(line); }}));
 
-  sidestep::GameSession session({options.data});
-  // Sound through OpenAL, clips from the data folder; without an audio device the game plays on
-  // in silence after one log line.
-  engine::Audio::Of(session.GetWorld()).Clips().SetFolder(options.data);
+  sidestep::GameSession session({options.data, sim::LevelFiles::SceneFolders(options.data).sceneFolders});
+  // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
+  sidestep::LevelFlow flow(session, options.level);
   engine::DesktopHostDesc desc;
   desc.title = "Sidestep";
   desc.width = options.host.Width();
@@ -90,11 +92,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
   if (host == nullptr) return 1;
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
-  host->SetFrameBody([&session](float seconds, engine::WorldRenderer& renderer, int width, int height) {
-    session.Frame(seconds, renderer, width, height);
-  });
+  host->SetFrameBody(
+      [&session, &flow](float seconds, engine::WorldRenderer& renderer, int width, int height) {
+        session.Frame(seconds, renderer, width, height);
+        flow.Update(seconds);
+      });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
-  if (!session.LoadLevel(options.level)) return 1;
+  if (!flow.Start()) return 1;
   engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host->DrawableWidth(), " x ",
                     host->DrawableHeight());
 

@@ -24,7 +24,22 @@ constexpr const char* kLegend[] = {
     "o   a node   .  not yet shown",
     "--- |  a link: the only moves",
     "##  an obstacle",
+    "-HH- H  a closed door",
+    "-//- /  an open door",
+    "K key  B briefcase  P lockpick",
+    "R rifle  T timer",
+    "!   watched: caught there",
+    "*   a camera's eye: doors shut",
 };
+
+// The glyph of an item still lying on its node.
+char ItemGlyph(const std::string& kind) {
+  if (kind == "key") return 'K';
+  if (kind == "briefcase") return 'B';
+  if (kind == "lockpick") return 'P';
+  if (kind == "rifle") return 'R';
+  return 'T';
+}
 
 char Arrow(const std::string& facing) {
   if (facing == "Up") return '^';
@@ -42,7 +57,8 @@ class Screen {
     if (row < 0 || row >= BoardView::kHeight) return;
     for (size_t i = 0; i < text.size(); ++i) {
       const int at = column + static_cast<int>(i);
-      if (at >= 0 && at < BoardView::kWidth) m_rows[static_cast<size_t>(row)][static_cast<size_t>(at)] = text[i];
+      if (at >= 0 && at < BoardView::kWidth)
+        m_rows[static_cast<size_t>(row)][static_cast<size_t>(at)] = text[i];
     }
   }
 
@@ -89,6 +105,25 @@ void DrawLinks(Screen& screen, const Grid& grid, const NodeState& node) {
   }
 }
 
+// A door stands on its link's place: across a row link as "-HH-" (closed) or "-//-" (open), on a
+// column link as one "H" or "/".
+void DrawDoor(Screen& screen, const Grid& grid, const DoorState& door) {
+  if (door.nodes.size() != 2) return;
+  const BoardPoint low =
+      door.nodes[0].x + door.nodes[0].z <= door.nodes[1].x + door.nodes[1].z ? door.nodes[0] : door.nodes[1];
+  const BoardPoint high = low == door.nodes[0] ? door.nodes[1] : door.nodes[0];
+  if (high.z == low.z && high.x == low.x + 2) {
+    screen.Put(grid.Row(low.z), grid.Column(low.x) + 4, door.closed ? "-HH-" : "-//-");
+  } else if (high.x == low.x && high.z == low.z + 2) {
+    screen.Put(grid.Row(low.z) - 1, grid.Column(low.x) + 1, door.closed ? "H" : "/");
+  }
+}
+
+// A watched node gets its mark beside the node's glyph, where a piece's facing arrow goes.
+void DrawWatched(Screen& screen, const Grid& grid, const std::vector<BoardPoint>& nodes, const char* mark) {
+  for (const BoardPoint& at : nodes) screen.Put(grid.Row(at.z), grid.Column(at.x) + 2, mark);
+}
+
 // An obstacle between two nodes stands on the link's place between them.
 void DrawObstacle(Screen& screen, const Grid& grid, const BoardPoint& at) {
   const bool oddX = at.x % 2 != 0;
@@ -117,6 +152,14 @@ void DrawBoard(Screen& screen, const GameState& state) {
     screen.Put(row, column, node.goal ? "[  ]" : "    ");
     screen.Put(row, column + 1, node.revealed ? "o" : ".");
   }
+  for (const DoorState& door : state.doors) DrawDoor(screen, grid, door);
+  for (const ItemState& item : state.items) {
+    if (!item.taken)
+      screen.Put(grid.Row(item.at.z), grid.Column(item.at.x) + 1, std::string(1, ItemGlyph(item.kind)));
+  }
+  for (const CameraState& camera : state.cameras) DrawWatched(screen, grid, camera.watched, "*");
+  for (const SniperState& sniper : state.snipers) DrawWatched(screen, grid, sniper.watched, "!");
+  for (const PieceState& enemy : state.enemies) DrawWatched(screen, grid, enemy.watched, "!");
   // The agent last: on a shared cell it is the one a player needs to see.
   for (const PieceState& enemy : state.enemies) DrawPiece(screen, grid, enemy, 'E');
   if (state.agent) DrawPiece(screen, grid, *state.agent, '@');
@@ -149,8 +192,9 @@ std::vector<std::string> BoardView::Draw(const std::string& sceneName, const Gam
   Screen screen;
   screen.Put(0, 0, "Sidestep: " + sceneName);
   if (state.hasLevel) {
-    screen.Put(0, 34, "Turn: " + state.turn + "   Phase: " + state.phase + "   Moves: " +
-                          std::to_string(MoveCount(state)));
+    screen.Put(0, 30,
+               "Turn: " + state.turn + "  Phase: " + state.phase + "  Moves: " +
+                   std::to_string(MoveCount(state)) + "  Picks: " + std::to_string(state.lockpicks));
     DrawBoard(screen, state);
   }
   screen.Put(kMessageRow, 0, Message(state));

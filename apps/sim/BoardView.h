@@ -1,6 +1,7 @@
-// Draws the level for the terminal player: the board with its nodes, links, obstacles, goal and
-// pieces, a legend, whose turn it is, the phase, the last log lines and the won or lost message,
-// as exactly 24 lines of at most 80 plain characters.
+// Draws the level for the terminal player: the board with its nodes, links, obstacles, doors,
+// items, goal, pieces and the nodes the enemies watch, a legend, whose turn it is, the phase, the
+// lockpicks held, the last log lines and the won or lost message, as exactly 24 lines of at most
+// 80 plain characters.
 #pragma once
 
 #include <deque>

@@ -1,17 +1,23 @@
 // Reading the level's visible state from the running scene.
 #include "apps/sim/GameState.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/board/Board.h"
+#include "game/board/DoorAnimation.h"
 #include "game/board/EnemyManager.h"
 #include "game/board/GameManager.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerMover.h"
+#include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
+#include "game/enemies/EnemySensor.h"
+#include "game/enemies/EnemySniper.h"
 
 namespace sim {
 namespace {
@@ -26,7 +32,9 @@ BoardPoint PointOf(engine::Vector3 position) {
 
 // The nearest grid point of the board: nodes sit on even units.
 BoardPoint NearestGridPoint(engine::Vector3 position) {
-  auto snap = [](float value) { return static_cast<int>(std::lround(value / game::Board::spacing)) * game::Board::spacing; };
+  auto snap = [](float value) {
+    return static_cast<int>(std::lround(value / game::Board::spacing)) * game::Board::spacing;
+  };
   return {snap(position.x), snap(position.z)};
 }
 
@@ -72,14 +80,159 @@ std::vector<std::pair<std::string, int>> CountersOf(const game::Board& board) {
           {"timerValue", board.timerValue}};
 }
 
+template <typename NodeList>
+std::vector<BoardPoint> PointsOf(const NodeList& nodes) {
+  std::vector<BoardPoint> points;
+  for (const auto& node : nodes) {
+    if (node) points.push_back(PointOf(node->Coordinate()));
+  }
+  return points;
+}
+
+std::optional<BoardPoint> PointOf(const game::Node* node) {
+  if (node == nullptr) return std::nullopt;
+  return PointOf(node->Coordinate());
+}
+
+bool Holds(const std::vector<engine::Ref<game::DoorAnimation>>& doors, const game::DoorAnimation* door) {
+  return std::find(doors.begin(), doors.end(), door) != doors.end();
+}
+
+std::string DoorGroupOf(const game::Board& board, const game::DoorAnimation* door) {
+  if (Holds(board.doorsKeyOne, door)) return "key 1";
+  if (Holds(board.doorsKeyTwo, door)) return "key 2";
+  if (board.myDoorQTEOne == door) return "lock 1";
+  if (board.myDoorQTETwo == door) return "lock 2";
+  return "";
+}
+
+std::vector<DoorState> DoorsOf(engine::World& world, const game::Board& board) {
+  std::vector<DoorState> doors;
+  for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
+    doors.push_back({door->GetObject().Name(), PointsOf(door->restrictedNodes), door->isDoorClosed,
+                     DoorGroupOf(board, door)});
+  }
+  return doors;
+}
+
+// A key is used while its model stands below the floor; a key node with no model opens its group
+// every time, so its key always lies there.
+bool KeyUsed(const engine::Ref<engine::Animator>& model) {
+  return model && model->GetTransform().Position().y < 0;
+}
+
+bool IsSniperNode(const game::Board& board, const engine::Ref<game::Node>& node) {
+  return std::find(board.isSniperNodes.begin(), board.isSniperNodes.end(), node) != board.isSniperNodes.end();
+}
+
+std::vector<ItemState> ItemsOf(const game::Board& board) {
+  std::vector<ItemState> items;
+  const auto add = [&items](const std::string& kind, const engine::Ref<game::Node>& node, int group,
+                            bool taken) {
+    if (node) items.push_back({kind, PointOf(node->Coordinate()), group, taken});
+  };
+  add("key", board.nodeKeyDoorOne, 1, KeyUsed(board.keyOne));
+  add("key", board.nodeKeyDoorTwo, 2, KeyUsed(board.keyTwo));
+  add("briefcase", board.caseNodeOne, 0, !board.caseOne);
+  add("briefcase", board.caseNodeTwo, 0, !board.caseTwo);
+  add("briefcase", board.caseNodeThree, 0, !board.caseThree);
+  // A lockpick node never runs out: every move that ends there gives another.
+  for (const engine::Ref<game::Node>& node : board.addLockpicksNodes) add("lockpick", node, 0, false);
+  // A rifle is there to take while its node is still one of the unused sniper nodes.
+  for (const engine::Ref<game::Node>* node :
+       {&board.sniperRifleOneNode, &board.sniperRifleTwoNode, &board.sniperRifleThreeNode}) {
+    add("rifle", *node, 0, !IsSniperNode(board, *node));
+  }
+  add("timer", board.myTimerNodeOne, 0, !board.myTimerEnabled);
+  add("timer", board.myTimerNodeTwo, 0, !board.myTimerTwoEnabled);
+  return items;
+}
+
+std::vector<CameraState> CamerasOf(engine::World& world, const game::Board& board) {
+  std::vector<CameraState> cameras;
+  for (game::EnemyCamera* camera : world.FindComponents<game::EnemyCamera>()) {
+    CameraState drawn{camera->GetObject().Name(),
+                      !camera->canRotate,
+                      PointOf(camera->catchNode.Get()),
+                      PointOf(camera->catchNodeTwo.Get()),
+                      {}};
+    const int slot = board.myEnemyCamera == camera ? 1 : board.myEnemyCameraTwo == camera ? 2 : 0;
+    if (const std::optional<BoardPoint> watched = PointOf(board.CameraCatchNode(slot))) {
+      drawn.watched.push_back(*watched);
+    }
+    cameras.push_back(std::move(drawn));
+  }
+  return cameras;
+}
+
+std::vector<SniperState> SnipersOf(engine::World& world) {
+  std::vector<SniperState> snipers;
+  for (game::EnemySniper* sniper : world.FindComponents<game::EnemySniper>()) {
+    snipers.push_back(
+        {sniper->GetObject().Name(), PointsOf(sniper->allNodes), PointsOf(sniper->myActiveNodes)});
+  }
+  return snipers;
+}
+
 engine::Value PointValue(const std::optional<BoardPoint>& point) {
   return point ? engine::Value::array({point->x, point->z}) : engine::Value();
 }
 
+engine::Value PointsValue(const std::vector<BoardPoint>& points) {
+  engine::Value list = engine::Value::array();
+  for (const BoardPoint& point : points) list.push_back(PointValue(point));
+  return list;
+}
+
 engine::Value PieceValue(const PieceState& piece) {
-  engine::Value value = {{"name", piece.name},       {"node", PointValue(piece.node)}, {"facing", piece.facing},
+  engine::Value value = {{"name", piece.name},
+                         {"node", PointValue(piece.node)},
+                         {"facing", piece.facing},
                          {"moving", piece.moving}};
   return value;
+}
+
+engine::Value DoorsValue(const std::vector<DoorState>& doors) {
+  engine::Value list = engine::Value::array();
+  for (const DoorState& door : doors) {
+    list.push_back({{"name", door.name},
+                    {"nodes", PointsValue(door.nodes)},
+                    {"closed", door.closed},
+                    {"group", door.group}});
+  }
+  return list;
+}
+
+engine::Value ItemsValue(const std::vector<ItemState>& items) {
+  engine::Value list = engine::Value::array();
+  for (const ItemState& item : items) {
+    engine::Value value = {{"kind", item.kind}, {"node", PointValue(item.at)}, {"taken", item.taken}};
+    if (item.kind == "key") value["group"] = item.group;
+    list.push_back(std::move(value));
+  }
+  return list;
+}
+
+engine::Value CamerasValue(const std::vector<CameraState>& cameras) {
+  engine::Value list = engine::Value::array();
+  for (const CameraState& camera : cameras) {
+    list.push_back({{"name", camera.name},
+                    {"broken", camera.broken},
+                    {"catchNode", PointValue(camera.catchNode)},
+                    {"catchNodeTwo", PointValue(camera.catchNodeTwo)},
+                    {"watched", PointsValue(camera.watched)}});
+  }
+  return list;
+}
+
+engine::Value SnipersValue(const std::vector<SniperState>& snipers) {
+  engine::Value list = engine::Value::array();
+  for (const SniperState& sniper : snipers) {
+    list.push_back({{"name", sniper.name},
+                    {"line", PointsValue(sniper.line)},
+                    {"watched", PointsValue(sniper.watched)}});
+  }
+  return list;
 }
 
 }  // namespace
@@ -111,6 +264,12 @@ GameState ReadGameState(engine::World& world) {
       piece.node = PointOf(fell->Coordinate());
       piece.nearest = *piece.node;
     }
+    // A guard taken down takes no more turns, so it watches nothing.
+    const game::EnemySensor* sensor = enemy->GetObject().GetComponent<game::EnemySensor>();
+    if (sensor != nullptr && piece.alive) {
+      for (const game::Node* node : sensor->WatchedNodes())
+        piece.watched.push_back(PointOf(node->Coordinate()));
+    }
     state.enemies.push_back(std::move(piece));
   }
   // The goal marker goes up on the goal node when the level starts; the node is marked before.
@@ -125,6 +284,12 @@ GameState ReadGameState(engine::World& world) {
   for (game::Obstacle* obstacle : world.FindComponents<game::Obstacle>()) {
     state.obstacles.push_back(PointOf(obstacle->GetTransform().Position()));
   }
+  state.doors = DoorsOf(world, *board);
+  state.items = ItemsOf(*board);
+  state.restricted = PointsOf(board->RestrictedNodes());
+  state.cameras = CamerasOf(world, *board);
+  state.snipers = SnipersOf(world);
+  state.lockpicks = board->lockPicksCount;
   state.counters = CountersOf(*board);
   return state;
 }
@@ -135,6 +300,7 @@ engine::Value GameStateAsValue(const GameState& state) {
   for (const PieceState& enemy : state.enemies) {
     engine::Value value = PieceValue(enemy);
     value["alive"] = enemy.alive;
+    value["watched"] = PointsValue(enemy.watched);
     enemies.push_back(std::move(value));
   }
   engine::Value counters = engine::Value::object();
@@ -145,6 +311,12 @@ engine::Value GameStateAsValue(const GameState& state) {
           {"lost", state.lost},
           {"enemies", std::move(enemies)},
           {"goal", PointValue(state.goal)},
+          {"doors", DoorsValue(state.doors)},
+          {"items", ItemsValue(state.items)},
+          {"lockpicks", state.lockpicks},
+          {"restricted", PointsValue(state.restricted)},
+          {"cameras", CamerasValue(state.cameras)},
+          {"snipers", SnipersValue(state.snipers)},
           {"counters", std::move(counters)}};
 }
 

@@ -80,8 +80,13 @@ std::optional<std::string> ParseRunOptions(const std::vector<std::string>& optio
         call.argument = ArgumentFromText(target.substr(equals + 1));
         target = target.substr(0, equals);
       }
-      if (!ParseCallTarget(target, call)) return "--call takes TIME:Object/Component.Operation[=ARG], not " + value;
+      if (!ParseCallTarget(target, call))
+        return "--call takes TIME:Object/Component.Operation[=ARG], not " + value;
       scenario.calls.push_back(call);
+    } else if (option == "--snapshot") {
+      double at = 0;
+      if (!ParseDouble(value, at)) return "--snapshot takes a number of seconds, not " + value;
+      scenario.snapshots.push_back(at);
     } else if (option == "--store") {
       scenario.store = value;
     } else if (option == "--seed") {
@@ -102,7 +107,8 @@ std::optional<std::string> ReadInputs(const engine::Value& list, Scenario& scena
   for (size_t i = 0; i < list.size(); ++i) {
     const engine::Value& item = list[i];
     const std::string where = "inputs[" + std::to_string(i) + "]: ";
-    if (!item.is_object() || !item.contains("at") || !item["at"].is_number() || item["at"].get<double>() < 0) {
+    if (!item.is_object() || !item.contains("at") || !item["at"].is_number() ||
+        item["at"].get<double>() < 0) {
       return where + "needs \"at\": seconds";
     }
     TimedInput input;
@@ -155,7 +161,8 @@ std::optional<std::string> ParseScenarioFile(const std::string& path, Scenario& 
     scenario.frames = root["frames"].get<uint64_t>();
   }
   if (root.contains("seconds")) {
-    if (!root["seconds"].is_number() || root["seconds"].get<double>() < 0) return path + ": \"seconds\" is a number";
+    if (!root["seconds"].is_number() || root["seconds"].get<double>() < 0)
+      return path + ": \"seconds\" is a number";
     scenario.seconds = root["seconds"].get<double>();
   }
   if (root.contains("seed")) {
@@ -171,6 +178,14 @@ std::optional<std::string> ParseScenarioFile(const std::string& path, Scenario& 
   }
   if (root.contains("calls")) {
     if (auto error = ReadCalls(root["calls"], scenario)) return path + ": " + *error;
+  }
+  if (root.contains("snapshots")) {
+    const engine::Value& list = root["snapshots"];
+    if (!list.is_array()) return path + ": \"snapshots\" is a list of seconds";
+    for (const engine::Value& at : list) {
+      if (!at.is_number() || at.get<double>() < 0) return path + ": \"snapshots\" is a list of seconds";
+      scenario.snapshots.push_back(at.get<double>());
+    }
   }
   return std::nullopt;
 }

@@ -13,9 +13,9 @@ namespace sim {
 
 struct TimedInput {
   enum class Kind { Direction, Key, Click };
-  double at = 0;       // seconds of game time; lands in the first frame that starts at or after it
+  double at = 0;  // seconds of game time; lands in the first frame that starts at or after it
   Kind kind = Kind::Direction;
-  std::string value;   // a direction text, a key name, or the path of the object to click
+  std::string value;  // a direction text, a key name, or the path of the object to click
 };
 
 struct TimedCall {
@@ -32,9 +32,12 @@ struct Scenario {
   std::optional<double> seconds;
   std::string store = "memory";  // "memory", or the path of a store file
   uint64_t seed = 1;
-  std::string dataFolder;        // empty: the data folder the build put beside the program
+  std::string dataFolder;  // empty: the data folder the build put beside the program
   std::vector<TimedInput> inputs;
   std::vector<TimedCall> calls;
+  // Seconds of game time at which to print the level's state as one log line, so a run shows how
+  // the pieces moved on the way to the final state.
+  std::vector<double> snapshots;
 };
 
 // Reads the options that follow "run SCENE"; returns an error text on a bad option.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "apps/sim/GameState.h"
+#include "apps/sim/LevelFiles.h"
 #include "apps/sim/StateDump.h"
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
@@ -34,7 +35,8 @@ constexpr double kDefaultSeconds = 10;
 void UseStore(const std::string& store) {
   auto warn = [](std::string_view line) { engine::Log::Warning(line); };
   if (store == "memory") {
-    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(engine::MemoryPreferenceStoreDesc{warn}));
+    engine::Preferences::Use(
+        std::make_unique<engine::MemoryPreferenceStore>(engine::MemoryPreferenceStoreDesc{warn}));
   } else {
     engine::Preferences::Use(engine::SqlitePreferenceStore::Open({store, warn}));
   }
@@ -42,7 +44,8 @@ void UseStore(const std::string& store) {
 
 std::string FormatLine(const engine::LogLine& line) {
   char stamp[64];
-  std::snprintf(stamp, sizeof stamp, "[%llu %.3f] ", static_cast<unsigned long long>(line.frame), line.gameTime);
+  std::snprintf(stamp, sizeof stamp, "[%llu %.3f] ", static_cast<unsigned long long>(line.frame),
+                line.gameTime);
   return std::string(stamp) + (line.level == engine::LogLevel::Warning ? "warning: " : "") + line.text;
 }
 
@@ -127,12 +130,13 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
 
   engine::World world;
   world.GetRandom().Seed(scenario.seed);
-  engine::SceneManager scenes(world);
+  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input& input = engine::Input::Of(world);
   engine::InstallUi(world);
 
   Pending pending{scenario.inputs, scenario.calls};
-  std::stable_sort(pending.inputs.begin(), pending.inputs.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  std::stable_sort(pending.inputs.begin(), pending.inputs.end(),
+                   [](auto& a, auto& b) { return a.at < b.at; });
   std::stable_sort(pending.calls.begin(), pending.calls.end(), [](auto& a, auto& b) { return a.at < b.at; });
   std::vector<engine::Key> releaseNextFrame;
 
@@ -140,11 +144,13 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
   world.AddSystem(engine::FrameSlot::Input, [&] {
     const double frameStart = static_cast<double>(world.GetTime().FrameCount() - 1) * kFrameDuration;
     const double due = frameStart + 1e-9;
-    for (; pending.nextInput < pending.inputs.size() && pending.inputs[pending.nextInput].at <= due; ++pending.nextInput) {
+    for (; pending.nextInput < pending.inputs.size() && pending.inputs[pending.nextInput].at <= due;
+         ++pending.nextInput) {
       const TimedInput& timed = pending.inputs[pending.nextInput];
       if (timed.kind == TimedInput::Kind::Direction) RaiseDirection(world, timed.value);
     }
-    for (; pending.nextCall < pending.calls.size() && pending.calls[pending.nextCall].at <= due; ++pending.nextCall) {
+    for (; pending.nextCall < pending.calls.size() && pending.calls[pending.nextCall].at <= due;
+         ++pending.nextCall) {
       Call(world, pending.calls[pending.nextCall]);
     }
   });
@@ -162,6 +168,9 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
     if (timed.kind != TimedInput::Kind::Direction) queued.push_back(timed);
   }
   size_t nextQueued = 0;
+  std::vector<double> snapshots = scenario.snapshots;
+  std::sort(snapshots.begin(), snapshots.end());
+  size_t nextSnapshot = 0;
   bool releasePointer = false;
   engine::Vector2 pointer;
   for (uint64_t frame = 1; frame <= frames; ++frame) {
@@ -188,6 +197,11 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
       releaseNextFrame.push_back(key);
     }
     world.Step(kFrameDuration);
+    // A snapshot is taken at the end of the first frame that ends at or after its time.
+    const double frameEnd = static_cast<double>(frame) * kFrameDuration + 1e-9;
+    for (; nextSnapshot < snapshots.size() && snapshots[nextSnapshot] <= frameEnd; ++nextSnapshot) {
+      engine::Log::Info("state ", GameStateAsValue(ReadGameState(world)).dump());
+    }
   }
   engine::Value state = DumpScene(world);
   state["game"] = GameStateAsValue(ReadGameState(world));

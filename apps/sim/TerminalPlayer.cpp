@@ -14,6 +14,8 @@
 #include "apps/sim/BoardView.h"
 #include "apps/sim/GameState.h"
 #include "apps/sim/KeyDecoder.h"
+#include "apps/sim/LevelFiles.h"
+#include "apps/sim/LevelWatcher.h"
 #include "apps/sim/SimRunner.h"
 #include "apps/sim/TerminalMode.h"
 #include "apps/sim/TypeSetup.h"
@@ -22,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 
@@ -78,7 +81,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
 
   engine::World world;
-  engine::SceneManager scenes(world);
+  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input::Of(world);
   engine::InstallUi(world);
   // Directions go in the input slot of the frame, as the runner's timed directions do.
@@ -101,6 +104,8 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   }
 
   KeyDecoder keys;
+  LevelWatcher source(LevelFiles::SourceOf(engine::DataPaths::DataFolder(), sceneName),
+                      scenes.SceneFile(sceneName));
   std::string shown;
   Clock::time_point last = Clock::now();
   for (bool playing = true; playing;) {
@@ -115,6 +120,11 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       }
     }
     if (!playing) break;
+    // An edited level source plays from its start again.
+    if (source.Poll()) {
+      directions.clear();
+      scenes.LoadScene(sceneName);
+    }
     const double elapsed = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     world.Step(static_cast<float>(std::min(elapsed, kLongestFrame)));

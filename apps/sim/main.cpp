@@ -12,9 +12,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: sidestep-sim run SCENE [--frames N | --seconds S] [--direction T:TEXT] [--key T:KEY]\n"
     "                        [--click T:OBJECT] [--call T:Object/Component.Operation[=ARG]]\n"
-    "                        [--store memory|FILE] [--seed N] [--data DIR]\n"
+    "                        [--snapshot T] [--store memory|FILE] [--seed N] [--data DIR]\n"
     "       sidestep-sim script FILE [--store memory|FILE] [--seed N] [--data DIR]\n"
-    "       sidestep-sim play SCENE [--data DIR]   (in a terminal: arrows or WASD move, r restarts, q leaves)\n";
+    "       sidestep-sim play SCENE [--data DIR]   (in a terminal: arrows or WASD move, r restarts, q "
+    "leaves)\n";
 
 // "play SCENE [--data DIR]": the level in the terminal.
 int Play(const std::vector<std::string>& args) {

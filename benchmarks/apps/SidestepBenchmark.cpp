@@ -33,7 +33,7 @@ void QuietLog() {
 
 // The game as the program opens it: the session, then the window driving it.
 struct WindowedGame {
-  sidestep::GameSession session{{SIDESTEP_FIXTURES}};
+  sidestep::GameSession session{{SIDESTEP_FIXTURES, {}}};
   std::unique_ptr<engine::DesktopHost> host;
 
   // False when there is no window or GPU context, or the level does not load.
@@ -93,7 +93,7 @@ BENCHMARK(BM_FrameInWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // One frame with a renderer that draws nothing: the game's own CPU cost of a frame.
 void BM_FrameHeadless(benchmark::State& state) {
   QuietLog();
-  sidestep::GameSession session({SIDESTEP_FIXTURES});
+  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
   engine::Renderer renderer(std::make_unique<engine::NullRenderBackend>());
   engine::WorldRenderer worldRenderer(session.GetWorld(), renderer);
   session.SetPictureSize(kWidth, kHeight);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFlatness = 1e-6f;
+constexpr float kRectFlatness = 1e-6f;
 constexpr float kEdgeSlack = 1e-5f;
 
 float Cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
@@ -41,7 +41,7 @@ OrientedRect OrientedRect::Of(const Transform& transform, const Vector2& localOf
 bool OrientedRect::IsFlat() const {
   const float lengths = halfAxes[0].Length() * halfAxes[1].Length();
   if (lengths == 0.0f) return true;
-  return std::abs(Cross(halfAxes[0], halfAxes[1])) <= kFlatness * lengths;
+  return std::abs(Cross(halfAxes[0], halfAxes[1])) <= kRectFlatness * lengths;
 }
 
 bool OrientedRect::Contains(const Vector2& point) const {

@@ -26,7 +26,8 @@ MeshData Standing(MeshBuilder& b, float scale) {
   return mesh;
 }
 
-// The round plate every enemy stands on, with its facing wedge pointing +z past the body.
+// The round plate every enemy stands on, with its facing wedge pointing +z past the body; it ends
+// in the renderer's colour, for the body that carries the enemy's role.
 void AddEnemyBase(MeshBuilder& b, float wedgeWidth, float wedgeLength) {
   b.UseOwnColor(palette::kDarkAccent);
   b.SetPlacement({0, kNodeTop + kBaseHeight * 0.5f, 0});
@@ -36,6 +37,7 @@ void AddEnemyBase(MeshBuilder& b, float wedgeWidth, float wedgeLength) {
   b.SetPlacement({0, kBaseTop + 0.012f, 0.36f - wedgeLength * 0.35f});
   b.AddWedge(wedgeWidth, wedgeLength, 0.03f);
   b.SetGlow(0);
+  b.UseRendererColor();
 }
 
 // A short dark visor slit across the front of a head, so a piece's face reads from the side too.
@@ -43,6 +45,22 @@ void AddEyeSlit(MeshBuilder& b, Vector3 position, float width) {
   b.UseOwnColor(palette::kDarkAccent);
   b.SetPlacement(position);
   b.AddBox({width, 0.05f, 0.04f});
+}
+
+// The walker's and the marksman's slim body: a capsule on the base, with the eye slit at the
+// front of its head eyeDepth ahead of the axis.
+void AddCapsuleBody(MeshBuilder& b, float radius, float eyeDepth) {
+  b.SetPlacement({0, kBaseTop + 0.44f, 0});
+  b.AddCapsule(radius, 0.88f);
+  AddEyeSlit(b, {0, kBaseTop + 0.7f, eyeDepth}, 0.2f);
+}
+
+// The glowing ring an item lies in, in the renderer's colour so that it shows the item's role.
+void AddItemRing(MeshBuilder& b) {
+  b.UseRendererColor();
+  b.SetGlow(0.5f);
+  b.SetPlacement({0, kNodeTop + 0.005f, 0});
+  b.AddAnnulus(0.2f, 0.26f);
 }
 
 // A slab across the link, standing on the board, with a glowing top edge: seen from above a
@@ -119,7 +137,6 @@ MeshData BuildGuardModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.42f, 0.34f);
   // Broad and square: a wide block of a body with square shoulders and a square head.
-  b.UseRendererColor();
   b.SetPlacement({0, kBaseTop + 0.3f, 0});
   b.AddBox({0.6f, 0.6f, 0.36f});
   b.SetPlacement({0, kBaseTop + 0.6f + 0.15f, 0});
@@ -131,10 +148,7 @@ MeshData BuildGuardModel() {
 MeshData BuildWalkerModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.36f, 0.32f);
-  b.UseRendererColor();
-  b.SetPlacement({0, kBaseTop + 0.44f, 0});
-  b.AddCapsule(0.2f, 0.88f);
-  AddEyeSlit(b, {0, kBaseTop + 0.7f, 0.185f}, 0.2f);
+  AddCapsuleBody(b, 0.2f, 0.185f);
   // The chevron on its back: two bright bars meeting at the top, like a rank mark.
   b.UseOwnColor(palette::kLightAccent);
   b.SetGlow(0.45f);
@@ -153,7 +167,6 @@ MeshData BuildWalkerModel() {
 MeshData BuildSpinnerModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.36f, 0.32f);
-  b.UseRendererColor();
   b.SetPlacement({0, kBaseTop + 0.32f, 0});
   b.AddCylinder(0.2f, 0.64f);
   b.SetPlacement({0, kBaseTop + 0.64f, 0});
@@ -177,7 +190,6 @@ MeshData BuildInterceptorModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.28f, 0.6f);
   // Leaning forward from its feet, as if already on the move.
-  b.UseRendererColor();
   const Quaternion lean = Euler(24, 0, 0);
   b.SetPlacement(lean * Vector3{0, 0.42f, 0} + Vector3{0, kBaseTop, -0.02f}, lean);
   b.AddCapsule(0.19f, 0.84f);
@@ -195,10 +207,7 @@ MeshData BuildInterceptorModel() {
 MeshData BuildMarksmanModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.36f, 0.32f);
-  b.UseRendererColor();
-  b.SetPlacement({0, kBaseTop + 0.44f, 0});
-  b.AddCapsule(0.21f, 0.88f);
-  AddEyeSlit(b, {0, kBaseTop + 0.7f, 0.195f}, 0.2f);
+  AddCapsuleBody(b, 0.21f, 0.195f);
   // The rifle at the shoulder, then its line of fire reaching on to the next node.
   constexpr float kShoulder = kBaseTop + 0.56f;
   b.UseOwnColor(palette::kMetal);
@@ -273,9 +282,7 @@ MeshData BuildKeyModel() {
   b.AddBox({0.1f, 0.05f, 0.06f});
   b.SetPlacement({0.06f, kNodeTop + 0.34f, 0});
   b.AddBox({0.08f, 0.05f, 0.06f});
-  b.SetGlow(0.5f);
-  b.SetPlacement({0, kNodeTop + 0.005f, 0});
-  b.AddAnnulus(0.2f, 0.26f);
+  AddItemRing(b);
   return Standing(b, kItemScale);
 }
 
@@ -309,9 +316,7 @@ MeshData BuildLockpickModel() {
     b.SetPlacement(centre + tilt * Vector3{0.035f, -0.23f, 0}, tilt);
     b.AddBox({0.08f, 0.035f, 0.035f});
   }
-  b.SetGlow(0.5f);
-  b.SetPlacement({0, kNodeTop + 0.005f, 0});
-  b.AddAnnulus(0.2f, 0.26f);
+  AddItemRing(b);
   return Standing(b, kItemScale);
 }
 
@@ -337,10 +342,7 @@ MeshData BuildTimerModel() {
     b.SetPlacement({0.04f, kNodeTop + 0.43f, face * 0.06f}, Euler(0, 0, -45));
     b.AddBox({0.025f, 0.14f, 0.01f});
   }
-  b.UseRendererColor();
-  b.SetGlow(0.5f);
-  b.SetPlacement({0, kNodeTop + 0.005f, 0});
-  b.AddAnnulus(0.2f, 0.26f);
+  AddItemRing(b);
   return Standing(b, kItemScale);
 }
 
@@ -359,10 +361,7 @@ MeshData BuildRifleModel() {
   b.AddCylinder(0.04f, 0.26f, 12);
   b.SetPlacement({-0.1f, kY - 0.12f, 0});
   b.AddBox({0.05f, 0.14f, 0.05f});
-  b.UseRendererColor();
-  b.SetGlow(0.5f);
-  b.SetPlacement({0, kNodeTop + 0.005f, 0});
-  b.AddAnnulus(0.2f, 0.26f);
+  AddItemRing(b);
   return Standing(b, kItemScale);
 }
 

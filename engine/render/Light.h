@@ -7,19 +7,19 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Palette.h"
 
 namespace engine {
 
 class Light : public Component {
  public:
-  Color color = palette::kKeyLight;
-  float intensity = 1;
-  Color ambientSky = palette::kAmbientSky;
-  Color ambientGround = palette::kAmbientGround;
-  float ambientIntensity = 1.25f;
-  Color rimColor = palette::kRim;
-  float rim = 0.35f;
+  // Scene-set; a light left as it is lights the scene as the renderer's default light does.
+  Color color = LightDesc{}.color;
+  float intensity = LightDesc{}.intensity;
+  Color ambientSky = LightDesc{}.ambientSky;
+  Color ambientGround = LightDesc{}.ambientGround;
+  float ambientIntensity = LightDesc{}.ambientIntensity;
+  Color rimColor = LightDesc{}.rimColor;
+  float rim = LightDesc{}.rim;
 
   // The light as the renderer uses it, shining along the object's forward axis.
   LightDesc Describe() const;

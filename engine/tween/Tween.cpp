@@ -11,14 +11,26 @@
 namespace engine {
 namespace {
 
-TweenHandle StartTransformTween(Object& object, TweenKind kind, TweenGoal goal, Vector3 value,
-                                float duration, std::optional<float> speed, TweenOptions options) {
+// How long a tween lasts: a duration in seconds, or a rate the tween system turns into one.
+struct TweenPace {
+  float duration = 0;
+  std::optional<float> speed;
+};
+
+TweenPace PaceOf(float duration) { return {duration, std::nullopt}; }
+TweenPace PaceOf(TweenSpeed speed) { return {0, speed.perSecond}; }
+
+// Starts a move, rotate or scale tween; the kind picks the transform part the system sets, the
+// goal how the value reads (the end, an offset, or a start to come back from).
+template <TweenKind kind, TweenGoal goal, class Pace>
+TweenHandle StartTransform(Object& object, Vector3 value, Pace pace, TweenOptions options) {
+  const TweenPace timing = PaceOf(pace);
   TweenPlan plan;
   plan.kind = kind;
   plan.goal = goal;
   plan.first = TweenValues::Of(value);
-  plan.duration = duration;
-  plan.speed = speed;
+  plan.duration = timing.duration;
+  plan.speed = timing.speed;
   plan.options = std::move(options);
   return TweenSystem::Of(object.GetWorld()).Start(object, std::move(plan));
 }
@@ -50,55 +62,47 @@ TweenHandle StartValueTween(Object& owner, T from, T to, float duration, std::fu
 }  // namespace
 
 TweenHandle MoveTo(Object& object, Vector3 position, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Move, TweenGoal::To, position, duration, {}, std::move(options));
+  return StartTransform<TweenKind::Move, TweenGoal::To>(object, position, duration, std::move(options));
 }
 
 TweenHandle MoveTo(Object& object, Vector3 position, TweenSpeed speed, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Move, TweenGoal::To, position, 0, speed.perSecond,
-                             std::move(options));
+  return StartTransform<TweenKind::Move, TweenGoal::To>(object, position, speed, std::move(options));
 }
 
 TweenHandle MoveBy(Object& object, Vector3 offset, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Move, TweenGoal::By, offset, duration, {}, std::move(options));
+  return StartTransform<TweenKind::Move, TweenGoal::By>(object, offset, duration, std::move(options));
 }
 
 TweenHandle MoveBy(Object& object, Vector3 offset, TweenSpeed speed, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Move, TweenGoal::By, offset, 0, speed.perSecond,
-                             std::move(options));
+  return StartTransform<TweenKind::Move, TweenGoal::By>(object, offset, speed, std::move(options));
 }
 
 TweenHandle MoveFrom(Object& object, Vector3 position, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Move, TweenGoal::From, position, duration, {},
-                             std::move(options));
+  return StartTransform<TweenKind::Move, TweenGoal::From>(object, position, duration, std::move(options));
 }
 
 TweenHandle RotateTo(Object& object, Vector3 eulerAngles, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::To, eulerAngles, duration, {},
-                             std::move(options));
+  return StartTransform<TweenKind::Rotate, TweenGoal::To>(object, eulerAngles, duration, std::move(options));
 }
 
 TweenHandle RotateTo(Object& object, Vector3 eulerAngles, TweenSpeed speed, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::To, eulerAngles, 0, speed.perSecond,
-                             std::move(options));
+  return StartTransform<TweenKind::Rotate, TweenGoal::To>(object, eulerAngles, speed, std::move(options));
 }
 
 TweenHandle RotateBy(Object& object, Vector3 degrees, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::By, degrees, duration, {},
-                             std::move(options));
+  return StartTransform<TweenKind::Rotate, TweenGoal::By>(object, degrees, duration, std::move(options));
 }
 
 TweenHandle RotateBy(Object& object, Vector3 degrees, TweenSpeed speed, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Rotate, TweenGoal::By, degrees, 0, speed.perSecond,
-                             std::move(options));
+  return StartTransform<TweenKind::Rotate, TweenGoal::By>(object, degrees, speed, std::move(options));
 }
 
 TweenHandle ScaleTo(Object& object, Vector3 scale, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Scale, TweenGoal::To, scale, duration, {}, std::move(options));
+  return StartTransform<TweenKind::Scale, TweenGoal::To>(object, scale, duration, std::move(options));
 }
 
 TweenHandle ScaleFrom(Object& object, Vector3 scale, float duration, TweenOptions options) {
-  return StartTransformTween(object, TweenKind::Scale, TweenGoal::From, scale, duration, {},
-                             std::move(options));
+  return StartTransform<TweenKind::Scale, TweenGoal::From>(object, scale, duration, std::move(options));
 }
 
 TweenHandle TweenValue(Object& owner, float from, float to, float duration, std::function<void(float)> onStep,

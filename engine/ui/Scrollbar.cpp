@@ -27,27 +27,14 @@ void Scrollbar::SetSize(float size) {
 }
 
 void Scrollbar::Set(float value, bool notify) {
-  const float settled = Clamp01(value);
-  const bool changed = settled != m_value;
-  m_value = settled;
-  UpdateVisuals();
-  if (changed && notify) onValueChanged.Invoke(Argument(m_value));
-}
-
-bool Scrollbar::IsHorizontal() const {
-  return direction == ScrollbarDirection::LeftToRight || direction == ScrollbarDirection::RightToLeft;
-}
-
-bool Scrollbar::IsReversed() const {
-  return direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+  ValueTrack::Settle(m_value, Clamp01(value), notify, onValueChanged, [this] { UpdateVisuals(); });
 }
 
 bool Scrollbar::OnMove(MoveDirection move) {
-  const bool horizontalMove = move == MoveDirection::Left || move == MoveDirection::Right;
-  if (horizontalMove != IsHorizontal() || !IsInteractable()) return false;
-  const bool towardsEnd = (move == MoveDirection::Right || move == MoveDirection::Up) != IsReversed();
+  const float step = Track().StepOf(move);
+  if (step == 0 || !IsInteractable()) return false;
   constexpr float kStep = 0.1f;
-  SetValue(m_value + (towardsEnd ? kStep : -kStep));
+  SetValue(m_value + step * kStep);
   return true;
 }
 
@@ -56,11 +43,7 @@ void Scrollbar::FollowPointer(Vector2 screenPoint) {
                                    ? handleRect->ParentRect()
                                    : GetObject().GetComponent<RectTransform>();
   if (track == nullptr) return;
-  const Rect area = track->GetRect();
-  const Vector2 local = track->WorldToLocal({screenPoint.x, screenPoint.y, 0});
-  float fraction = IsHorizontal() ? InverseLerp(area.XMin(), area.XMax(), local.x)
-                                  : InverseLerp(area.YMin(), area.YMax(), local.y);
-  if (IsReversed()) fraction = 1 - fraction;
+  const float fraction = Track().FractionAt(*track, screenPoint);
   // The pointer holds the handle by its middle, which travels over the track less one handle.
   const float travel = 1 - m_size;
   SetValue(travel > kEpsilon ? (fraction - m_size * 0.5f) / travel : 0);
@@ -69,17 +52,8 @@ void Scrollbar::FollowPointer(Vector2 screenPoint) {
 void Scrollbar::UpdateVisuals() {
   RectTransform* handle = handleRect.Get();
   if (handle == nullptr) return;
-  float start = m_value * (1 - m_size);
-  float end = start + m_size;
-  if (IsReversed()) {
-    const float flippedStart = 1 - end;
-    end = 1 - start;
-    start = flippedStart;
-  }
-  if (IsHorizontal())
-    handle->SetAnchors({start, handle->anchorMin.y}, {end, handle->anchorMax.y});
-  else
-    handle->SetAnchors({handle->anchorMin.x, start}, {handle->anchorMax.x, end});
+  const float start = m_value * (1 - m_size);
+  Track().Span(*handle, start, start + m_size);
 }
 
 }  // namespace engine

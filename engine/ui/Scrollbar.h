@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ValueTrack.h"
 
 namespace engine {
 
@@ -43,8 +44,7 @@ class Scrollbar : public Selectable {
  private:
   friend class UiTypeRegistrar;  // registers the private scene-set fields
 
-  bool IsHorizontal() const;
-  bool IsReversed() const;
+  ValueTrack Track() const { return ValueTrack::Along(direction); }
   void Set(float value, bool notify);
   void FollowPointer(Vector2 screenPoint);
   void UpdateVisuals();

@@ -49,27 +49,14 @@ float Slider::Limit(float value) const {
 }
 
 void Slider::Set(float value, bool notify) {
-  const float settled = Limit(value);
-  const bool changed = settled != m_value;
-  m_value = settled;
-  UpdateVisuals();
-  if (changed && notify) onValueChanged.Invoke(Argument(m_value));
-}
-
-bool Slider::IsHorizontal() const {
-  return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
-}
-
-bool Slider::IsReversed() const {
-  return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  ValueTrack::Settle(m_value, Limit(value), notify, onValueChanged, [this] { UpdateVisuals(); });
 }
 
 bool Slider::OnMove(MoveDirection move) {
-  const bool horizontalMove = move == MoveDirection::Left || move == MoveDirection::Right;
-  if (horizontalMove != IsHorizontal() || !IsInteractable()) return false;
-  const bool towardsEnd = (move == MoveDirection::Right || move == MoveDirection::Up) != IsReversed();
-  const float step = m_wholeNumbers ? 1 : (m_maxValue - m_minValue) * 0.1f;
-  SetValue(m_value + (towardsEnd ? step : -step));
+  const float step = Track().StepOf(move);
+  if (step == 0 || !IsInteractable()) return false;
+  const float stepSize = m_wholeNumbers ? 1 : (m_maxValue - m_minValue) * 0.1f;
+  SetValue(m_value + step * stepSize);
   return true;
 }
 
@@ -81,31 +68,14 @@ void Slider::FollowPointer(Vector2 screenPoint) {
   else if (fillRect && fillRect->ParentRect())
     track = fillRect->ParentRect();
   if (track == nullptr) return;
-  const Rect area = track->GetRect();
-  const Vector2 local = track->WorldToLocal({screenPoint.x, screenPoint.y, 0});
-  float fraction = IsHorizontal() ? InverseLerp(area.XMin(), area.XMax(), local.x)
-                                  : InverseLerp(area.YMin(), area.YMax(), local.y);
-  if (IsReversed()) fraction = 1 - fraction;
-  SetNormalizedValue(fraction);
+  SetNormalizedValue(Track().FractionAt(*track, screenPoint));
 }
 
 void Slider::UpdateVisuals() {
   const float fraction = NormalizedValue();
-  const float start = IsReversed() ? 1 - fraction : 0;
-  const float end = IsReversed() ? 1 : fraction;
-  const float at = IsReversed() ? 1 - fraction : fraction;
-  if (RectTransform* fill = fillRect.Get()) {
-    if (IsHorizontal())
-      fill->SetAnchors({start, fill->anchorMin.y}, {end, fill->anchorMax.y});
-    else
-      fill->SetAnchors({fill->anchorMin.x, start}, {fill->anchorMax.x, end});
-  }
-  if (RectTransform* handle = handleRect.Get()) {
-    if (IsHorizontal())
-      handle->SetAnchors({at, handle->anchorMin.y}, {at, handle->anchorMax.y});
-    else
-      handle->SetAnchors({handle->anchorMin.x, at}, {handle->anchorMax.x, at});
-  }
+  const ValueTrack track = Track();
+  if (RectTransform* fill = fillRect.Get()) track.Span(*fill, 0, fraction);
+  if (RectTransform* handle = handleRect.Get()) track.Span(*handle, fraction, fraction);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ValueTrack.h"
 
 namespace engine {
 
@@ -53,8 +54,7 @@ class Slider : public Selectable {
  private:
   friend class UiTypeRegistrar;  // registers the private scene-set fields
 
-  bool IsHorizontal() const;
-  bool IsReversed() const;
+  ValueTrack Track() const { return ValueTrack::Along(direction); }
   float Limit(float value) const;
   void Set(float value, bool notify);
   void FollowPointer(Vector2 screenPoint);

@@ -201,12 +201,18 @@ void Board::ResolveMainEnemyNotice() {
   if (mainEnemyNode && mainEnemyNode == m_playerNode) ShowNotice(mainEnemyUI);
 }
 
-void Board::ResolveCameras() {
+Node* Board::CameraCatchNode(int camera) const {
   // The first camera is tested on the node it watches next, the second on the node it watches now.
-  if (myEnemyCamera && myEnemyCamera->catchNodeTwo && myEnemyCamera->catchNodeTwo == m_playerNode) {
+  if (camera == 1) return myEnemyCamera ? myEnemyCamera->catchNodeTwo.Get() : nullptr;
+  if (camera == 2) return myEnemyCameraTwo ? myEnemyCameraTwo->catchNode.Get() : nullptr;
+  return nullptr;
+}
+
+void Board::ResolveCameras() {
+  if (Node* watched = CameraCatchNode(1); watched != nullptr && watched == m_playerNode) {
     CameraCatch("КАМЕРА ОДИН");
   }
-  if (myEnemyCameraTwo && myEnemyCameraTwo->catchNode && myEnemyCameraTwo->catchNode == m_playerNode) {
+  if (Node* watched = CameraCatchNode(2); watched != nullptr && watched == m_playerNode) {
     CameraCatch("КАМЕРА Два");
   }
 }

@@ -62,6 +62,9 @@ class Board : public engine::Component {
   Node* FindPlayerNode() const;
   // Every enemy whose mover stands on the node, dead ones included.
   std::vector<EnemyManager*> FindEnemiesAt(const Node* node) const;
+  // The node where ending a move now sets off the catch of security camera 1 or 2 (myEnemyCamera,
+  // myEnemyCameraTwo); none without that camera or a node for it.
+  Node* CameraCatchNode(int camera) const;
   // Whether the agent's node is one of the lockpick nodes.
   bool FindAddPickLocksNode() const;
   // Whether the agent's node is a sniper node not yet used; using it plays the pickup sound and

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-bool IsLinked(const Node* from, const Node* to) {
+bool AreLinked(const Node* from, const Node* to) {
   if (from == nullptr || to == nullptr) return false;
   const auto& linked = from->LinkedNodes();
   return std::find(linked.begin(), linked.end(), to) != linked.end();
@@ -37,7 +37,7 @@ std::vector<Node*> EnemySensor::WatchedNodes(const Node* enemyNode) const {
   const auto watch = [&](bool on, engine::Vector3 offset) {
     if (!on) return;
     Node* node = NodeInDirection(offset);
-    if (IsLinked(enemyNode, node) && std::find(watched.begin(), watched.end(), node) == watched.end()) {
+    if (AreLinked(enemyNode, node) && std::find(watched.begin(), watched.end(), node) == watched.end()) {
       watched.push_back(node);
     }
   };
@@ -70,7 +70,7 @@ void EnemySensor::UpdateSensor(Node* enemyNode) {
   const std::vector<Node*> watched = WatchedNodes(enemyNode);
   if (agentNode != nullptr && std::find(watched.begin(), watched.end(), agentNode) != watched.end()) {
     m_foundPlayer = true;
-  } else if (!IsLinked(enemyNode, m_nodeToSearch.Get())) {
+  } else if (!AreLinked(enemyNode, m_nodeToSearch.Get())) {
     m_foundPlayer = false;
   }
   // Otherwise the result stands: a sensor that reported the agent is not asked again, the level

@@ -29,7 +29,7 @@ float CameraDistanceFromAgent(engine::World& world) {
 }
 
 TEST(GameSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
-  sidestep::GameSession session({SIDESTEP_FIXTURES});
+  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
   ASSERT_TRUE(session.LoadLevel("BoardFixture"));
   EXPECT_EQ(engine::Camera::Main(session.GetWorld()), nullptr) << "nothing is dressed before a frame runs";
 
@@ -53,7 +53,7 @@ TEST(GameSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
 TEST(GameSession, TheBoardIsFramedForThePictureSizeGivenBeforeTheFirstFrame) {
   // A narrow picture sees less of the board across, so its camera stands further back.
   const auto distanceFor = [](int width, int height) {
-    sidestep::GameSession session({SIDESTEP_FIXTURES});
+    sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
     session.SetPictureSize(width, height);
     session.LoadLevel("BoardFixture");
     session.Step(kFrame);
@@ -66,7 +66,7 @@ TEST(GameSession, TheBoardIsFramedForThePictureSizeGivenBeforeTheFirstFrame) {
 }
 
 TEST(GameSession, ARefusedLevelLeavesTheRunningOneInPlace) {
-  sidestep::GameSession session({SIDESTEP_FIXTURES});
+  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
   ASSERT_TRUE(session.LoadLevel("BoardFixture"));
   session.Step(kFrame);
   engine::Log::Clear();

@@ -65,7 +65,8 @@ std::string ArtifactFolder() { return ProgramRun::ArtifactFolder("sidestep-artif
 
 // Runs the game program for a number of frames with the key script and reads its last frame.
 ProgramRun RunGame(int frames, const std::string& screenshot) {
-  return ProgramRun::Run(std::string("'") + SIDESTEP_GAME_PATH + "' --check-gl --size " +
+  return ProgramRun::Run(std::string("'") + SIDESTEP_GAME_PATH + "' --data '" + SIDESTEP_FIXTURES +
+                             "' --level BoardFixture --check-gl --size " +
                              std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
                              std::to_string(frames) + " --script '" + kScript + "' --screenshot '" +
                              screenshot + "'",
@@ -107,7 +108,7 @@ int AgentBlueAt(const engine::World& world, const Picture& image, Vector3 at) {
 // brings the keys, the mouse and the fingers.
 class WindowedGame {
  public:
-  WindowedGame() : m_session({SIDESTEP_FIXTURES}) {
+  WindowedGame() : m_session({SIDESTEP_FIXTURES, {}}) {
     engine::DesktopHostDesc desc;
     desc.width = kWidth;
     desc.height = kHeight;
@@ -193,7 +194,7 @@ class SidestepPlayTest : public ::testing::Test {
     before = new ProgramRun(RunGame(kFramesBefore, ArtifactFolder() + "/before-up.png"));
     after = new ProgramRun(RunGame(kFramesAfter, ArtifactFolder() + "/after-up.png"));
     // The same level, dressed the same way without a window, gives the camera the game drew with.
-    session = new sidestep::GameSession({SIDESTEP_FIXTURES});
+    session = new sidestep::GameSession({SIDESTEP_FIXTURES, {}});
     session->SetPictureSize(kWidth, kHeight);
     session->LoadLevel("BoardFixture");
     session->Step(kFrame);

@@ -53,6 +53,9 @@ TEST(SimRunnerTest, AFailedLoadOrABadOptionExitsNonZeroWithAMessage) {
   EXPECT_NE(unknown.out.find("unknown option --wobble"), std::string::npos);
   const SimRun badTime = Sim("run Echo --direction soon:Up");
   EXPECT_EQ(badTime.exitCode, 2);
+  const SimRun badSnapshot = Sim("run Echo --snapshot later");
+  EXPECT_EQ(badSnapshot.exitCode, 2);
+  EXPECT_NE(badSnapshot.out.find("--snapshot takes a number of seconds"), std::string::npos);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-struct Warnings {
+struct AtlasWarnings {
   std::vector<std::string> lines;
   Font::WarnSink Sink() {
     return [this](std::string_view line) { lines.emplace_back(line); };
@@ -49,7 +49,7 @@ void SaveForInspection(const GlyphAtlas& atlas) {
 }
 
 TEST(GlyphAtlasTest, StartsWithTheGameCharacters) {
-  Warnings warnings;
+  AtlasWarnings warnings;
   const GlyphAtlas atlas(TestFont(), {}, warnings.Sink());
   EXPECT_EQ(atlas.Width(), 1024);
   EXPECT_EQ(atlas.Height(), 1024);
@@ -119,7 +119,7 @@ TEST(GlyphAtlasTest, MissingCharacterUsesTheReplacementCell) {
 }
 
 TEST(GlyphAtlasTest, AFullAtlasFallsBackWithOneWarning) {
-  Warnings warnings;
+  AtlasWarnings warnings;
   GlyphAtlas atlas(TestFont(), {128, 128, 0, 0}, warnings.Sink());
   ASSERT_THAT(warnings.lines, ElementsAre(HasSubstr("Glyph atlas (128x128) is full")));
   const AtlasGlyph& replacement = atlas.GetGlyph(kReplacementCharacter);
@@ -130,7 +130,7 @@ TEST(GlyphAtlasTest, AFullAtlasFallsBackWithOneWarning) {
   EXPECT_EQ(atlas.Version(), version);
   EXPECT_EQ(warnings.lines.size(), 1u);
 
-  Warnings tiny;
+  AtlasWarnings tiny;
   GlyphAtlas tooSmall(TestFont(), {8, 8, 0, 0}, tiny.Sink());
   EXPECT_EQ(tiny.lines.size(), 1u);
   EXPECT_EQ(tooSmall.GetGlyph(U'A').width, 0);  // not even the replacement fits: draws nothing

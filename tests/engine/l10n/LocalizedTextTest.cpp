@@ -22,7 +22,7 @@ using engine::Localization;
 using engine::LocalizedText;
 using engine::Object;
 
-constexpr const char* kTable =
+constexpr const char* kTextTable =
     "key,01 English,02 Русский\n"
     "hud.cases,\"Cases: {casesCount} of {maxCasesPar}\",Кейсы: {casesCount} из {maxCasesPar}\n"
     "menu.play,Play,Играть\n";
@@ -35,7 +35,7 @@ class LocalizedTextTest : public ::testing::Test {
     engine::RegisterL10nTypes(engine::TypeRegistry::Instance());
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     engine::Log::Clear();
-    Localization::Instance().SetTable(engine::TranslationTable::Parse(kTable));
+    Localization::Instance().SetTable(engine::TranslationTable::Parse(kTextTable));
   }
 
   LocalizedText& MakeLabel(const std::string& name, const std::string& key) {

@@ -17,10 +17,11 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneTypes.h"
+#include "tests/support/RecordingFixture.h"
 
 namespace scenetest {
 
-enum class Mood { Calm, Alert, Lost };
+using testsupport::Mood;
 
 class Marker : public engine::Component {
  public:
@@ -30,28 +31,14 @@ class Marker : public engine::Component {
 };
 
 // One field of every kind a scene file can set, and operations that events bind.
-class Probe : public engine::Component {
+class Probe : public testsupport::RecordingFixture {
  public:
-  bool flag = false;
-  int count = 3;
-  float speed = 1.5f;
-  double precise = 0.25;
-  std::string label = "probe";
-  engine::Vector2 coordinate;
-  engine::Vector3 offset{0, 1, 0};
-  engine::Quaternion turn;
-  engine::Color tint = engine::Color::White();
-  Mood mood = Mood::Calm;
-  engine::Ref<engine::Object> target;
-  engine::Ref<engine::Transform> pivot;
+  Probe() : RecordingFixture("probe") {}
+
   engine::Ref<Marker> marker;
-  engine::TemplateRef spawn;
-  engine::AssetRef<engine::AudioClipAsset> clip;
   engine::AssetRef<engine::TextAsset> script;
-  engine::Event changed;
   std::vector<engine::Ref<Marker>> markers;
   std::vector<engine::Ref<engine::Object>> objects;
-  std::vector<int> numbers;
   std::vector<float> weights;
   std::vector<double> readings;
   std::vector<std::string> names;
@@ -59,14 +46,6 @@ class Probe : public engine::Component {
   std::vector<engine::Quaternion> turns;
   std::vector<Mood> moods;
   std::vector<engine::Event> steps;
-
-  std::vector<std::string> calls;
-  void Ping() { calls.push_back("Ping"); }
-  void SetCount(int value) { calls.push_back("SetCount " + std::to_string(value)); }
-  void Say(std::string text) { calls.push_back("Say " + text); }
-  void Aim(engine::Object* object) {
-    calls.push_back(std::string("Aim ") + (object ? object->Name() : "none"));
-  }
 };
 
 // Notes the frame in which its object came alive.
@@ -85,43 +64,22 @@ class Waker : public engine::Component {
 inline void RegisterSceneTestTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   engine::RegisterSceneTypes(registry);
-  registry.RegisterEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Alert", Mood::Alert}, {"Lost", Mood::Lost}});
   registry.Register<Marker>("Marker")
       .Field("value", &Marker::value)
       .Operation("Bump", &Marker::Bump)
       .Operation("Add", &Marker::Add);
-  registry.Register<Probe>("Probe")
-      .Field("flag", &Probe::flag)
-      .Field("count", &Probe::count)
-      .Field("speed", &Probe::speed)
-      .Field("precise", &Probe::precise)
-      .Field("label", &Probe::label)
-      .Field("coordinate", &Probe::coordinate)
-      .Field("offset", &Probe::offset)
-      .Field("turn", &Probe::turn)
-      .Field("tint", &Probe::tint)
-      .Field("mood", &Probe::mood)
-      .Field("target", &Probe::target)
-      .Field("pivot", &Probe::pivot)
+  testsupport::RegisterRecordingFixture<Probe>(registry, "Probe")
       .Field("marker", &Probe::marker)
-      .Field("spawn", &Probe::spawn)
-      .Field("clip", &Probe::clip)
       .Field("script", &Probe::script)
-      .Field("changed", &Probe::changed)
       .Field("markers", &Probe::markers)
       .Field("objects", &Probe::objects)
-      .Field("numbers", &Probe::numbers)
       .Field("weights", &Probe::weights)
       .Field("readings", &Probe::readings)
       .Field("names", &Probe::names)
       .Field("points", &Probe::points)
       .Field("turns", &Probe::turns)
       .Field("moods", &Probe::moods)
-      .Field("steps", &Probe::steps)
-      .Operation("Ping", &Probe::Ping)
-      .Operation("SetCount", &Probe::SetCount)
-      .Operation("Say", &Probe::Say)
-      .Operation("Aim", &Probe::Aim);
+      .Field("steps", &Probe::steps);
   registry.Register<Waker>("Waker");
 }
 

@@ -51,7 +51,10 @@ TEST_F(ManagerTest, ListsTheShippedScenesOfEveryFolder) {
   manager.reset();
   SceneManager both(world, {{engine::DataPaths::ScenesFolder(), extra.Path()}});
   EXPECT_EQ(SceneManager::For(world), &both);
-  EXPECT_EQ(both.SceneNames(), (std::vector<std::string>{"1_0", "BoardFixture", "Broken", "Courtyard", "Rooftop"}));
+  EXPECT_EQ(
+      both.SceneNames(),
+      (std::vector<std::string>{"1_0", "BoardFixture", "Broken", "CameraDoors", "Courtyard", "GuardPost",
+                                "InterceptorField", "PatrolRoute", "Rooftop", "SniperLine", "SpinnerCross"}));
   EXPECT_EQ(both.SceneFile("Courtyard"), engine::DataPaths::ScenesFolder() + "/Courtyard.json");
   EXPECT_EQ(both.SceneFile("1_0"), extra.Path() + "/1_0.json");
   EXPECT_TRUE(Warnings().empty());

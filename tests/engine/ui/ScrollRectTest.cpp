@@ -14,7 +14,7 @@ using engine::MovementType;
 using engine::ScrollRect;
 using engine::Vector2;
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
+void ExpectNearPosition(Vector2 actual, Vector2 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
 }
@@ -42,17 +42,17 @@ class ScrollRectTest : public UiTest {
 
 TEST_F(ScrollRectTest, NormalizedPositionUnderEachMovementType) {
   // Hung from the upper left: scrolled to the left end and the top end.
-  ExpectNear(view->NormalizedPosition(), {0, 1});
+  ExpectNearPosition(view->NormalizedPosition(), {0, 1});
   view->movementType = MovementType::Clamped;
   view->SetNormalizedPosition({0.5f, 0.25f});
-  ExpectNear(view->NormalizedPosition(), {0.5f, 0.25f});
+  ExpectNearPosition(view->NormalizedPosition(), {0.5f, 0.25f});
   // Half of the 400 px hidden width lies to the left of the view.
   EXPECT_NEAR(view->ContentBounds().XMin(), view->ViewBounds().XMin() - 200, 1e-3f);
   view->SetNormalizedPosition({1.5f, -0.5f});
-  ExpectNear(view->NormalizedPosition(), {1, 0});
+  ExpectNearPosition(view->NormalizedPosition(), {1, 0});
   view->movementType = MovementType::Unrestricted;
   view->SetNormalizedPosition({1.5f, -0.5f});
-  ExpectNear(view->NormalizedPosition(), {1.5f, -0.5f});
+  ExpectNearPosition(view->NormalizedPosition(), {1.5f, -0.5f});
   EXPECT_LT(view->ContentBounds().XMax(), view->ViewBounds().XMax());
 }
 
@@ -91,7 +91,7 @@ TEST_F(ScrollRectTest, FingerDragScrollsInsteadOfClicking) {
   Finger(7, TouchPhase::Ended, {110, 150});
   EXPECT_TRUE(clicks.empty());
   // 40 px to the left of the 400 px hidden width; the vertical part is locked.
-  ExpectNear(view->NormalizedPosition(), {0.1f, 1});
+  ExpectNearPosition(view->NormalizedPosition(), {0.1f, 1});
   // A short wobble below the drag threshold is still a tap.
   Finger(8, TouchPhase::Began, {130, 180});
   Finger(8, TouchPhase::Ended, {134, 178});
@@ -100,7 +100,7 @@ TEST_F(ScrollRectTest, FingerDragScrollsInsteadOfClicking) {
 
 TEST_F(ScrollRectTest, ContentAsLargeAsTheViewHasPositionZero) {
   content->SetSizeDelta({200, 100});
-  ExpectNear(view->NormalizedPosition(), {0, 0});
+  ExpectNearPosition(view->NormalizedPosition(), {0, 0});
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr const char* kDoorsOpen = "sounds/doorsOpen.wav";
 constexpr const char* kDoorsClose = "sounds/doorsClose.wav";
 
 // Starts the level and clears what the start left in the log and the recorded sounds.
-void StartQuietly(FeatureLevel& level) {
+void StartSilently(FeatureLevel& level) {
   level.Level().Start();
   Log::Clear();
   engine::Audio::Of(level.World()).Silent()->ClearPlayed();
@@ -41,7 +41,7 @@ void WaitInPlace(FeatureLevel& level) {
   level.Level().Host().RunFrames(2);
 }
 
-std::vector<std::string> RestrictedNames(const game::Board& board) {
+std::vector<std::string> RestrictedNodeNames(const game::Board& board) {
   std::vector<std::string> names;
   for (const auto& node : board.RestrictedNodes()) names.push_back(node ? node->GetObject().Name() : "none");
   return names;
@@ -86,7 +86,7 @@ TEST(MoveResolutionTest, AWaitOnALockpickNodeAddsAnotherLockpickAndTheFirstNotic
     board.lockPicksUI = &features.AddNotice("PicksNotice");
     board.myLocalizePicks = &features.AddLabel("PicksLabel", "Picks");
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   engine::Object& notice = *board.lockPicksUI;
   ASSERT_TRUE(level.Level().Play("Up"));
@@ -119,13 +119,13 @@ TEST(MoveResolutionTest, SteppingOnAKeyNodeTwiceCountsTwiceAndLowersTheKeyOnce) 
     board.keyOne = &features.AddKey("KeyOne");
     board.doorsKeyOne = {&features.AddDoor("DoorA", "N12", "N13"), &features.AddDoor("DoorB", "N22", "N23")};
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
-  EXPECT_THAT(RestrictedNames(board), ElementsAre("N12", "N13", "N22", "N23"));
+  EXPECT_THAT(RestrictedNodeNames(board), ElementsAre("N12", "N13", "N22", "N23"));
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_FALSE(board.doorsKeyOne[0]->isDoorClosed);
   EXPECT_FALSE(board.doorsKeyOne[1]->isDoorClosed);
-  EXPECT_THAT(RestrictedNames(board), IsEmpty());
+  EXPECT_THAT(RestrictedNodeNames(board), IsEmpty());
   EXPECT_THAT(level.PlayedClips(), ElementsAre(kDoorsOpen)) << "one opening sound for the group";
   EXPECT_LT(board.keyOne->GetTransform().Position().y, 0) << "the key sank below the floor";
   EXPECT_EQ(level.Stored(game::kTotalDoors), 1);
@@ -146,7 +146,7 @@ TEST(MoveResolutionTest, SteppingOnAKeyNodeTwiceCountsTwiceAndLowersTheKeyOnce) 
 TEST(MoveResolutionTest, AKeyNodeWithAnEmptyGroupStillCounts) {
   FeatureLevel level(
       [](FeatureBuilder& features) { features.Board().nodeKeyDoorTwo = features.Node("N02"); });
-  StartQuietly(level);
+  StartSilently(level);
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_EQ(level.Stored(game::kTotalDoors), 1);
   EXPECT_EQ(level.Stored(game::kTotalKeysFound), 1);
@@ -161,7 +161,7 @@ TEST(MoveResolutionTest, ABriefcaseIsTakenOnce) {
     board.casesCountUI = &features.AddNotice("CasesNotice");
     board.myLocalizeCases = &features.AddLabel("CasesLabel", "Cases");
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_FALSE(board.caseTwo);
@@ -187,7 +187,7 @@ TEST(MoveResolutionTest, TheMainEnemyNoticeShowsForThreeSeconds) {
     features.Board().mainEnemyNode = features.Node("N11");
     features.Board().mainEnemyUI = &features.AddNotice("MainEnemy");
   });
-  StartQuietly(level);
+  StartSilently(level);
   ASSERT_TRUE(level.Level().Play("Right"));
   EXPECT_TRUE(level.Object("MainEnemy").ActiveSelf());
   level.Level().Host().RunSeconds(3.1);
@@ -210,11 +210,11 @@ void PlaceKeysAndCamera(FeatureBuilder& features) {
 TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneSoundAndRaisesBothKeys) {
   FeatureLevel level(PlaceKeysAndCamera);
   level.StepCamera("CameraOne");
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));
   ASSERT_TRUE(level.Level().Play("Right"));
-  EXPECT_THAT(RestrictedNames(board), IsEmpty());
+  EXPECT_THAT(RestrictedNodeNames(board), IsEmpty());
   EXPECT_LT(board.keyOne->GetTransform().Position().y, 0);
   EXPECT_LT(board.keyTwo->GetTransform().Position().y, 0);
   engine::Audio::Of(level.World()).Silent()->ClearPlayed();
@@ -229,7 +229,7 @@ TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneS
   for (const auto* group : {&board.doorsKeyOne, &board.doorsKeyTwo}) {
     for (const auto& door : *group) EXPECT_TRUE(door->isDoorClosed) << door->GetObject().Name();
   }
-  EXPECT_THAT(RestrictedNames(board), ElementsAre("N03", "N13", "N23", "N31", "N32"));
+  EXPECT_THAT(RestrictedNodeNames(board), ElementsAre("N03", "N13", "N23", "N31", "N32"));
   EXPECT_GT(board.keyOne->GetTransform().Position().y, 0) << "both keys are available again";
   EXPECT_GT(board.keyTwo->GetTransform().Position().y, 0);
   EXPECT_EQ(board.statsCameraAttempts, 1);
@@ -264,7 +264,7 @@ TEST(MoveResolutionTest, TheTwoCamerasAreTestedOnDifferentWatchedNodes) {
     const game::EnemyCamera& camera = level.StepCamera("Camera");
     ASSERT_EQ(camera.catchNode->GetObject().Name(), c.watchedNow ? "N11" : "N03");
     ASSERT_EQ(camera.catchNodeTwo->GetObject().Name(), c.watchedNow ? "N03" : "N11");
-    StartQuietly(level);
+    StartSilently(level);
     ASSERT_TRUE(level.Level().Play("Right"));
     EXPECT_EQ(level.Stored(game::kTotalCameraCatches), c.label ? 1 : 0);
     // The direction text comes first in the log.
@@ -315,7 +315,7 @@ TEST(MoveResolutionTest, AKeyLockpickAndCatchNodeResolvesInItsFixedOrder) {
     board.myEnemyCamera = &features.AddSecurityCamera("CameraOne", {"N03", "N02"});
   });
   level.StepCamera("CameraOne");
-  StartQuietly(level);
+  StartSilently(level);
   std::vector<std::string> sequence;
   auto backend = std::make_unique<SequenceBackend>(sequence);
   SequenceBackend& recorder = *backend;
@@ -346,7 +346,7 @@ TEST(MoveResolutionTest, ALockNodeWithoutALockpickDoesNothingAndLaterOpensThePan
     board.addLockpicksNodes = {features.Node("N11")};
     features.AddLockPanel("LockPanel");
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   engine::Object& panel = *board.myLockPrefab;
   ASSERT_TRUE(level.Level().Play("Up"));
@@ -366,7 +366,7 @@ TEST(MoveResolutionTest, ALockNodeWithoutALockpickDoesNothingAndLaterOpensThePan
 
 TEST(MoveResolutionTest, TheCameraSwitchFadesTheBackgroundInAndOutAroundIt) {
   FeatureLevel level([](FeatureBuilder&) {});
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   engine::HeadlessHost& host = level.Level().Host();
   board.ChangeBackground();
@@ -402,7 +402,7 @@ TEST(MoveResolutionTest, TheTerminalOpensOnceAndItsLossGivesTheInputBack) {
     board.myTerminalPrefab = &features.AddNotice("Terminal");
     board.terminalEnabled = true;
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_TRUE(level.Object("Terminal").ActiveSelf());
@@ -430,7 +430,7 @@ TEST(MoveResolutionTest, ATimerNodeSpendsTheNextInputAsAWaitOnce) {
     board.myTimerObjTwo = &features.AddModel("TimerTwo").GetObject();
     board.myTimerTwoEnabled = true;
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_EQ(board.timerValue, 1);
@@ -454,7 +454,7 @@ TEST(MoveResolutionTest, SniperRiflesCountOnlyOnTheFirstArrivalOnASniperNode) {
     board.sniperRifleTwoNode = features.Node("N12");  // not a sniper node
     board.sniperRifleTwo = &features.AddModel("RifleTwo").GetObject();
   });
-  StartQuietly(level);
+  StartSilently(level);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));
   EXPECT_TRUE(level.Object("SniperPanel").ActiveSelf());
@@ -473,7 +473,7 @@ TEST(MoveResolutionTest, SniperRiflesCountOnlyOnTheFirstArrivalOnASniperNode) {
 
 TEST(MoveResolutionTest, LeavingARunAddsItsMovesAndTakeDownsToTheTotals) {
   FeatureLevel level([](FeatureBuilder&) {});
-  StartQuietly(level);
+  StartSilently(level);
   engine::Preferences::Store().SetInt(game::kTotalMoves, 40);
   game::Board& board = level.Board();
   ASSERT_TRUE(level.Level().Play("Up"));

@@ -38,7 +38,7 @@ const engine::LogLine* FindLine(const std::string& text) {
   return nullptr;
 }
 
-int CountLines(const std::string& text) {
+int CountLogged(const std::string& text) {
   int count = 0;
   for (const engine::LogLine& line : Log::Lines()) count += line.text == text ? 1 : 0;
   return count;
@@ -215,7 +215,7 @@ TEST(TurnLoopTest, AGuardThatSeesTheAgentLosesTheLevelAndKeepsTheTurn) {
   const engine::LogLine* lose = FindLine("LOSE! =============================");
   ASSERT_NE(lose, nullptr);
   EXPECT_NEAR(lose->gameTime - lost.lastTime, 2.0, 1.0 / 60 + 1e-6);
-  EXPECT_EQ(CountLines("LOSE! ============================="), 1);
+  EXPECT_EQ(CountLogged("LOSE! ============================="), 1);
 
   // The guard never moved, the play phase goes on, and the agent never gets the turn back.
   EXPECT_EQ(guard.GetTransform().Position(), (Vector3{4, 0, 2}));
@@ -279,7 +279,7 @@ TEST(TurnLoopTest, ReachingTheGoalWinsTheLevelInTheNextFrame) {
   EXPECT_EQ(level.AgentPosition(), (Vector3{6, 0, 4}));
   level.GameManager().HasLevelFinished(true);
   level.Host().RunFrames(2);
-  EXPECT_EQ(CountLines("END LEVEL"), 1);
+  EXPECT_EQ(CountLogged("END LEVEL"), 1);
 }
 
 TEST(TurnLoopTest, TimerModeSpendsOneSingleAxisInputAsAWaitInPlace) {

@@ -12,7 +12,7 @@ using fixtures::EnemyBoard;
 using fixtures::EnemyBoardBuilder;
 using game::MovementType;
 
-int CountLines(std::string_view text) {
+int CountLogged(std::string_view text) {
   int count = 0;
   for (const std::string& line : engine::Log::Texts()) count += line == text ? 1 : 0;
   return count;
@@ -85,7 +85,7 @@ TEST(PatrolTest, APatrolFacingAWallHasItsStepRefusedAndKeepsItsFacing) {
   engine::Log::Clear();
   // The turn back would face the spot it still stands on: no heading, so it keeps its own.
   ExpectStops(level, patrol, {{{0, 0, 0}, 90}});
-  EXPECT_EQ(CountLines("MOVER Error: current Node not connected to target Node"), 1);
+  EXPECT_EQ(CountLogged("MOVER Error: current Node not connected to target Node"), 1);
   EXPECT_EQ(level.CountSounds(fixtures::kTurnSoundClip), 0);
 }
 
@@ -104,7 +104,7 @@ TEST(PatrolTest, ARightLoopWalkerCirclesTheBlockForEverPassingARestrictedBranch)
                                  {{4, 0, 2}, 180}, {{4, 0, 0}, 270}, {{2, 0, 0}, 270}, {{0, 0, 0}, 0}};
   ExpectStops(level, walker, lap);
   ExpectStops(level, walker, lap);
-  EXPECT_EQ(CountLines("Left_Patrol_Routine"), 0);
+  EXPECT_EQ(CountLogged("Left_Patrol_Routine"), 0);
 }
 
 TEST(PatrolTest, ALoopWalkerTakesAnOpenSideBranchThatIsNotRestricted) {
@@ -125,7 +125,7 @@ TEST(PatrolTest, ALeftLoopWalkerTurnsLeftAndLogsEachTurn) {
   level.Board().moveCounts = 3;
   engine::Log::Clear();
   ExpectStops(level, *level.Enemy("Walker").mover, {{{4, 0, 2}, 0}, {{4, 0, 4}, 270}, {{2, 0, 4}, 270}});
-  EXPECT_EQ(CountLines("Left_Patrol_Routine"), 3);
+  EXPECT_EQ(CountLogged("Left_Patrol_Routine"), 3);
 }
 
 TEST(PatrolTest, BeforeTheFirstCountedMoveALoopWalkerStepsButNeverTurns) {

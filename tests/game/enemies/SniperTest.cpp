@@ -14,7 +14,7 @@ namespace {
 using fixtures::EnemyBoard;
 using fixtures::EnemyBoardBuilder;
 
-int CountLines(std::string_view text) {
+int TimesLogged(std::string_view text) {
   int count = 0;
   for (const std::string& line : engine::Log::Texts()) count += line == text ? 1 : 0;
   return count;
@@ -83,8 +83,8 @@ TEST(SniperTest, TheLineOfFireStopsAtDoorsAndLivingEnemies) {
     sniper->SniperStep();
     EXPECT_EQ(deaths, shot.lost ? 1 : 0);
     EXPECT_EQ(sniper->sniperRay->GetTransform().LocalScale(), (engine::Vector3{1, 1, shot.rayLength}));
-    EXPECT_EQ(CountLines("BREAK BREAK --- IS DEAD"), shot.deadEnemyAt >= 0 ? 1 : 0);
-    EXPECT_EQ(CountLines("Старт снайпер степа"), 1);
+    EXPECT_EQ(TimesLogged("BREAK BREAK --- IS DEAD"), shot.deadEnemyAt >= 0 ? 1 : 0);
+    EXPECT_EQ(TimesLogged("Старт снайпер степа"), 1);
     EXPECT_EQ(sniper->myActiveNodes.size(), shot.doorBetweenTwoAndThree ? 2u : 5u);
     EXPECT_EQ(sniper->myNonActiveNodes.size(), shot.doorBetweenTwoAndThree ? 3u : 0u);
     level.Host().RunSeconds(2);

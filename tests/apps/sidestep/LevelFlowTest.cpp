@@ -1,0 +1,118 @@
+// The game's level flow without a window: a won level gives way to the next one after its pause,
+// the next key runs on through the chapters, and saving the playing level's source reloads it
+// within a second.
+#include "apps/sidestep/LevelFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "apps/sidestep/GameSession.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/KeyboardDirections.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/TempFolder.h"
+#include "tools/levelc/LevelCompiler.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Two levels with the goal one step up from the agent; the second edited to start the agent one
+// node to the right.
+constexpr const char* kFirst = "board\n  g-o\n  | |\n  a-o\nend\nagent a up\ngoal g\n";
+constexpr const char* kSecond = "board\n  g-o\n  | |\n  a-o\nend\nagent a right\ngoal g\n";
+constexpr const char* kSecondEdited = "board\n  g-o\n  | |\n  o-a\nend\nagent a up\ngoal g\n";
+
+// A data folder with the shared templates and two compiled levels of chapter 9.
+class FlowData {
+ public:
+  FlowData() {
+    for (const char* folder : {"templates", "animators"}) {
+      std::filesystem::copy(std::filesystem::path(SIDESTEP_DATA_FOLDER) / folder, m_folder.Path() / folder,
+                            std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::create_directories(m_folder.Path() / "levels");
+    std::filesystem::create_directories(m_folder.Path() / "scenes");
+    Write("9_0", kFirst);
+    Write("9_1", kSecond);
+  }
+  std::string Path() const { return m_folder.Path().string(); }
+  std::filesystem::path Source(const std::string& key) const {
+    return m_folder.Path() / "levels" / (key + ".level");
+  }
+  // Writes and compiles a level, as the build does.
+  void Write(const std::string& key, const std::string& text) const {
+    std::ofstream(Source(key), std::ios::trunc) << text;
+    const std::string error = levelc::LevelCompiler::CompileFile(
+        Source(key).string(), (m_folder.Path() / "scenes" / (key + ".json")).string());
+    if (!error.empty()) ADD_FAILURE() << error;
+  }
+
+ private:
+  testsupport::TempFolder m_folder{"level-flow"};
+};
+
+void Play(sidestep::GameSession& session, sidestep::LevelFlow& flow, float seconds) {
+  for (float t = 0; t < seconds; t += kFrame) {
+    session.Step(kFrame);
+    flow.Update(kFrame);
+  }
+}
+
+void Press(engine::World& world, const std::string& direction) {
+  for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>())
+    keyboard->pressed.Invoke(direction);
+}
+
+float AgentX(engine::World& world) { return world.Find("Agent")->GetTransform().Position().x; }
+
+class LevelFlowTest : public testing::Test {
+ protected:
+  void SetUp() override { engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>()); }
+  FlowData m_data;
+  sidestep::GameSession m_session{{m_data.Path(), {}}};
+};
+
+TEST_F(LevelFlowTest, AWonLevelGivesWayToTheNextAfterItsPause) {
+  sidestep::LevelFlow flow(m_session, "9_0");
+  ASSERT_TRUE(flow.Start());
+  Play(m_session, flow, 2);  // the level starts and the agent's input comes on
+  Press(m_session.GetWorld(), "Up");
+  Play(m_session, flow, 2);
+  EXPECT_EQ(flow.Level(), "9_0") << "the won level stays on screen for a moment";
+  Play(m_session, flow, sidestep::LevelFlow::kNextLevelDelay);
+  EXPECT_EQ(flow.Level(), "9_1");
+  EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "9_1");
+}
+
+TEST_F(LevelFlowTest, SavingThePlayingLevelsSourceReloadsItWithinASecond) {
+  sidestep::LevelFlow flow(m_session, "9_1");
+  ASSERT_TRUE(flow.Start());
+  Play(m_session, flow, 0.5f);
+  EXPECT_EQ(AgentX(m_session.GetWorld()), 0);
+  const auto before = std::filesystem::last_write_time(m_data.Source("9_1"));
+  std::ofstream(m_data.Source("9_1"), std::ios::trunc) << kSecondEdited;
+  std::filesystem::last_write_time(m_data.Source("9_1"), before + std::chrono::seconds(1));
+  for (int frame = 0; frame < 60 && AgentX(m_session.GetWorld()) == 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    Play(m_session, flow, kFrame);
+  }
+  EXPECT_EQ(AgentX(m_session.GetWorld()), 2) << "the edited level plays from its start";
+}
+
+TEST_F(LevelFlowTest, TheNextLevelRunsOnThroughTheChapters) {
+  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "9_0"), "9_1");
+  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "8_4"), "9_0");
+  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "9_1"), "") << "after the last level";
+  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "Menu"), "");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The level compiler: each kind of mistake in a source stops it with the file, line, column and
+// one sentence; a good source becomes a scene of template instances placed on the grid.
+#include "tools/levelc/LevelCompiler.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using levelc::CompileResult;
+using levelc::LevelCompiler;
+
+// Two columns, two rows: the goal above the agent, a spare node beside each.
+constexpr const char* kBoard =
+    "board\n"
+    "  g-o\n"
+    "  | |\n"
+    "  a-o\n"
+    "end\n";
+
+struct ErrorCase {
+  const char* what;
+  std::string source;
+  const char* error;
+};
+
+void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.what; }
+
+class CompilerErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CompilerErrors, StopAtTheFirstMistakeWithItsPosition) {
+  const CompileResult result = LevelCompiler::Compile(GetParam().source, "data/levels/1_9.level");
+  EXPECT_EQ(result.error, GetParam().error);
+  EXPECT_TRUE(result.scene.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, CompilerErrors,
+    testing::Values(
+        ErrorCase{"unknown character on a node", "board\n  g-o\n  | |\n  a-3\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:5: unknown character '3' on the board: a node is 'o' or a letter, "
+                  "and '.' "
+                  "is no node"},
+        ErrorCase{"unknown character on a gap", "board\n  g-o\n  | |\n  a=o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:4: unknown character '=' between two nodes: use '-' for a link, "
+                  "'#' for an "
+                  "obstacle, or a space"},
+        ErrorCase{"a tab on the board", "board\n  g-o\n  | |\n\ta-o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:1: a tab on the board: lay the plan out with spaces"},
+        ErrorCase{"neighbours drawn unlinked", "board\n  g o\n  | |\n  a-o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:2:4: the nodes on either side are neighbours, so the board links "
+                  "them: draw "
+                  "the link or put an obstacle '#' between them"},
+        ErrorCase{"a link to no node", "board\n  g-o-\n  | |\n  a-o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:2:6: a link needs a node on both sides"},
+        ErrorCase{"a piece off the board", std::string(kBoard) + "agent 2,0 up\ngoal g\n",
+                  "data/levels/1_9.level:6:7: (2,0) is off the board, which is 2 nodes wide and 2 deep"},
+        ErrorCase{"a piece on a label the board lacks", std::string(kBoard) + "agent a up\ngoal q\n",
+                  "data/levels/1_9.level:7:6: no node is labelled 'q' on the board"},
+        ErrorCase{
+            "an enemy type that does not exist",
+            std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sentry up\n",
+            "data/levels/1_9.level:8:11: 'Sentry' is no enemy type: use one of Stationary, Patrol, Spinner, "
+            "LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{"a field of another enemy type",
+                  std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Stationary up front=g\n",
+                  "data/levels/1_9.level:8:25: 'front' is a field of NewSpinner and NewSpinner360 only"},
+        ErrorCase{"a door between non-neighbours",
+                  std::string(kBoard) + "agent a up\ngoal g\nkey 1,1 1\ndoor a 1,1 1\n",
+                  "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
+                  "(1,1) are "
+                  "not neighbours"},
+        ErrorCase{"a camera's post on a node", std::string(kBoard) + "agent a up\ngoal g\ncamera 1,0 g\n",
+                  "data/levels/1_9.level:8:8: a camera's post stands beside the nodes, and (1,0) is a node"},
+        ErrorCase{"two agents", std::string(kBoard) + "agent a up\nagent 1,0 up\ngoal g\n",
+                  "data/levels/1_9.level:7:1: a second agent: the level has one agent, at line 6"},
+        ErrorCase{"no goal", std::string(kBoard) + "agent a up\n",
+                  "data/levels/1_9.level:7:1: the level has no goal: add 'goal NODE'"},
+        ErrorCase{"no agent", std::string(kBoard) + "goal g\n",
+                  "data/levels/1_9.level:7:1: the level has no agent: add 'agent NODE FACING'"},
+        ErrorCase{"a door with no key", std::string(kBoard) + "agent a up\ngoal g\ndoor a g 2\n",
+                  "data/levels/1_9.level:8:1: door group 2 has no key"},
+        ErrorCase{"a node nothing leads to", "board\n  g-o\n  | #\n  a#o\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:5: no link leads from the agent to this node"},
+        ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
+                  "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
+                  "briefcase, key, door, lockpick, timer, camera, task, view or level"},
+        ErrorCase{"two pieces on one node",
+                  std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
+                  "data/levels/1_9.level:8:1: the enemy stands on the node of the agent"},
+        ErrorCase{"a level key that is not the file's",
+                  "level 1_8\n" + std::string(kBoard) + "agent a up\ngoal g\n",
+                  "data/levels/1_9.level:1:7: the level key '1_8' is not the file's name '1_9'"}),
+    [](const testing::TestParamInfo<ErrorCase>& param) {
+      std::string name;
+      for (const char c : std::string(param.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+const nlohmann::json* FindObject(const nlohmann::json& scene, const std::string& name) {
+  for (const nlohmann::json& object : scene["objects"]) {
+    if (object.value("name", "") == name) return &object;
+  }
+  return nullptr;
+}
+
+// A crate, a walker, a door and its key, placed where the plan shows them.
+TEST(LevelCompiler, PlacesEveryPieceOnItsGridPoint) {
+  const std::string source =
+      "board\n"
+      "  g-o-k\n"
+      "  | # |\n"
+      "  a-w-o\n"
+      "end\n"
+      "agent a right\n"
+      "goal g\n"
+      "enemy w Patrol left sees=back\n"
+      "key k 1\n"
+      "door g 1,1 1\n";
+  const CompileResult result = LevelCompiler::Compile(source, "2_4.level");
+  ASSERT_EQ(result.error, "");
+  const nlohmann::json scene = nlohmann::json::parse(result.scene);
+
+  const nlohmann::json* goal = FindObject(scene, "Node_0_1");
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->at("position"), nlohmann::json::parse("[0, 0, 2]"));
+  EXPECT_EQ(goal->at("overrides")[0]["field"], "isLevelGoal");
+
+  const nlohmann::json* crate = FindObject(scene, "Crate1");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->at("position"), nlohmann::json::parse("[2, 0, 1]"));
+  EXPECT_EQ(crate->at("rotation"), nlohmann::json::parse("[0, 90, 0]"));
+
+  const nlohmann::json* agent = FindObject(scene, "Agent");
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->at("rotation"), nlohmann::json::parse("[0, 90, 0]"));
+
+  const nlohmann::json* walker = FindObject(scene, "Enemy1");
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(walker->at("position"), nlohmann::json::parse("[2, 0, 0]"));
+  EXPECT_EQ(walker->at("rotation"), nlohmann::json::parse("[0, 270, 0]"));
+  EXPECT_EQ(walker->at("overrides")[0]["value"], "Patrol");
+  EXPECT_EQ(walker->at("overrides")[1]["field"], "isTwoNodes");
+
+  const nlohmann::json* door = FindObject(scene, "Door1");
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->at("position"), nlohmann::json::parse("[1, 0, 2]"));
+  const nlohmann::json& restricted = door->at("overrides")[1]["value"];
+  ASSERT_EQ(restricted.size(), 2u);
+  EXPECT_EQ(restricted[0]["object"], goal->at("id"));
+
+  // The level camera looks down the plan from the near side, centred across the board.
+  const nlohmann::json* camera = FindObject(scene, "LevelCamera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->at("tag"), "MainCamera");
+  EXPECT_EQ(camera->at("rotation"), nlohmann::json::parse("[52, 0, 0]"));
+  EXPECT_EQ(camera->at("position")[0], 2);
+  EXPECT_GT(camera->at("position")[1], 0);
+  EXPECT_LT(camera->at("position")[2], 0);
+
+  const nlohmann::json* board = FindObject(scene, "Board");
+  ASSERT_NE(board, nullptr);
+  const nlohmann::json& fields = board->at("components")[0]["fields"];
+  EXPECT_EQ(fields["doorsKeyOne"][0]["object"], door->at("id"));
+  EXPECT_EQ(fields["nodeKeyDoorOne"]["object"], FindObject(scene, "Node_2_1")->at("id"));
+}
+
+}  // namespace

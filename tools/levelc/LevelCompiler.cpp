@@ -1,0 +1,47 @@
+// Runs the parser and the scene writer, and reads and writes the files.
+#include "tools/levelc/LevelCompiler.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "tools/levelc/LevelParser.h"
+#include "tools/levelc/LevelScene.h"
+
+namespace levelc {
+
+CompileResult LevelCompiler::Compile(std::string_view text, const std::string& fileName) {
+  std::variant<LevelSource, LevelError> parsed = LevelParser::Parse(text, KeyOf(fileName));
+  if (const LevelError* error = std::get_if<LevelError>(&parsed)) {
+    return {"", fileName + ":" + std::to_string(error->position.line) + ":" +
+                    std::to_string(error->position.column) + ": " + error->message};
+  }
+  return {LevelScene::Build(std::get<LevelSource>(parsed)).dump(1) + "\n", ""};
+}
+
+std::string LevelCompiler::CompileFile(const std::string& sourcePath, const std::string& scenePath) {
+  std::ifstream in(sourcePath, std::ios::binary);
+  if (!in) return sourcePath + ":1:1: the level source cannot be read";
+  std::stringstream text;
+  text << in.rdbuf();
+  const CompileResult result = Compile(text.str(), sourcePath);
+  if (!result.error.empty()) return result.error;
+  // Written beside and renamed over, so a reader never sees half a scene.
+  const std::string partial = scenePath + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << result.scene;
+    if (!out) return sourcePath + ":1:1: the scene file " + scenePath + " cannot be written";
+  }
+  std::error_code failed;
+  std::filesystem::rename(partial, scenePath, failed);
+  if (failed) return sourcePath + ":1:1: the scene file " + scenePath + " cannot be written";
+  return "";
+}
+
+std::string LevelCompiler::KeyOf(const std::string& fileName) {
+  return std::filesystem::path(fileName).stem().string();
+}
+
+}  // namespace levelc

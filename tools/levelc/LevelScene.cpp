@@ -1,0 +1,418 @@
+// Writes a level's scene: the board and its managers, then one template instance per node, piece,
+// door and item, in the order the game needs its partners ready.
+#include "tools/levelc/LevelScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/board/Board.h"
+
+namespace levelc {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Ids of the objects every level has; the per-piece ids start at their own hundreds.
+constexpr int kBoardId = 1;
+constexpr int kAreasId = 2;
+constexpr int kHintsId = 3;
+constexpr int kTasksId = 4;
+constexpr int kCameraId = 5;
+constexpr int kAgentId = 6;
+constexpr int kGameManagerId = 7;
+constexpr int kFirstNodeId = 100;
+constexpr int kFirstObstacleId = 1000;
+constexpr int kFirstEnemyId = 1100;
+constexpr int kFirstDoorId = 1200;
+constexpr int kFirstKeyId = 1300;
+constexpr int kFirstCaseId = 1400;
+constexpr int kFirstTimerId = 1500;
+constexpr int kFirstLockpickId = 1600;
+constexpr int kFirstCameraId = 1700;
+
+// The level camera frames the board for a portrait screen (360 x 640) with this field of view.
+constexpr float kFieldOfView = 45;
+constexpr float kPortraitAspect = 9.0f / 16.0f;
+constexpr float kFrameMargin = 1.4f;  // world units kept clear round the outermost nodes
+constexpr float kPi = 3.14159265f;
+
+// Enemies turn toward a spinner's heading within one frame at any frame rate up to 60.
+constexpr float kSpinnerRotationSpeed = 60;
+// A turn in the local frame: +x is the piece's right, as its sensor offsets are.
+constexpr GridPoint kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // up, right, down, left
+
+float WorldX(GridPoint point) { return static_cast<float>(point.column * game::Board::spacing); }
+float WorldZ(GridPoint point) { return static_cast<float>(point.row * game::Board::spacing); }
+Json Position(GridPoint point) { return Json::array({WorldX(point), 0, WorldZ(point)}); }
+
+float Yaw(Facing facing) {
+  switch (facing) {
+    case Facing::Up:
+      return 0;
+    case Facing::Right:
+      return 90;
+    case Facing::Down:
+      return 180;
+    case Facing::Left:
+      break;
+  }
+  return 270;
+}
+
+int FacingIndex(Facing facing) {
+  switch (facing) {
+    case Facing::Up:
+      return 0;
+    case Facing::Right:
+      return 1;
+    case Facing::Down:
+      return 2;
+    case Facing::Left:
+      break;
+  }
+  return 3;
+}
+
+std::string NodeName(GridPoint point) {
+  return "Node_" + std::to_string(point.column) + "_" + std::to_string(point.row);
+}
+
+class Writer {
+ public:
+  explicit Writer(const LevelSource& level) : m_level(level) {
+    for (size_t i = 0; i < level.nodes.size(); ++i) m_nodeIds.push_back(kFirstNodeId + static_cast<int>(i));
+  }
+
+  Json Build() {
+    Json objects = Json::array();
+    objects.push_back(BoardObject());
+    for (size_t i = 0; i < m_level.nodes.size(); ++i) objects.push_back(NodeObject(i));
+    for (size_t i = 0; i < m_level.obstacles.size(); ++i) objects.push_back(ObstacleObject(i));
+    // The hints and areas managers come before the agent, which tells them its node at once.
+    objects.push_back(Plain(kAreasId, "AreasManager", "AreasManager", Json::object()));
+    objects.push_back(Plain(kHintsId, "Hints", "Hints", Json::object()));
+    objects.push_back(Plain(kTasksId, "Tasks", "Tasks", TasksFields()));
+    objects.push_back(CameraObject());
+    objects.push_back(AgentObject());
+    for (size_t i = 0; i < m_level.enemies.size(); ++i) objects.push_back(EnemyObject(i));
+    for (size_t i = 0; i < m_level.doors.size(); ++i) objects.push_back(DoorObject(i));
+    for (size_t i = 0; i < m_level.keys.size(); ++i) {
+      objects.push_back(ItemObject(kFirstKeyId + static_cast<int>(i), "Key", m_level.keys[i].at, i));
+    }
+    for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
+      objects.push_back(
+          ItemObject(kFirstCaseId + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
+    }
+    for (size_t i = 0; i < m_level.timers.size(); ++i) {
+      objects.push_back(ItemObject(kFirstTimerId + static_cast<int>(i), "Timer", m_level.timers[i], i));
+    }
+    for (size_t i = 0; i < m_level.lockpicks.size(); ++i) {
+      objects.push_back(
+          ItemObject(kFirstLockpickId + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
+    }
+    for (size_t i = 0; i < m_level.cameras.size(); ++i) objects.push_back(CameraPostObject(i));
+    objects.push_back(GameManagerObject());
+    return Json{{"format", 1}, {"objects", objects}};
+  }
+
+ private:
+  static Json ObjectRef(int id) { return Json{{"object", id}}; }
+  static Json ComponentRef(int id, const std::string& type) {
+    return Json{{"object", id}, {"component", type}};
+  }
+  static Json Binding(Json target, const std::string& operation) {
+    return Json{{"target", std::move(target)}, {"operation", operation}};
+  }
+  static Json Override(const std::string& component, const std::string& field, Json value) {
+    return Json{{"object", ""}, {"component", component}, {"field", field}, {"value", std::move(value)}};
+  }
+  static Json Plain(int id, const std::string& name, const std::string& type, Json fields) {
+    Json component{{"type", type}};
+    if (!fields.empty()) component["fields"] = std::move(fields);
+    return Json{{"id", id}, {"name", name}, {"components", Json::array({component})}};
+  }
+
+  int NodeId(GridPoint point) const {
+    for (size_t i = 0; i < m_level.nodes.size(); ++i) {
+      if (m_level.nodes[i].at == point) return m_nodeIds[i];
+    }
+    return 0;  // the parser lets no reference to a missing node through
+  }
+  Json NodeRef(GridPoint point) const { return ComponentRef(NodeId(point), "Node"); }
+  Json NodeRefOrNull(const std::optional<GridPoint>& point) const {
+    if (!point || m_level.NodeAt(*point) == nullptr) return nullptr;
+    return NodeRef(*point);
+  }
+
+  Json BoardObject() const {
+    Json fields{{"myAudioSource", ComponentRef(kBoardId, "AudioSource")},
+                {"myMainCamera", ObjectRef(kCameraId)},
+                {"goalPrefab", Json{{"template", "Goal"}}},
+                {"myHints", ComponentRef(kHintsId, "Hints")},
+                {"m_AreasManager", ComponentRef(kAreasId, "AreasManager")}};
+    AddKeyFields(fields);
+    static const char* const kCaseNodes[] = {"caseNodeOne", "caseNodeTwo", "caseNodeThree"};
+    static const char* const kCaseModels[] = {"myCaseOne", "myCaseTwo", "myCaseThree"};
+    for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
+      fields[kCaseNodes[i]] = NodeRef(m_level.briefcases[i]);
+      fields[kCaseModels[i]] = ObjectRef(kFirstCaseId + static_cast<int>(i));
+    }
+    static const char* const kTimerNodes[] = {"myTimerNodeOne", "myTimerNodeTwo"};
+    static const char* const kTimerModels[] = {"myTimerObj", "myTimerObjTwo"};
+    static const char* const kTimerFlags[] = {"myTimerEnabled", "myTimerTwoEnabled"};
+    for (size_t i = 0; i < m_level.timers.size(); ++i) {
+      fields[kTimerNodes[i]] = NodeRef(m_level.timers[i]);
+      fields[kTimerModels[i]] = ObjectRef(kFirstTimerId + static_cast<int>(i));
+      fields[kTimerFlags[i]] = true;
+    }
+    static const char* const kCameras[] = {"myEnemyCamera", "myEnemyCameraTwo"};
+    for (size_t i = 0; i < m_level.cameras.size(); ++i) {
+      fields[kCameras[i]] = ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera");
+    }
+    if (!m_level.lockpicks.empty()) {
+      Json nodes = Json::array();
+      for (GridPoint point : m_level.lockpicks) nodes.push_back(NodeRef(point));
+      fields["addLockpicksNodes"] = nodes;
+    }
+    Json board{{"id", kBoardId}, {"name", "Board"}, {"tag", "Level"}};
+    board["components"] =
+        Json::array({Json{{"type", "Board"}, {"fields", fields}}, Json{{"type", "AudioSource"}}});
+    return board;
+  }
+
+  void AddKeyFields(Json& fields) const {
+    for (const KeyEntry& key : m_level.keys) {
+      const bool first = key.group == 1;
+      const int keyId = kFirstKeyId + static_cast<int>(&key - m_level.keys.data());
+      fields[first ? "nodeKeyDoorOne" : "nodeKeyDoorTwo"] = NodeRef(key.at);
+      fields[first ? "keyOne" : "keyTwo"] = ComponentRef(keyId, "Animator");
+      Json doors = Json::array();
+      for (size_t i = 0; i < m_level.doors.size(); ++i) {
+        if (m_level.doors[i].group == key.group)
+          doors.push_back(ComponentRef(kFirstDoorId + static_cast<int>(i), "DoorAnimation"));
+      }
+      fields[first ? "doorsKeyOne" : "doorsKeyTwo"] = doors;
+    }
+  }
+
+  Json NodeObject(size_t index) const {
+    const GridNode& node = m_level.nodes[index];
+    Json object{{"id", m_nodeIds[index]},
+                {"instance", "BoardNode"},
+                {"name", NodeName(node.at)},
+                {"position", Position(node.at)}};
+    if (m_level.goal && node.at == *m_level.goal) {
+      object["overrides"] = Json::array({Override("Node", "isLevelGoal", true)});
+    }
+    return object;
+  }
+
+  // A crate on the gap; its collider is thin along the link it blocks.
+  Json ObstacleObject(size_t index) const {
+    const GridObstacle& obstacle = m_level.obstacles[index];
+    const float x = (WorldX(obstacle.first) + WorldX(obstacle.second)) / 2;
+    const float z = (WorldZ(obstacle.first) + WorldZ(obstacle.second)) / 2;
+    const bool alongX = obstacle.first.row == obstacle.second.row;
+    return Json{{"id", kFirstObstacleId + static_cast<int>(index)},
+                {"instance", "Crate"},
+                {"name", "Crate" + std::to_string(index + 1)},
+                {"position", Json::array({x, 0, z})},
+                {"rotation", Json::array({0, alongX ? 0 : 90, 0})}};
+  }
+
+  Json TasksFields() const {
+    Json fields{
+        {"isLevelComplete", true}, {"myBoard", ComponentRef(kBoardId, "Board")}, {"prefix", m_level.key}};
+    for (const TaskEntry& task : m_level.tasks) {
+      if (task.kind == "cases" && task.task == 1) {
+        fields["takeCaseAddit"] = true;
+        fields["goalCasesAddit"] = task.goal;
+      } else if (task.kind == "cases") {
+        fields["takeCase"] = true;
+        fields["goalCases"] = task.goal;
+      } else if (task.kind == "kills") {
+        fields["allDeaths"] = true;
+        fields["goalDeaths"] = task.goal;
+      } else if (task.kind == "camera") {
+        fields["catchCamera"] = true;
+      } else if (task.kind == "lock") {
+        fields["firstQTE"] = true;
+      } else {
+        fields["movesCount"] = true;
+        fields["goalMovesCount"] = task.goal;
+      }
+    }
+    return fields;
+  }
+
+  // Looks down at the board's centre from the near side at the level's tilt, far enough back that
+  // the nodes and a margin fit a portrait screen both across and in depth.
+  Json CameraObject() const {
+    float minX = WorldX(m_level.nodes.front().at), maxX = minX;
+    float minZ = WorldZ(m_level.nodes.front().at), maxZ = minZ;
+    for (const GridNode& node : m_level.nodes) {
+      minX = std::min(minX, WorldX(node.at));
+      maxX = std::max(maxX, WorldX(node.at));
+      minZ = std::min(minZ, WorldZ(node.at));
+      maxZ = std::max(maxZ, WorldZ(node.at));
+    }
+    const float tilt = m_level.viewTilt * kPi / 180;
+    const float halfVertical = kFieldOfView / 2 * kPi / 180;
+    const float halfHorizontal = std::atan(std::tan(halfVertical) * kPortraitAspect);
+    const float halfWidth = (maxX - minX) / 2 + kFrameMargin;
+    const float halfDepth = (maxZ - minZ) / 2 + kFrameMargin;
+    // Across, the nearest edge decides; in depth, the board's extent seen at the tilt.
+    const float acrossDistance = halfWidth / std::tan(halfHorizontal) + halfDepth * std::cos(tilt);
+    const float depthDistance =
+        halfDepth * std::sin(tilt) / std::tan(halfVertical) + halfDepth * std::cos(tilt);
+    const float distance = std::max(acrossDistance, depthDistance) / m_level.viewZoom;
+    const float centreX = (minX + maxX) / 2;
+    const float centreZ = (minZ + maxZ) / 2;
+    const float eyeY = distance * std::sin(tilt);
+    const float eyeZ = centreZ - distance * std::cos(tilt);
+    return Json{
+        {"id", kCameraId},
+        {"name", "LevelCamera"},
+        {"tag", "MainCamera"},
+        {"position", Json::array({centreX, std::round(eyeY * 100) / 100, std::round(eyeZ * 100) / 100})},
+        {"rotation", Json::array({m_level.viewTilt, 0, 0})}};
+  }
+
+  // Each of the agent's moves ends its turn and steps every security camera on to its next node.
+  Json AgentObject() const {
+    Json agent{{"id", kAgentId},
+               {"instance", "Agent"},
+               {"name", "Agent"},
+               {"position", Position(*m_level.agent)},
+               {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
+    if (m_level.cameras.empty()) return agent;
+    Json finished = Json::array({Binding(ComponentRef(kAgentId, "PlayerManager"), "FinishTurn")});
+    for (size_t i = 0; i < m_level.cameras.size(); ++i) {
+      finished.push_back(
+          Binding(ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
+    }
+    agent["overrides"] = Json::array({Override("PlayerMover", "finishMovementEvent", finished)});
+    return agent;
+  }
+
+  // A camera's post with one heading per watched node: the turn about the vertical that faces it.
+  Json CameraPostObject(size_t index) const {
+    const CameraEntry& camera = m_level.cameras[index];
+    Json headings = Json::array();
+    Json nodes = Json::array();
+    for (GridPoint watched : camera.watched) {
+      const float dx = WorldX(watched) - WorldX(camera.at);
+      const float dz = WorldZ(watched) - WorldZ(camera.at);
+      const float yaw = std::round(std::atan2(dx, dz) * 180 / kPi * 100) / 100;
+      headings.push_back(Json::array({0, yaw < 0 ? yaw + 360 : yaw, 0}));
+      nodes.push_back(NodeRef(watched));
+    }
+    const Json overrides = Json::array({Override("EnemyCamera", "m_board", ComponentRef(kBoardId, "Board")),
+                                        Override("EnemyCamera", "targets", headings),
+                                        Override("EnemyCamera", "targetsNodes", nodes)});
+    return Json{{"id", kFirstCameraId + static_cast<int>(index)},
+                {"instance", "SecurityCamera"},
+                {"name", "SecurityCamera" + std::to_string(index + 1)},
+                {"position", Position(camera.at)},
+                {"rotation", headings[0]},
+                {"overrides", overrides}};
+  }
+
+  // The linked neighbour `quarterTurns` quarter turns clockwise from the enemy's facing.
+  std::optional<GridPoint> Neighbour(const EnemyEntry& enemy, int quarterTurns) const {
+    const GridPoint step = kSteps[(FacingIndex(enemy.facing) + quarterTurns) % 4];
+    const GridPoint point{enemy.at.column + step.column, enemy.at.row + step.row};
+    if (m_level.NodeAt(point) == nullptr) return std::nullopt;
+    for (const GridObstacle& obstacle : m_level.obstacles) {
+      if ((obstacle.first == enemy.at && obstacle.second == point) ||
+          (obstacle.first == point && obstacle.second == enemy.at))
+        return std::nullopt;
+    }
+    return point;
+  }
+
+  Json EnemyObject(size_t index) const {
+    const EnemyEntry& enemy = m_level.enemies[index];
+    Json overrides = Json::array({Override("EnemyMover", "movementType", enemy.movementType)});
+    // The sensor's "left" offset is the piece's +x side, its right hand, and the other way round.
+    if (enemy.seesBack) overrides.push_back(Override("EnemySensor", "isTwoNodes", true));
+    if (enemy.seesRight) overrides.push_back(Override("EnemySensor", "isLeftStatic", true));
+    if (enemy.seesLeft) overrides.push_back(Override("EnemySensor", "isRightStatic", true));
+    if (enemy.movementType == "NewSpinner" || enemy.movementType == "NewSpinner360")
+      AddSpinnerOverrides(enemy, overrides);
+    if (!enemy.skipped.empty()) {
+      Json nodes = Json::array();
+      for (GridPoint point : enemy.skipped) nodes.push_back(NodeRef(point));
+      overrides.push_back(Override("EnemyMover", "localRestrictedNodes", nodes));
+    }
+    return Json{{"id", kFirstEnemyId + static_cast<int>(index)},      {"instance", "Enemy"},
+                {"name", "Enemy" + std::to_string(index + 1)},        {"position", Position(enemy.at)},
+                {"rotation", Json::array({0, Yaw(enemy.facing), 0})}, {"overrides", overrides}};
+  }
+
+  // A new spinner's heading nodes default to its linked neighbours on each side.
+  void AddSpinnerOverrides(const EnemyEntry& enemy, Json& overrides) const {
+    const std::optional<GridPoint> front = enemy.front ? enemy.front : Neighbour(enemy, 0);
+    const std::optional<GridPoint> right = enemy.right ? enemy.right : Neighbour(enemy, 1);
+    const std::optional<GridPoint> back = enemy.back ? enemy.back : Neighbour(enemy, 2);
+    const std::optional<GridPoint> left = enemy.left ? enemy.left : Neighbour(enemy, 3);
+    overrides.push_back(Override("EnemySensor", "isNewSpinner", true));
+    overrides.push_back(Override("EnemyMover", "RotationSpeed", kSpinnerRotationSpeed));
+    overrides.push_back(Override("EnemyMover", "nodeFront", NodeRefOrNull(front)));
+    overrides.push_back(Override("EnemyMover", "nodeLeft", NodeRefOrNull(left)));
+    overrides.push_back(Override("EnemyMover", "nodeRight", NodeRefOrNull(right)));
+    overrides.push_back(Override("EnemyMover", "nodeBack", NodeRefOrNull(back)));
+    const int defaultHeadings = enemy.movementType == "NewSpinner360" || back ? 4 : 3;
+    overrides.push_back(Override("EnemyMover", "maxCondtion", enemy.headings.value_or(defaultHeadings)));
+    if (!enemy.turnsClockwise) overrides.push_back(Override("EnemyMover", "spinIncrease", false));
+  }
+
+  // A door's slab stands across the link, half way between its two nodes.
+  Json DoorObject(size_t index) const {
+    const DoorEntry& door = m_level.doors[index];
+    const float x = (WorldX(door.first) + WorldX(door.second)) / 2;
+    const float z = (WorldZ(door.first) + WorldZ(door.second)) / 2;
+    const bool alongX = door.first.row == door.second.row;
+    Json overrides = Json::array({Override("DoorAnimation", "myBoard", ComponentRef(kBoardId, "Board")),
+                                  Override("DoorAnimation", "restrictedNodes",
+                                           Json::array({NodeRef(door.first), NodeRef(door.second)}))});
+    // A door that starts open shows its slab lowered from the first frame.
+    if (door.open) {
+      overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
+      overrides.push_back(Json{{"object", "Slab"},
+                               {"component", "Animator"},
+                               {"field", "controller"},
+                               {"value", "animators/OpenDoor.json"}});
+    }
+    return Json{{"id", kFirstDoorId + static_cast<int>(index)},     {"instance", "Door"},
+                {"name", "Door" + std::to_string(index + 1)},       {"position", Json::array({x, 0, z})},
+                {"rotation", Json::array({0, alongX ? 90 : 0, 0})}, {"overrides", overrides}};
+  }
+
+  static Json ItemObject(int id, const std::string& instance, GridPoint at, size_t index) {
+    return Json{{"id", id},
+                {"instance", instance},
+                {"name", instance + std::to_string(index + 1)},
+                {"position", Position(at)}};
+  }
+
+  // The start of the level reveals the board from the agent's node and draws the goal.
+  static Json GameManagerObject() {
+    const Json start = Json::array({Binding(ComponentRef(kBoardId, "Board"), "InitBoard"),
+                                    Binding(ComponentRef(kBoardId, "Board"), "DrawGoal")});
+    return Json{{"id", kGameManagerId},
+                {"instance", "GameManager"},
+                {"name", "GameManager"},
+                {"overrides", Json::array({Override("GameManager", "startLevelEvent", start)})}};
+  }
+
+  const LevelSource& m_level;
+  std::vector<int> m_nodeIds;
+};
+
+}  // namespace
+
+nlohmann::ordered_json LevelScene::Build(const LevelSource& level) { return Writer(level).Build(); }
+
+}  // namespace levelc

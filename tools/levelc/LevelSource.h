@@ -1,0 +1,118 @@
+// A level as its source file describes it: the nodes on the square grid, the obstacles between
+// them, and what stands where, each with the line and column it was written at.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levelc {
+
+// A place in the source file, both counted from 1.
+struct SourcePosition {
+  int line = 0;
+  int column = 0;
+};
+
+// A node position on the grid: column from the left, row from the near (bottom) edge.
+struct GridPoint {
+  int column = 0;
+  int row = 0;
+  bool operator==(const GridPoint&) const = default;
+};
+
+// The four ways a piece can face, as seen on the plan: up is +z, right is +x.
+enum class Facing { Up, Down, Left, Right };
+
+struct GridNode {
+  GridPoint at;
+  char label = 'o';  // 'o' for a node without a name
+  SourcePosition position;
+};
+
+// An obstacle on the gap between two neighbouring nodes.
+struct GridObstacle {
+  GridPoint first;
+  GridPoint second;
+};
+
+struct EnemyEntry {
+  GridPoint at;
+  std::string movementType;  // one of the MovementType names
+  Facing facing = Facing::Up;
+  bool seesBack = false;
+  bool seesLeft = false;
+  bool seesRight = false;
+  // Spinner heading nodes; none given means the linked neighbour on that side.
+  std::optional<GridPoint> front, left, right, back;
+  std::optional<int> headings;     // maxCondtion
+  bool turnsClockwise = true;      // spinIncrease
+  std::vector<GridPoint> skipped;  // side branches a loop walker never takes
+  SourcePosition position;
+};
+
+struct KeyEntry {
+  GridPoint at;
+  int group = 1;
+  SourcePosition position;
+};
+
+struct DoorEntry {
+  GridPoint first;
+  GridPoint second;
+  int group = 1;
+  bool open = false;
+  SourcePosition position;
+};
+
+// A security camera on its post, watching its nodes in turn, one more each time the agent moves.
+struct CameraEntry {
+  GridPoint at;  // a grid point with no node: the post stands beside the nodes
+  std::vector<GridPoint> watched;
+  SourcePosition position;
+};
+
+// One optional task of the level: task 1 asks for cases, kills or no camera catch; task 2 for
+// cases, a single lock attempt or a move budget.
+struct TaskEntry {
+  int task = 1;
+  std::string kind;  // "cases", "kills", "camera", "lock" or "moves"
+  int goal = 0;
+};
+
+struct LevelSource {
+  std::string key;
+  int columns = 0;
+  int rows = 0;
+  std::vector<GridNode> nodes;
+  std::vector<GridObstacle> obstacles;
+  std::optional<GridPoint> agent;
+  Facing agentFacing = Facing::Up;
+  std::optional<GridPoint> goal;
+  std::vector<EnemyEntry> enemies;
+  std::vector<GridPoint> briefcases;
+  std::vector<KeyEntry> keys;
+  std::vector<DoorEntry> doors;
+  std::vector<GridPoint> lockpicks;
+  std::vector<GridPoint> timers;
+  std::vector<CameraEntry> cameras;
+  std::vector<TaskEntry> tasks;
+  float viewTilt = 52;  // degrees the level camera looks down from the horizontal
+  float viewZoom = 1;   // above 1 comes closer
+
+  // The node at the grid point, or none.
+  const GridNode* NodeAt(GridPoint point) const {
+    for (const GridNode& node : nodes) {
+      if (node.at == point) return &node;
+    }
+    return nullptr;
+  }
+};
+
+// What went wrong and where: printed as "file:line:column: message".
+struct LevelError {
+  SourcePosition position;
+  std::string message;
+};
+
+}  // namespace levelc
