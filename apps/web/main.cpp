@@ -120,7 +120,9 @@ EMSCRIPTEN_KEEPALIVE void sidestep_set_option(const char* key, int value) {
 
 int main() {
   Configure();
-  sidestep::GameSession session({kDataFolder});
+  sidestep::GameSessionDesc sessionDesc;
+  sessionDesc.dataFolder = kDataFolder;
+  sidestep::GameSession session(sessionDesc);
   std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(session.GetWorld());
   if (host == nullptr) {
     sidestep_show_failure();
