@@ -56,7 +56,7 @@ EM_JS(void, sidestep_first_frame, (), {
 namespace {
 
 constexpr const char* kDataFolder = "/data";
-constexpr const char* kLevel = "BoardFixture";
+constexpr const char* kLevel = "1_0";  // the first level
 
 engine::World* g_world = nullptr;   // main's, alive for the page's lifetime
 engine::WebHost* g_host = nullptr;  // main's, alive for the page's lifetime
