@@ -7,6 +7,7 @@ declare -A groups=(
   [build]="build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core libsdl2-dev libgles-dev libegl-dev libopenal-dev lld"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb xauth libgl1-mesa-dri libvorbis-dev"
   [fuzz]="clang libclang-rt-14-dev"
+  [web]="emscripten chromium nodejs npm fonttools python3"
 )
 
 wanted=()
@@ -17,6 +18,8 @@ done
 
 missing=()
 for package in "${wanted[@]}"; do
+  # Node.js from another source than Debian's bundles npm; Debian's npm would fight it.
+  [[ $package == npm ]] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0

@@ -10,6 +10,8 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/prefs/WebPreferenceStore.h"
+#include "tests/engine/prefs/FakeBrowserStorage.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace engine {
@@ -35,6 +37,17 @@ private:
   TempFolder m_folder;
 };
 
+// The web store over a stand-in for the browser's storage.
+class WebBackend {
+public:
+  std::unique_ptr<PreferenceStore> Make(PreferenceWarn warn) {
+    return WebPreferenceStore::Open({std::make_unique<testing::FakeBrowserStorage>(m_site), std::move(warn)});
+  }
+
+private:
+  testing::FakeSite m_site;
+};
+
 template <typename Backend>
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -43,6 +56,9 @@ protected:
     ASSERT_TRUE(warnings.Lines().empty()) << warnings.Lines().front();
     if constexpr (std::is_same_v<Backend, SqliteBackend>) {
       ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(owned.get()), nullptr) << "the file store fell back to memory";
+    }
+    if constexpr (std::is_same_v<Backend, WebBackend>) {
+      ASSERT_NE(dynamic_cast<WebPreferenceStore*>(owned.get()), nullptr) << "the web store fell back to memory";
     }
   }
 
@@ -76,11 +92,12 @@ class BackendNames {
 public:
   template <typename T>
   static std::string GetName(int) {
-    return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite";
+    if (std::is_same_v<T, MemoryBackend>) return "Memory";
+    return std::is_same_v<T, SqliteBackend> ? "Sqlite" : "Web";
   }
 };
 
-using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend, WebBackend>;
 TYPED_TEST_SUITE(PreferenceStoreTest, Backends, BackendNames);
 
 TYPED_TEST(PreferenceStoreTest, AbsentKeysReadAsZeroOrTheCallersDefault) {

@@ -1,0 +1,14 @@
+# The web build under em++: header-only Debian libraries through a folder of links (never all of
+# /usr/include, whose system headers would shadow em++'s own), and flags for a small, fast page.
+set(SIDESTEP_WEB_INCLUDE ${PROJECT_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${SIDESTEP_WEB_INCLUDE})
+foreach(library nlohmann stb)
+  if(NOT EXISTS ${SIDESTEP_WEB_INCLUDE}/${library})
+    file(CREATE_LINK /usr/include/${library} ${SIDESTEP_WEB_INCLUDE}/${library} SYMBOLIC)
+  endif()
+endforeach()
+include_directories(SYSTEM ${SIDESTEP_WEB_INCLUDE})
+# -Oz over the build type's -Os: a tenth smaller for a few seconds more. Link-time optimisation
+# was tried and left out: it took another 4% off the payload for a much longer link.
+add_compile_options(-Oz -Wno-deprecated-experimental-coroutine -fno-exceptions -DJSON_NOEXCEPTION)
+add_link_options(-Oz)

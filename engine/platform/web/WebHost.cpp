@@ -1,0 +1,286 @@
+// The emscripten html5 canvas, WebGL2 context, events and animation-frame loop.
+#include "engine/platform/web/WebHost.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/QualitySettings.h"
+#include "engine/platform/web/WebKeyMap.h"
+#include "engine/platform/web/WebPlatformBackend.h"
+#include "engine/render/GlesRenderBackend.h"
+
+// The JavaScript below keeps its own layout.
+// clang-format off
+// Every audio context the page makes is kept in a list, whatever makes it (the OpenAL backend
+// does), so the host can resume them on a touch or key and suspend them while the page is hidden.
+EM_JS(void, sidestep_track_audio_contexts, (), {
+  if (window.sidestepAudioContexts) return;
+  window.sidestepAudioContexts = [];
+  ["AudioContext", "webkitAudioContext"].forEach(function(name) {
+    var Original = window[name];
+    if (!Original) return;
+    var Tracked = function(options) {
+      var context = new Original(options);
+      window.sidestepAudioContexts.push(context);
+      return context;
+    };
+    Tracked.prototype = Original.prototype;
+    window[name] = Tracked;
+  });
+});
+
+EM_JS(void, sidestep_set_audio_running, (int running), {
+  (window.sidestepAudioContexts || []).forEach(function(context) {
+    var change = running ? context.resume() : context.suspend();
+    if (change && change.catch) change.catch(function() {});
+  });
+});
+
+EM_JS(void, sidestep_set_cursor_visible, (const char* selector, int visible), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  if (canvas) canvas.style.cursor = visible ? "" : "none";
+});
+
+EM_JS(void, sidestep_exit_full_screen, (), {
+  if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function() {});
+});
+// clang-format on
+
+namespace {
+
+constexpr const char* kDefaultCanvas = "#canvas";
+
+engine::TouchPhase PhaseOf(int type) {
+  switch (type) {
+    case EMSCRIPTEN_EVENT_TOUCHSTART:
+      return engine::TouchPhase::Began;
+    case EMSCRIPTEN_EVENT_TOUCHEND:
+      return engine::TouchPhase::Ended;
+    case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+      return engine::TouchPhase::Canceled;
+    default:
+      return engine::TouchPhase::Moved;
+  }
+}
+
+}  // namespace
+
+namespace engine {
+
+struct WebHostEvents {
+  static EM_BOOL Touch(int type, const EmscriptenTouchEvent* event, void* user) {
+    WebHost& host = *static_cast<WebHost*>(user);
+    // Resumed as the finger lands, not as it lifts, so the first sound is not late.
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) sidestep_set_audio_running(1);
+    Input& input = Input::Of(host.m_world);
+    for (int i = 0; i < event->numTouches; ++i) {
+      const EmscriptenTouchPoint& point = event->touches[i];
+      if (!point.isChanged) continue;
+      input.QueueTouch(
+          static_cast<int>(point.identifier), PhaseOf(type),
+          host.ToInputPixels(static_cast<double>(point.targetX), static_cast<double>(point.targetY)));
+    }
+    // Taken: the page neither scrolls nor zooms, and no mouse events are made up from the touch.
+    return EM_TRUE;
+  }
+
+  static EM_BOOL Mouse(int type, const EmscriptenMouseEvent* event, void* user) {
+    WebHost& host = *static_cast<WebHost*>(user);
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
+      if (event->button != 0) return EM_FALSE;
+      host.m_mouseDown = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+      if (host.m_mouseDown) sidestep_set_audio_running(1);
+    }
+    Input::Of(host.m_world)
+        .QueuePointer(
+            host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
+            host.m_mouseDown);
+    return EM_TRUE;
+  }
+
+  static EM_BOOL Key(int type, const EmscriptenKeyboardEvent* event, void* user) {
+    WebHost& host = *static_cast<WebHost*>(user);
+    const engine::Key key = KeyFromBrowserCode(event->code);
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    if (down) sidestep_set_audio_running(1);
+    if (key == engine::Key::None) return EM_FALSE;
+    Input::Of(host.m_world).QueueKey(key, down, event->repeat != 0);
+    return IsPageMovingKey(key) ? EM_TRUE : EM_FALSE;
+  }
+
+  static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
+    WebHost& host = *static_cast<WebHost*>(user);
+    if (event->hidden) {
+      // Nothing is held across a hidden page: the fingers and keys may be gone when it shows.
+      Input::Of(host.m_world).QueueReleaseAll();
+      sidestep_set_audio_running(0);
+    } else {
+      sidestep_set_audio_running(1);
+    }
+    return EM_FALSE;
+  }
+
+  static EM_BOOL ContextLost(int, const void*, void* user) {
+    WebHost& host = *static_cast<WebHost*>(user);
+    Log::Warning("WebHost: the WebGL context was lost; the game goes on and draws again when it is restored");
+    host.DropRenderer();
+    // Taken, which tells the browser we want the context back.
+    return EM_TRUE;
+  }
+
+  static EM_BOOL ContextRestored(int, const void*, void* user) {
+    WebHost& host = *static_cast<WebHost*>(user);
+    if (host.MakeRenderer()) Log::Info("WebHost: the WebGL context is back; drawing again");
+    return EM_TRUE;
+  }
+
+  static void Frame(void* user) { static_cast<WebHost*>(user)->RunFrame(); }
+};
+
+std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
+  if (desc.canvas.empty()) desc.canvas = kDefaultCanvas;
+  sidestep_track_audio_contexts();
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  // Our own offscreen pictures carry depth and anti-aliasing; the canvas needs only colour.
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context(desc.canvas.c_str(), &attributes);
+  if (context <= 0) {
+    Log::Warning("WebHost: no WebGL2 context on ", desc.canvas, " (error ", static_cast<int>(context), ")");
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<WebHost> host(new WebHost(world, std::move(desc), static_cast<int>(context)));
+  if (!host->MakeRenderer()) return nullptr;
+  host->InstallCallbacks();
+  host->m_previousBackend = Platform::Install(std::make_unique<WebPlatformBackend>(*host));
+  return host;
+}
+
+WebHost::WebHost(World& world, WebHostDesc desc, int context)
+    : m_world(world), m_desc(std::move(desc)), m_context(context) {
+  Input::Of(m_world);  // its frame system goes first in the input slot
+  FollowCanvasSize();
+  m_lastFrameMs = emscripten_get_now();
+}
+
+WebHost::~WebHost() {
+  emscripten_cancel_main_loop();
+  if (m_previousBackend != nullptr) Platform::Install(std::move(m_previousBackend));
+  DropRenderer();
+  emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(m_context));
+}
+
+void WebHost::InstallCallbacks() {
+  const char* canvas = m_desc.canvas.c_str();
+  emscripten_set_touchstart_callback(canvas, this, EM_FALSE, WebHostEvents::Touch);
+  emscripten_set_touchmove_callback(canvas, this, EM_FALSE, WebHostEvents::Touch);
+  emscripten_set_touchend_callback(canvas, this, EM_FALSE, WebHostEvents::Touch);
+  emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, WebHostEvents::Touch);
+  emscripten_set_mousedown_callback(canvas, this, EM_FALSE, WebHostEvents::Mouse);
+  emscripten_set_mouseup_callback(canvas, this, EM_FALSE, WebHostEvents::Mouse);
+  emscripten_set_mousemove_callback(canvas, this, EM_FALSE, WebHostEvents::Mouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, WebHostEvents::Key);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, WebHostEvents::Key);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, WebHostEvents::Visibility);
+  emscripten_set_webglcontextlost_callback(canvas, this, EM_FALSE, WebHostEvents::ContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, this, EM_FALSE, WebHostEvents::ContextRestored);
+}
+
+bool WebHost::MakeRenderer() {
+  emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(m_context));
+  std::unique_ptr<RenderBackend> backend = GlesRenderBackend::Create();
+  if (backend == nullptr) return false;
+  m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
+  m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
+  return true;
+}
+
+void WebHost::DropRenderer() {
+  // The GPU objects went with the context; their handles are let go without drawing anything.
+  m_worldRenderer.reset();
+  m_renderer.reset();
+}
+
+void WebHost::Run() {
+  // 0 frames per second: the browser's animation frames set the pace (and stop on a hidden page).
+  emscripten_set_main_loop_arg(WebHostEvents::Frame, this, 0, EM_TRUE);
+  __builtin_unreachable();
+}
+
+void WebHost::RunFrame() {
+  FollowCanvasSize();
+  const double now = emscripten_get_now();
+  const auto duration = static_cast<float>((now - m_lastFrameMs) / 1000.0);
+  m_lastFrameMs = now;
+  if (m_renderer == nullptr) {
+    m_world.Step(duration);
+  } else if (m_frameBody) {
+    m_frameBody(duration, *m_worldRenderer, m_width, m_height);
+  } else {
+    m_world.Step(duration);
+    m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
+    m_worldRenderer->Render(m_width, m_height);
+  }
+  ++m_frames;
+  if (m_afterFrame) m_afterFrame(*this);
+}
+
+void WebHost::FollowCanvasSize() {
+  double cssWidth = 0;
+  double cssHeight = 0;
+  emscripten_get_element_css_size(m_desc.canvas.c_str(), &cssWidth, &cssHeight);
+  const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  m_cssWidth = cssWidth;
+  m_cssHeight = cssHeight;
+  m_pixelRatio = ratio;
+  if (width != m_width || height != m_height) {
+    emscripten_set_canvas_element_size(m_desc.canvas.c_str(), width, height);
+    m_width = width;
+    m_height = height;
+  }
+  Input& input = Input::Of(m_world);
+  input.SetScreenSize(m_width, m_height);
+  input.SetDevicePixelRatio(m_pixelRatio);
+}
+
+Vector2 WebHost::ToInputPixels(double cssX, double cssY) const {
+  const double scaleX = m_cssWidth > 0 ? m_width / m_cssWidth : 1;
+  const double scaleY = m_cssHeight > 0 ? m_height / m_cssHeight : 1;
+  return Vector2{static_cast<float>(cssX * scaleX), static_cast<float>(m_height - cssY * scaleY)};
+}
+
+bool WebHost::IsFullScreen() const {
+  EmscriptenFullscreenChangeEvent status;
+  return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
+}
+
+void WebHost::RequestFullScreen() {
+  // Deferred until the next touch or key when the browser refuses it outside one.
+  emscripten_request_fullscreen(m_desc.canvas.c_str(), EM_TRUE);
+}
+
+void WebHost::ExitFullScreen() { sidestep_exit_full_screen(); }
+
+void WebHost::SetCursorVisible(bool visible) {
+  m_cursorVisible = visible;
+  sidestep_set_cursor_visible(m_desc.canvas.c_str(), visible ? 1 : 0);
+}
+
+}  // namespace engine

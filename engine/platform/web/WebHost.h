@@ -1,0 +1,106 @@
+// The web host on emscripten's html5 API: a WebGL2 context on the page's canvas, the renderer
+// drawing the world into it, the browser's touch, mouse and keyboard events handed to the world's
+// input, and the frame loop run by the browser's animation frames. The canvas fills its box at the
+// device pixel ratio and follows resizes and turns of the phone. Sound starts with the first touch
+// or key (the browser allows none before) and is muted while the page is hidden; a lost WebGL
+// context is rebuilt when the browser gives it back, and the game's state never depends on it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/RenderDesc.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+class World;
+class PlatformBackend;
+
+// How to attach to the page; a field left empty takes its default.
+struct WebHostDesc {
+  std::string canvas;  // CSS selector of the canvas; default "#canvas"
+  RendererDesc renderer;
+};
+
+class WebHost {
+ public:
+  // Called after each frame.
+  using FrameCallback = std::function<void(WebHost& host)>;
+  // What one frame does with its duration, the renderer and the drawable size; empty: the world's
+  // step, then drawing it.
+  using FrameBody = std::function<void(float seconds, WorldRenderer& renderer, int width, int height)>;
+
+  // Opens a WebGL2 context on the canvas and the renderer for the world; none, with a log line,
+  // when the browser has no WebGL2 or the shaders fail.
+  static std::unique_ptr<WebHost> Create(World& world, WebHostDesc desc = {});
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // The renderer of the current context; none while the context is lost.
+  Renderer* GetRenderer() { return m_renderer.get(); }
+  WorldRenderer* GetWorldRenderer() { return m_worldRenderer.get(); }
+  // While the context is lost the world only steps: the game goes on, nothing is drawn.
+  void SetFrameBody(FrameBody body) { m_frameBody = std::move(body); }
+  void SetAfterFrame(FrameCallback afterFrame) { m_afterFrame = std::move(afterFrame); }
+
+  // Hands the loop to the browser: one frame per animation frame from now on. Does not return:
+  // the caller's stack stays as it is for the page's lifetime, so locals of main may be used.
+  [[noreturn]] void Run();
+  // One frame: the canvas size, the world's step with the time since the last frame, drawing.
+  void RunFrame();
+
+  std::uint64_t FrameCount() const { return m_frames; }
+  int DrawableWidth() const { return m_width; }
+  int DrawableHeight() const { return m_height; }
+  float DevicePixelRatio() const { return m_pixelRatio; }
+  bool IsContextLost() const { return m_renderer == nullptr; }
+  bool IsFullScreen() const;
+  // Asks for full screen; the browser grants it during the next touch or key if not at once.
+  void RequestFullScreen();
+  void ExitFullScreen();
+  void SetCursorVisible(bool visible);
+  bool IsCursorVisible() const { return m_cursorVisible; }
+
+ private:
+  WebHost(World& world, WebHostDesc desc, int context);
+
+  void InstallCallbacks();
+  // Makes the renderer on the current context; false with a log line when it cannot.
+  bool MakeRenderer();
+  void DropRenderer();
+  // Matches the canvas's pixels to its box on the page at the device pixel ratio.
+  void FollowCanvasSize();
+
+  // The html5 callbacks, beside the host's code, reach the members below.
+  friend struct WebHostEvents;
+
+  // Positions arrive in CSS pixels from the canvas's top-left corner; the input's are device
+  // pixels from the bottom.
+  Vector2 ToInputPixels(double cssX, double cssY) const;
+
+  World& m_world;
+  WebHostDesc m_desc;
+  int m_context;  // the emscripten WebGL context handle
+  std::unique_ptr<Renderer> m_renderer;
+  std::unique_ptr<WorldRenderer> m_worldRenderer;
+  std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
+  FrameBody m_frameBody;
+  FrameCallback m_afterFrame;
+  std::uint64_t m_frames = 0;
+  double m_lastFrameMs = 0;
+  int m_width = 0;
+  int m_height = 0;
+  double m_cssWidth = 0;
+  double m_cssHeight = 0;
+  float m_pixelRatio = 1;
+  bool m_mouseDown = false;
+  bool m_cursorVisible = true;
+};
+
+}  // namespace engine
