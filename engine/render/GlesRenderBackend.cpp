@@ -348,13 +348,16 @@ void GlesRenderBackend::DrawShadowMap(const BackendFrame& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // open shapes (discs, rings) cast too
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   m_shadowProgram.Use();
   m_shadowProgram.Set("uLightViewProjection", frame.lightViewProjection);
+  // Only the faces turned to the light are drawn, as in the views: a closed piece's far side lies
+  // behind its near side anyway, and the open shapes that cast (discs, rings) face up.
   for (const DrawBatch& batch : frame.shadowBatches) {
-    DrawInstances(frame.draws[frame.shadowOrder[batch.first]], batch.first, batch.count);
+    const BackendDraw& draw = frame.draws[frame.shadowOrder[batch.first]];
+    SetFaces(draw);
+    DrawInstances(draw, batch.first, batch.count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -424,17 +427,21 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, std::size_t viewInde
       else
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    if (draw.doubleSided)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
-    // Our meshes are wound with their edges' cross product pointing out: clockwise on screen, and
-    // the other way round under a mirroring scale.
-    glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+    SetFaces(draw);
     DrawInstances(draw, base + batch.first, batch.count);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void GlesRenderBackend::SetFaces(const BackendDraw& draw) {
+  if (draw.doubleSided)
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
+  // Our meshes are wound with their edges' cross product pointing out: clockwise on screen, and
+  // the other way round under a mirroring scale.
+  glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
 }
 
 void GlesRenderBackend::DrawInstances(const BackendDraw& draw, std::uint32_t firstInstance, std::uint32_t count) {

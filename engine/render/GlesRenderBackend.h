@@ -76,6 +76,8 @@ class GlesRenderBackend : public RenderBackend {
   // Every draw's instance attributes, for the shadow map and then each view, in one buffer.
   void UploadInstances(const BackendFrame& frame);
   void DrawView(const BackendFrame& frame, std::size_t viewIndex, GlesProgram& program);
+  // Culls the draw's back faces, unless it is double-sided.
+  void SetFaces(const BackendDraw& draw);
   // One instanced call: `count` copies of the draw's mesh, with the instances from `firstInstance`.
   void DrawInstances(const BackendDraw& draw, std::uint32_t firstInstance, std::uint32_t count);
   void SetFrameUniforms(const BackendFrame& frame, GlesProgram& program);

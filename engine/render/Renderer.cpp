@@ -345,8 +345,7 @@ void Renderer::BatchShadowCasters(BackendFrame& frame) {
   for (std::uint32_t i = 0; i < frame.draws.size(); ++i) {
     if (frame.draws[i].castShadows) casters.push_back(i);
   }
-  // The shadow map is drawn with both faces and no blending: the mesh alone decides.
-  const auto joins = [&frame](std::uint32_t a, std::uint32_t b) { return frame.draws[a].mesh == frame.draws[b].mesh; };
+  const auto joins = [&frame](std::uint32_t a, std::uint32_t b) { return SameBatch(frame.draws[a], frame.draws[b]); };
   AppendBatches(casters, true, joins, frame.shadowOrder, frame.shadowBatches, m_drawGroups);
   m_stats.shadowBatches = static_cast<int>(frame.shadowBatches.size());
 }

@@ -186,11 +186,11 @@ TEST_F(RendererTest, DrawsOfOneMeshShareOneGpuCallWhereTheirOrderAllows) {
   EXPECT_EQ(view.drawOrder, (std::vector<std::uint32_t>{8, 1, 0, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(runs(view.batches), (Batches{{0, 2}, {2, 2}, {4, 1}, {5, 2}, {7, 1}, {8, 1}}));
   EXPECT_EQ(view.opaqueBatchCount, 3u);
-  // The shadow map: the opaque casters by mesh alone, mirrored or not.
-  EXPECT_EQ(frame.shadowOrder, (std::vector<std::uint32_t>{0, 2, 3, 1}));
-  EXPECT_EQ(runs(frame.shadowBatches), (Batches{{0, 3}, {3, 1}}));
+  // The shadow map: the opaque casters, gathered the same way.
+  EXPECT_EQ(frame.shadowOrder, (std::vector<std::uint32_t>{0, 2, 1, 3}));
+  EXPECT_EQ(runs(frame.shadowBatches), (Batches{{0, 2}, {2, 1}, {3, 1}}));
   EXPECT_EQ(renderer.LastFrameStats().batches, 6);
-  EXPECT_EQ(renderer.LastFrameStats().shadowBatches, 2);
+  EXPECT_EQ(renderer.LastFrameStats().shadowBatches, 3);
 
   renderer.SetQualityLevel(1);
   renderer.Render(list, 100, 100);
