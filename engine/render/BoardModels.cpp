@@ -16,8 +16,8 @@ constexpr float kPieceScale = 1.3f;
 constexpr float kItemScale = 1.25f;
 // Round edges of the pieces drawn most (the nodes, the agent): enough to look round at the
 // hundred pixels or so a piece spans on a phone; more only add vertex work to every frame.
-constexpr int kPieceSegments = 24;
-constexpr int kPieceRings = 12;
+constexpr int kPieceSegments = 16;
+constexpr int kPieceRings = 8;
 
 Quaternion Euler(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
 
@@ -104,7 +104,7 @@ MeshData BuildGoalModel() {
   MeshBuilder b;
   b.SetGlow(0.85f);
   b.SetPlacement({0, kNodeTop + 0.07f, 0});
-  b.AddTorus(0.56f, 0.06f, 32, 8);
+  b.AddTorus(0.56f, 0.06f, kPieceSegments + 8, 6);
   b.SetGlow(0.6f);
   b.SetPlacement({0, kNodeTop + 0.006f, 0});
   b.AddAnnulus(0.16f, 0.24f);
@@ -180,7 +180,7 @@ MeshData BuildSpinnerModel() {
   b.UseOwnColor(palette::kLightAccent);
   b.SetGlow(0.4f);
   b.SetPlacement({0, kBaseTop + 0.42f, 0});
-  b.AddTorus(0.36f, 0.035f, 32, 8);
+  b.AddTorus(0.36f, 0.035f, kPieceSegments + 8, 6);
   b.UseOwnColor(palette::kDarkAccent);
   b.SetGlow(0);
   for (const float side : {-1.0f, 1.0f}) {
