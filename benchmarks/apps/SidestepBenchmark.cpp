@@ -84,7 +84,11 @@ void BM_FrameInWindow(benchmark::State& state) {
   }
   game.host->RunFrames(kSettleFrames);
   for (auto _ : state) game.host->RunFrame();
-  state.counters["draws"] = game.host->GetRenderer().LastFrameStats().draws;
+  const engine::FrameStats& stats = game.host->GetRenderer().LastFrameStats();
+  state.counters["draws"] = stats.draws;
+  state.counters["calls"] = stats.batches;
+  state.counters["shadowCalls"] = stats.shadowBatches;
+  state.counters["triangles"] = stats.triangles;
   state.SetLabel(engine::QualitySettings::Names()[static_cast<std::size_t>(state.range(0))]);
   engine::QualitySettings::SetQualityLevel(before);
 }

@@ -14,6 +14,10 @@ constexpr float kBaseTop = kNodeTop + kBaseHeight;
 // scale: pieces as wide as the node they stand on.
 constexpr float kPieceScale = 1.3f;
 constexpr float kItemScale = 1.25f;
+// Round edges of the pieces drawn most (the nodes, the agent): enough to look round at the
+// hundred pixels or so a piece spans on a phone; more only add vertex work to every frame.
+constexpr int kPieceSegments = 16;
+constexpr int kPieceRings = 8;
 
 Quaternion Euler(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
 
@@ -80,11 +84,11 @@ void AddDoorSlab(MeshBuilder& b) {
 MeshData BuildNodeModel() {
   MeshBuilder b;
   b.SetPlacement({0, kNodeTop * 0.5f, 0});
-  b.AddBevelDisc(0.46f, kNodeTop, 0.045f);
+  b.AddBevelDisc(0.46f, kNodeTop, 0.045f, kPieceSegments);
   // An inset ring on the top face, as on a drawn plan.
   b.UseOwnColor(palette::kBoardLine);
   b.SetPlacement({0, kNodeTop + 0.002f, 0});
-  b.AddAnnulus(0.27f, 0.31f);
+  b.AddAnnulus(0.27f, 0.31f, kPieceSegments);
   return b.Build();
 }
 
@@ -100,7 +104,7 @@ MeshData BuildGoalModel() {
   MeshBuilder b;
   b.SetGlow(0.85f);
   b.SetPlacement({0, kNodeTop + 0.07f, 0});
-  b.AddTorus(0.56f, 0.06f, 40, 12);
+  b.AddTorus(0.56f, 0.06f, kPieceSegments + 8, 6);
   b.SetGlow(0.6f);
   b.SetPlacement({0, kNodeTop + 0.006f, 0});
   b.AddAnnulus(0.16f, 0.24f);
@@ -118,7 +122,7 @@ MeshData BuildAgentModel() {
   constexpr float kHeight = 0.94f;
   MeshBuilder b;
   b.SetPlacement({0, kNodeTop + kHeight * 0.5f, 0});
-  b.AddCapsule(kRadius, kHeight);
+  b.AddCapsule(kRadius, kHeight, kPieceSegments, kPieceRings);
   // The visor: a bright band that wraps the front of the head and stands proud of it, so it
   // shows the agent's facing from above as well as from the side.
   b.UseOwnColor(palette::kLightAccent);
@@ -176,7 +180,7 @@ MeshData BuildSpinnerModel() {
   b.UseOwnColor(palette::kLightAccent);
   b.SetGlow(0.4f);
   b.SetPlacement({0, kBaseTop + 0.42f, 0});
-  b.AddTorus(0.36f, 0.035f, 40, 10);
+  b.AddTorus(0.36f, 0.035f, kPieceSegments + 8, 6);
   b.UseOwnColor(palette::kDarkAccent);
   b.SetGlow(0);
   for (const float side : {-1.0f, 1.0f}) {

@@ -44,6 +44,42 @@ std::uint32_t FreeSlot(std::vector<T>& slots, IsFree isFree) {
   return static_cast<std::uint32_t>(slots.size());
 }
 
+constexpr GLuint kModelAttribute = 4;  // a matrix takes a location per column
+constexpr GLuint kNormalAttribute = 8;
+constexpr GLuint kColorAttribute = 11;
+constexpr GLuint kMaterialAttribute = 12;
+
+GlesInstance MakeInstance(const BackendDraw& draw) {
+  GlesInstance instance{};
+  std::copy_n(draw.transform.m, 16, instance.model);
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row) instance.normal[column * 3 + row] = draw.normalTransform.m[column * 4 + row];
+  }
+  const Color& c = draw.color;
+  std::copy_n(std::begin({c.r, c.g, c.b, c.a}), 4, instance.color);
+  const float material[4] = {draw.emission, draw.unlit ? 1.0f : 0.0f, draw.gridSpacing,
+                             draw.blend == BlendMode::Additive ? 1.0f : 0.0f};
+  std::copy_n(material, 4, instance.material);
+  return instance;
+}
+
+// Points the instance attributes of the bound vertex array at the instance from `first` on.
+void PointInstances(std::uint32_t first) {
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(GlesInstance));
+  const std::size_t base = first * sizeof(GlesInstance);
+  const auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(GlesInstance, model) + column * 4 * sizeof(float)));
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    glVertexAttribPointer(kNormalAttribute + column, 3, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(GlesInstance, normal) + column * 3 * sizeof(float)));
+  }
+  glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(GlesInstance, color)));
+  glVertexAttribPointer(kMaterialAttribute, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(GlesInstance, material)));
+}
+
 void SetTextureFilter(bool nearest) {
   const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -87,6 +123,7 @@ GlesRenderBackend::GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScen
   glGenVertexArrays(1, &m_emptyVertexArray);
   glGenVertexArrays(1, &m_uiVertexArray);
   glGenBuffers(1, &m_uiVertexBuffer);
+  glGenBuffers(1, &m_instanceBuffer);
   glBindVertexArray(m_uiVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, m_uiVertexBuffer);
   constexpr GLsizei kStride = sizeof(UiVertex);
@@ -114,6 +151,7 @@ GlesRenderBackend::~GlesRenderBackend() {
   glDeleteVertexArrays(1, &m_emptyVertexArray);
   glDeleteVertexArrays(1, &m_uiVertexArray);
   glDeleteBuffers(1, &m_uiVertexBuffer);
+  glDeleteBuffers(1, &m_instanceBuffer);
 }
 
 std::uint32_t GlesRenderBackend::CreateMesh(const MeshData& mesh) {
@@ -142,6 +180,13 @@ std::uint32_t GlesRenderBackend::CreateMesh(const MeshData& mesh) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(offsetof(Vertex, tint)));
+  // The per-draw attributes advance once per instance; each batch points them at its own run.
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  for (GLuint location = kModelAttribute; location <= kMaterialAttribute; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+  }
+  PointInstances(0);
   glBindVertexArray(0);
   gpu.indexCount = static_cast<int>(mesh.indices.size());
   return id;
@@ -272,6 +317,7 @@ void GlesRenderBackend::Draw(const BackendFrame& frame) {
   m_lastHeight = frame.height;
   const int width = std::max(1, static_cast<int>(std::lround(frame.width * frame.quality.resolutionScale)));
   const int height = std::max(1, static_cast<int>(std::lround(frame.height * frame.quality.resolutionScale)));
+  UploadInstances(frame);
   if (frame.shadows) DrawShadowMap(frame);
   EnsureSceneTarget(width, height, frame.quality.msaaSamples);
   glBindFramebuffer(GL_FRAMEBUFFER,
@@ -283,7 +329,7 @@ void GlesRenderBackend::Draw(const BackendFrame& frame) {
   GlesProgram& program = frame.shadows ? m_shadowedSceneProgram : m_sceneProgram;
   program.Use();
   SetFrameUniforms(frame, program);
-  for (const BackendView& view : frame.views) DrawView(frame, view, program);
+  for (std::size_t v = 0; v < frame.views.size(); ++v) DrawView(frame, v, program);
   if (m_target.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.multisampleFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target.framebuffer);
@@ -302,17 +348,16 @@ void GlesRenderBackend::DrawShadowMap(const BackendFrame& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // open shapes (discs, rings) cast too
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   m_shadowProgram.Use();
   m_shadowProgram.Set("uLightViewProjection", frame.lightViewProjection);
-  for (const BackendDraw& draw : frame.draws) {
-    if (!draw.castShadows || draw.mesh == 0 || draw.mesh > m_meshes.size()) continue;
-    const GpuMesh& mesh = m_meshes[draw.mesh - 1];
-    m_shadowProgram.Set("uModel", draw.transform);
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  // Only the faces turned to the light are drawn, as in the views: a closed piece's far side lies
+  // behind its near side anyway, and the open shapes that cast (discs, rings) face up.
+  for (const DrawBatch& batch : frame.shadowBatches) {
+    const BackendDraw& draw = frame.draws[frame.shadowOrder[batch.first]];
+    SetFaces(draw);
+    DrawInstances(draw, batch.first, batch.count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -335,7 +380,22 @@ void GlesRenderBackend::SetFrameUniforms(const BackendFrame& frame, GlesProgram&
   }
 }
 
-void GlesRenderBackend::DrawView(const BackendFrame& frame, const BackendView& view, GlesProgram& program) {
+void GlesRenderBackend::UploadInstances(const BackendFrame& frame) {
+  m_instances.clear();
+  for (const std::uint32_t index : frame.shadowOrder) m_instances.push_back(MakeInstance(frame.draws[index]));
+  m_viewInstanceBase.clear();
+  for (const BackendView& view : frame.views) {
+    m_viewInstanceBase.push_back(static_cast<std::uint32_t>(m_instances.size()));
+    for (const std::uint32_t index : view.drawOrder) m_instances.push_back(MakeInstance(frame.draws[index]));
+  }
+  if (m_instances.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instances.size() * sizeof(GlesInstance)),
+               m_instances.data(), GL_STREAM_DRAW);
+}
+
+void GlesRenderBackend::DrawView(const BackendFrame& frame, std::size_t viewIndex, GlesProgram& program) {
+  const BackendView& view = frame.views[viewIndex];
   if (view.desc.clear == CameraClear::SolidColor) {
     const Color c = view.desc.clearColor;
     glClearColor(c.r, c.g, c.b, 1);
@@ -349,41 +409,48 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, const BackendView& v
   program.Set("uEye", view.desc.position);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glFrontFace(
-      GL_CW);  // our meshes are wound with their edges' cross product pointing out: clockwise on screen
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const std::uint32_t index : view.opaque) DrawMesh(frame.draws[index], program);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  for (const std::uint32_t index : view.transparent) {
-    const BackendDraw& draw = frame.draws[index];
-    if (draw.blend == BlendMode::Additive)
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawMesh(draw, program);
+  const std::uint32_t base = m_viewInstanceBase[viewIndex];
+  BlendMode blend = BlendMode::Opaque;
+  for (std::size_t b = 0; b < view.batches.size(); ++b) {
+    const DrawBatch& batch = view.batches[b];
+    const BackendDraw& draw = frame.draws[view.drawOrder[batch.first]];
+    if (b == view.opaqueBatchCount) {
+      glEnable(GL_BLEND);
+      glDepthMask(GL_FALSE);
+    }
+    if (b >= view.opaqueBatchCount && draw.blend != blend) {
+      blend = draw.blend;
+      if (blend == BlendMode::Additive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    SetFaces(draw);
+    DrawInstances(draw, base + batch.first, batch.count);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void GlesRenderBackend::DrawMesh(const BackendDraw& draw, GlesProgram& program) {
-  if (draw.mesh == 0 || draw.mesh > m_meshes.size() || m_meshes[draw.mesh - 1].vertexArray == 0) return;
-  const GpuMesh& mesh = m_meshes[draw.mesh - 1];
+void GlesRenderBackend::SetFaces(const BackendDraw& draw) {
   if (draw.doubleSided)
     glDisable(GL_CULL_FACE);
   else
     glEnable(GL_CULL_FACE);
-  program.Set("uModel", draw.transform);
-  program.Set("uNormalMatrix", draw.normalTransform);
-  program.Set("uColor", draw.color);
-  program.Set("uEmission", draw.emission);
-  program.Set("uUnlit", draw.unlit ? 1.0f : 0.0f);
-  program.Set("uGridSpacing", draw.gridSpacing);
-  program.Set("uAdditive", draw.blend == BlendMode::Additive ? 1.0f : 0.0f);
+  // Our meshes are wound with their edges' cross product pointing out: clockwise on screen, and
+  // the other way round under a mirroring scale.
+  glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+}
+
+void GlesRenderBackend::DrawInstances(const BackendDraw& draw, std::uint32_t firstInstance, std::uint32_t count) {
+  if (draw.mesh == 0 || draw.mesh > m_meshes.size() || m_meshes[draw.mesh - 1].vertexArray == 0) return;
+  const GpuMesh& mesh = m_meshes[draw.mesh - 1];
   glBindVertexArray(mesh.vertexArray);
-  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  PointInstances(firstInstance);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
 void GlesRenderBackend::Present(const BackendFrame& frame) {

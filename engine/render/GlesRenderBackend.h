@@ -15,6 +15,14 @@
 
 namespace engine {
 
+// What the scene shader takes per drawn mesh, as instanced vertex attributes (locations 4 to 12).
+struct GlesInstance {
+  float model[16];
+  float normal[9];  // the normal matrix's upper 3 x 3, by columns
+  float color[4];
+  float material[4];  // emission, unlit, grid spacing, additive
+};
+
 class GlesRenderBackend : public RenderBackend {
  public:
   // Needs a current OpenGL ES 3.0 or WebGL2 context; none, with a log line, when the shaders fail.
@@ -65,8 +73,13 @@ class GlesRenderBackend : public RenderBackend {
   void ReleaseSceneTarget();
   void EnsureShadowMap(int size);
   void DrawShadowMap(const BackendFrame& frame);
-  void DrawView(const BackendFrame& frame, const BackendView& view, GlesProgram& program);
-  void DrawMesh(const BackendDraw& draw, GlesProgram& program);
+  // Every draw's instance attributes, for the shadow map and then each view, in one buffer.
+  void UploadInstances(const BackendFrame& frame);
+  void DrawView(const BackendFrame& frame, std::size_t viewIndex, GlesProgram& program);
+  // Culls the draw's back faces, unless it is double-sided.
+  void SetFaces(const BackendDraw& draw);
+  // One instanced call: `count` copies of the draw's mesh, with the instances from `firstInstance`.
+  void DrawInstances(const BackendDraw& draw, std::uint32_t firstInstance, std::uint32_t count);
   void SetFrameUniforms(const BackendFrame& frame, GlesProgram& program);
   void Present(const BackendFrame& frame);
   void DrawUi(const BackendFrame& frame);
@@ -86,6 +99,9 @@ class GlesRenderBackend : public RenderBackend {
   std::uint32_t m_emptyVertexArray = 0;  // the present pass makes its triangle from gl_VertexID
   std::uint32_t m_uiVertexArray = 0;
   std::uint32_t m_uiVertexBuffer = 0;
+  std::uint32_t m_instanceBuffer = 0;
+  std::vector<GlesInstance> m_instances;               // this frame's, kept so their storage is reused
+  std::vector<std::uint32_t> m_viewInstanceBase;  // where each view's instances start
   int m_maxSamples = 0;
   int m_lastWidth = 0;
   int m_lastHeight = 0;

@@ -7,27 +7,32 @@
 namespace engine::gles_shaders {
 
 // The scene's pieces and board. SHADOWS is defined for the variant that reads the shadow map.
+// Each drawn mesh is an instance: its transform, colour and material come as attributes, so one
+// call draws every copy of a mesh (the board's nodes, its links).
 constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aTintGlow;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iMaterial;  // emission, unlit, grid spacing, additive
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-uniform vec4 uColor;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vGlow;
 out vec4 vShadowCoord;
+flat out vec4 vMaterial;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = normalize(mat3(uNormalMatrix) * aNormal);
-  vColor = vec4(mix(aColor.rgb, uColor.rgb, aTintGlow.x), uColor.a);
+  vNormal = normalize(iNormalMatrix * aNormal);
+  vColor = vec4(mix(aColor.rgb, iColor.rgb, aTintGlow.x), iColor.a);
   vGlow = aTintGlow.y;
+  vMaterial = iMaterial;
   // Looking the shadow up a little off the surface keeps lit faces from shadowing themselves.
   vShadowCoord = uLightViewProjection * vec4(world.xyz + vNormal * 0.03, 1.0);
   gl_Position = uViewProjection * world;
@@ -42,16 +47,13 @@ in vec3 vNormal;
 in vec4 vColor;
 in float vGlow;
 in vec4 vShadowCoord;
+flat in vec4 vMaterial;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uRimColor;
 uniform vec3 uEye;
-uniform float uEmission;
-uniform float uUnlit;
-uniform float uGridSpacing;
-uniform float uAdditive;
 uniform vec3 uFog;  // start, end, on
 uniform vec3 uFogColor;
 uniform sampler2DShadow uShadowMap;
@@ -78,8 +80,9 @@ float ShadowAt() {
 
 // Faint lines halfway between the rows of nodes, like a plan's grid.
 float GridLine() {
-  if (uGridSpacing <= 0.0) return 0.0;
-  vec2 distance = abs(fract(vWorld.xz / uGridSpacing) - 0.5) * uGridSpacing;
+  float spacing = vMaterial.z;
+  if (spacing <= 0.0) return 0.0;
+  vec2 distance = abs(fract(vWorld.xz / spacing) - 0.5) * spacing;
   vec2 width = fwidth(vWorld.xz) + 0.012;
   vec2 line = 1.0 - smoothstep(width * 0.5, width * 1.5, distance);
   return max(line.x, line.y);
@@ -91,7 +94,7 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 color = albedo;
-  if (uUnlit < 0.5) {
+  if (vMaterial.y < 0.5) {
     vec3 toLight = -uLightDirection;
     vec3 toEye = normalize(uEye - vWorld);
     float diffuse = max(dot(n, toLight), 0.0);
@@ -102,12 +105,12 @@ void main() {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * (1.0 - abs(n.y));
     color = albedo * (ambient + uLightColor * diffuse * shadow) + uLightColor * specular * shadow + uRimColor * rim;
   }
-  float glow = clamp(vGlow + uEmission, 0.0, 1.0);
+  float glow = clamp(vGlow + vMaterial.x, 0.0, 1.0);
   color = mix(color, albedo * 1.5 + vec3(0.01), glow);
   if (uFog.z > 0.5) {
     float amount = clamp((distance(uEye, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     amount *= amount;
-    color = uAdditive > 0.5 ? color * (1.0 - amount) : mix(color, uFogColor, amount);
+    color = vMaterial.w > 0.5 ? color * (1.0 - amount) : mix(color, uFogColor, amount);
   }
   fragColor = vec4(sqrt(max(color, vec3(0.0))), vColor.a);
 }
@@ -116,9 +119,9 @@ void main() {
 // Depth only, from the key light.
 constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kShadowFragment = R"(

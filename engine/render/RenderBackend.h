@@ -30,11 +30,23 @@ struct BackendDraw {
   bool mirrored = false;  // a negative scale turns the winding round
 };
 
+// Draws of one mesh with the same face and blend state, drawn by one instanced GPU call: a run
+// of `count` indices from `first` in a view's drawOrder (or the frame's shadowOrder).
+struct DrawBatch {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+};
+
 struct BackendView {
   ViewDesc desc;
   Matrix4 viewProjection;
   std::vector<std::uint32_t> opaque;       // indices into BackendFrame::draws, near to far
   std::vector<std::uint32_t> transparent;  // far to near
+  // The opaque draws gathered by mesh (each batch where its nearest member stood), then the
+  // see-through ones far to near, neighbours of one mesh sharing a batch.
+  std::vector<std::uint32_t> drawOrder;
+  std::vector<DrawBatch> batches;  // opaque batches first
+  std::uint32_t opaqueBatchCount = 0;
 };
 
 // One corner of an interface triangle.
@@ -69,6 +81,8 @@ struct BackendFrame {
   bool shadows = false;
   int shadowMapSize = 0;        // texels along each side
   Matrix4 lightViewProjection;  // world to the shadow map's clip space
+  std::vector<std::uint32_t> shadowOrder;  // the draws casting shadows, gathered by mesh
+  std::vector<DrawBatch> shadowBatches;
   std::vector<BackendDraw> draws;
   std::vector<BackendView> views;
   std::vector<UiVertex> uiVertices;  // triangles, three vertices each

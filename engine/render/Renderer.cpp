@@ -52,6 +52,58 @@ void AddCornerVertices(std::vector<UiVertex>& out, const std::array<Vector2, 4>&
   out.insert(out.end(), {upperLeft, lowerLeft, lowerRight, upperLeft, lowerRight, upperRight});
 }
 
+// Draws one instanced GPU call can take together: the same mesh, faces and blending.
+bool SameBatch(const BackendDraw& a, const BackendDraw& b) {
+  return a.mesh == b.mesh && a.blend == b.blend && a.doubleSided == b.doubleSided && a.mirrored == b.mirrored;
+}
+
+// Appends the draws of `order` to `out` in batches of draws that `joins` allows together: with
+// `gather`, every such draw joins the batch where the first of them stands (for opaque draws,
+// whose order only speeds the depth test up); without, only neighbours do (blended draws keep
+// their order). `groups` is scratch space.
+template <class Joins>
+void AppendBatches(const std::vector<std::uint32_t>& order, bool gather, Joins joins,
+                   std::vector<std::uint32_t>& out, std::vector<DrawBatch>& batches,
+                   std::vector<std::uint32_t>& groups) {
+  const auto base = static_cast<std::uint32_t>(out.size());
+  const std::size_t firstBatch = batches.size();
+  if (!gather) {
+    for (const std::uint32_t index : order) {
+      const auto position = static_cast<std::uint32_t>(out.size());
+      if (batches.size() > firstBatch && joins(out.back(), index)) {
+        ++batches.back().count;
+      } else {
+        batches.push_back({position, 1});
+      }
+      out.push_back(index);
+    }
+    return;
+  }
+  std::vector<std::uint32_t> leaders;  // the first draw of each batch
+  groups.clear();
+  for (const std::uint32_t index : order) {
+    std::size_t group = 0;
+    while (group < leaders.size() && !joins(leaders[group], index)) ++group;
+    if (group == leaders.size()) {
+      leaders.push_back(index);
+      batches.push_back({0, 0});
+    }
+    ++batches[firstBatch + group].count;
+    groups.push_back(static_cast<std::uint32_t>(group));
+  }
+  std::uint32_t next = base;
+  for (std::size_t b = firstBatch; b < batches.size(); ++b) {
+    batches[b].first = next;
+    next += batches[b].count;
+  }
+  out.resize(next);
+  std::vector<std::uint32_t> filled(leaders.size(), 0);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::uint32_t group = groups[i];
+    out[batches[firstBatch + group].first + filled[group]++] = order[i];
+  }
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererDesc desc)
@@ -202,6 +254,7 @@ void Renderer::Render(const DrawList& list, int width, int height) {
   frame.shadows = frame.quality.shadows && !frame.views.empty();
   frame.shadowMapSize = m_desc.shadowMapSize;
   if (frame.shadows) FitShadow(frame);
+  BatchShadowCasters(frame);
   TessellateUi(list.ui, frame);
   UploadAtlases();
   m_backend->Draw(frame);
@@ -266,10 +319,35 @@ void Renderer::SortIntoViews(const DrawList& list, BackendFrame& frame) {
       std::vector<std::uint32_t>& target = transparent ? view.transparent : view.opaque;
       for (const auto& entry : order) target.push_back(entry.second);
     }
+    BatchView(frame, view);
     ++m_stats.views;
     m_stats.draws += static_cast<int>(frame.draws.size());
     for (const int triangles : m_drawTriangles) m_stats.triangles += triangles;
   }
+}
+
+void Renderer::BatchView(const BackendFrame& frame, BackendView& view) {
+  const auto joins = [&frame](std::uint32_t a, std::uint32_t b) { return SameBatch(frame.draws[a], frame.draws[b]); };
+  view.drawOrder.clear();
+  view.batches.clear();
+  AppendBatches(view.opaque, true, joins, view.drawOrder, view.batches, m_drawGroups);
+  view.opaqueBatchCount = static_cast<std::uint32_t>(view.batches.size());
+  AppendBatches(view.transparent, false, joins, view.drawOrder, view.batches, m_drawGroups);
+  m_stats.batches += static_cast<int>(view.batches.size());
+}
+
+void Renderer::BatchShadowCasters(BackendFrame& frame) {
+  frame.shadowOrder.clear();
+  frame.shadowBatches.clear();
+  if (!frame.shadows) return;
+  std::vector<std::uint32_t>& casters = m_shadowCasters;
+  casters.clear();
+  for (std::uint32_t i = 0; i < frame.draws.size(); ++i) {
+    if (frame.draws[i].castShadows) casters.push_back(i);
+  }
+  const auto joins = [&frame](std::uint32_t a, std::uint32_t b) { return SameBatch(frame.draws[a], frame.draws[b]); };
+  AppendBatches(casters, true, joins, frame.shadowOrder, frame.shadowBatches, m_drawGroups);
+  m_stats.shadowBatches = static_cast<int>(frame.shadowBatches.size());
 }
 
 void Renderer::FitShadow(BackendFrame& frame) const {

@@ -25,6 +25,8 @@ namespace engine {
 struct FrameStats {
   int views = 0;
   int draws = 0;         // meshes drawn, summed over the views
+  int batches = 0;       // GPU draw calls of those meshes, summed over the views
+  int shadowBatches = 0;  // GPU draw calls of the shadow map
   int triangles = 0;     // summed over the views
   int skippedDraws = 0;  // draws whose mesh handle was none or stale
   int uiVertices = 0;
@@ -111,7 +113,9 @@ class Renderer {
 
   void ResolveDraws(const DrawList& list, BackendFrame& frame);
   void SortIntoViews(const DrawList& list, BackendFrame& frame);
+  void BatchView(const BackendFrame& frame, BackendView& view);
   void FitShadow(BackendFrame& frame) const;
+  void BatchShadowCasters(BackendFrame& frame);
   void TessellateUi(const UiDrawList& ui, BackendFrame& frame);
   void AddTextVertices(const UiText& text, BackendFrame& frame, std::uint32_t& texture);
   FontSlot* Slot(const UiText& text);
@@ -127,6 +131,8 @@ class Renderer {
   std::map<std::string, TextureHandle> m_loadedTextures;  // by the path asked for; none when unreadable
   std::vector<Bounds> m_drawBounds;                       // world bounds of this frame's draws, by draw index
   std::vector<int> m_drawTriangles;                       // and their triangle counts
+  std::vector<std::uint32_t> m_drawGroups;                // scratch: each draw's batch while batching
+  std::vector<std::uint32_t> m_shadowCasters;             // scratch: this frame's shadow-casting draws
   int m_qualityLevel = 0;
   FrameStats m_stats;
   BackendFrame m_frame;  // kept between frames so its storage is reused

@@ -155,6 +155,49 @@ TEST_F(RendererTest, ViewsDrawOpaqueNearToFarThenSeeThroughFarToNear) {
   EXPECT_EQ(renderer.LastFrameStats().draws, 5);
 }
 
+TEST_F(RendererTest, DrawsOfOneMeshShareOneGpuCallWhereTheirOrderAllows) {
+  renderer.SetQualityLevel(2);
+  const engine::MeshHandle disc = renderer.CreateMesh(engine::BuildPrimitive("Disc").value());
+  DrawList list;
+  list.views.push_back(ForwardView());
+  list.meshes.push_back(DrawAt(box, {0, 0, 4}));                     // 0
+  list.meshes.push_back(DrawAt(disc, {0, 0, 6}));                    // 1
+  list.meshes.push_back(DrawAt(box, {0, 0, 8}));                     // 2
+  MeshDraw mirrored = DrawAt(box, {0, 0, 5});                        // 3: its faces turn the other way
+  mirrored.transform = engine::Matrix4::TRS({0, 0, 5}, engine::Quaternion::Identity(), {-1, 1, 1});
+  list.meshes.push_back(mirrored);
+  list.meshes.push_back(DrawAt(box, {0, 0, 20}, {1, 1, 1, 0.5f}));   // 4 see-through
+  list.meshes.push_back(DrawAt(box, {0, 0, 18}, {1, 1, 1, 0.5f}));   // 5
+  list.meshes.push_back(DrawAt(disc, {0, 0, 16}, {1, 1, 1, 0.5f}));  // 6
+  list.meshes.push_back(DrawAt(box, {0, 0, 14}, {1, 1, 1, 0.5f}));   // 7
+  MeshDraw noShadow = DrawAt(disc, {0, 0, 3});                       // 8
+  noShadow.castShadows = false;
+  list.meshes.push_back(noShadow);
+  renderer.Render(list, 100, 100);
+  const engine::BackendFrame& frame = headless.Frame();
+  const engine::BackendView& view = frame.views[0];
+  using Batches = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  const auto runs = [](const std::vector<engine::DrawBatch>& batches) {
+    Batches out;
+    for (const engine::DrawBatch& batch : batches) out.emplace_back(batch.first, batch.count);
+    return out;
+  };
+  // Opaque: each mesh where its nearest draw stands; the see-through ones keep far to near.
+  EXPECT_EQ(view.drawOrder, (std::vector<std::uint32_t>{8, 1, 0, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(runs(view.batches), (Batches{{0, 2}, {2, 2}, {4, 1}, {5, 2}, {7, 1}, {8, 1}}));
+  EXPECT_EQ(view.opaqueBatchCount, 3u);
+  // The shadow map: the opaque casters, gathered the same way.
+  EXPECT_EQ(frame.shadowOrder, (std::vector<std::uint32_t>{0, 2, 1, 3}));
+  EXPECT_EQ(runs(frame.shadowBatches), (Batches{{0, 2}, {2, 1}, {3, 1}}));
+  EXPECT_EQ(renderer.LastFrameStats().batches, 6);
+  EXPECT_EQ(renderer.LastFrameStats().shadowBatches, 3);
+
+  renderer.SetQualityLevel(1);
+  renderer.Render(list, 100, 100);
+  EXPECT_TRUE(headless.Frame().shadowOrder.empty()) << "no shadow map without shadows";
+  EXPECT_TRUE(headless.Frame().shadowBatches.empty());
+}
+
 TEST_F(RendererTest, AMirroringScaleIsMarkedSoItsFacesStayOutward) {
   DrawList list;
   list.views.push_back(ForwardView());
