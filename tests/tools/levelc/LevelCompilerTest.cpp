@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:8:7: (2,0) is off the board, which is 2 nodes wide and 2 deep"},
         ErrorCase{"a rifle with no targets", std::string(kBoard) + "agent a up\ngoal g\nrifle 1,0\n",
                   "data/levels/1_9.level:9:1: the rifle has nothing to shoot at: add 'targets NODE ...'"},
+        ErrorCase{"targets with no rifle", std::string(kBoard) + "agent a up\ngoal g\ntargets 1,1\n",
+                  "data/levels/1_9.level:8:1: targets with no rifle to shoot them: add 'rifle NODE'"},
+        ErrorCase{
+            "a sniper's post far off the board",
+            std::string(kBoard) + "agent a up\ngoal g\nsniper 4,0 left\n",
+            "data/levels/1_9.level:8:8: a sniper's post stands on the board or just beyond its edge, and "
+            "(4,0) is further out"},
         ErrorCase{"a sniper's post on a node", std::string(kBoard) + "agent a up\ngoal g\nsniper 1,0 up\n",
                   "data/levels/1_9.level:8:8: a sniper's post stands beside the nodes, and (1,0) is a node"},
         ErrorCase{
