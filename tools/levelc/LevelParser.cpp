@@ -85,6 +85,13 @@ bool ParseFloat(const std::string& text, float& out) {
   return !text.empty() && end == text.c_str() + text.size();
 }
 
+// "column,row", either of them possibly negative.
+bool ParsePoint(std::string_view text, GridPoint& point) {
+  const size_t comma = text.find(',');
+  return comma != std::string_view::npos && ParseInt(text.substr(0, comma), point.column) &&
+         ParseInt(text.substr(comma + 1), point.row);
+}
+
 std::optional<Facing> FacingNamed(std::string_view text) {
   if (text == "up") return Facing::Up;
   if (text == "down") return Facing::Down;
@@ -284,15 +291,24 @@ class Reader {
         m_level.timers.push_back(point);
         return Occupy(point, entry.position, "timer");
       });
+    if (keyword == "rifle")
+      return ReadSingleNode(tokens, [this](GridPoint point, const Token& entry) -> Failure {
+        if (m_level.rifles.size() == 3) return ErrorAt(entry.position, "a level holds at most three rifles");
+        m_level.rifles.push_back(point);
+        return Occupy(point, entry.position, "rifle");
+      });
     if (keyword == "key") return ReadKey(tokens);
     if (keyword == "camera") return ReadCamera(tokens);
     if (keyword == "door") return ReadDoor(tokens);
+    if (keyword == "lock") return ReadLock(tokens);
+    if (keyword == "sniper") return ReadSniper(tokens);
+    if (keyword == "targets") return ReadTargets(tokens);
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "view") return ReadView(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
-                       ": an entry is agent, goal, enemy, briefcase, key, door, lockpick, timer, "
-                       "camera, task, view or level");
+                       ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
+                       "camera, sniper, rifle, targets, task, view or level");
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
@@ -524,10 +540,7 @@ class Reader {
     CameraEntry camera;
     camera.position = tokens[0].position;
     const Token& post = tokens[1];
-    const size_t comma = post.text.find(',');
-    if (comma == std::string::npos ||
-        !ParseInt(std::string_view(post.text).substr(0, comma), camera.at.column) ||
-        !ParseInt(std::string_view(post.text).substr(comma + 1), camera.at.row)) {
+    if (!ParsePoint(post.text, camera.at)) {
       return ErrorAt(post.position, "a camera's post is a column,row on the board");
     }
     if (camera.at.column < 0 || camera.at.row < 0 || camera.at.column >= m_level.columns ||
@@ -559,28 +572,106 @@ class Reader {
     if (Failure failure = NodeOf(tokens[2], door.second)) return failure;
     if (Failure failure = GroupOf(tokens[3], door.group)) return failure;
     door.open = tokens.size() > 4;
-    const int distance =
-        std::abs(door.first.column - door.second.column) + std::abs(door.first.row - door.second.row);
+    if (Failure failure = CheckDoorLink(door.first, tokens[2], door.second, door.position)) return failure;
+    m_level.doors.push_back(door);
+    return std::nullopt;
+  }
+
+  // "lock NODE NODE": the lock's node and the neighbour across its door. The agent picks the lock
+  // standing at the door it opens.
+  Failure ReadLock(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 3, "its node and the neighbour across its door")) return failure;
+    if (Failure failure = NoMore(tokens, 3)) return failure;
+    if (m_level.locks.size() == 2) return ErrorAt(tokens[0].position, "a level holds at most two locks");
+    LockEntry lock;
+    lock.position = tokens[0].position;
+    if (Failure failure = NodeOf(tokens[1], lock.at)) return failure;
+    if (Failure failure = NodeOf(tokens[2], lock.across)) return failure;
+    if (Failure failure = CheckDoorLink(lock.at, tokens[2], lock.across, lock.position)) return failure;
+    if (Failure failure = Occupy(lock.at, lock.position, "lock")) return failure;
+    m_level.locks.push_back(lock);
+    return std::nullopt;
+  }
+
+  static bool SameLink(GridPoint a, GridPoint b, GridPoint c, GridPoint d) {
+    return (a == c && b == d) || (a == d && b == c);
+  }
+
+  // A door, key or lock, stands on the link between two neighbouring nodes, one door to a link.
+  Failure CheckDoorLink(GridPoint first, const Token& secondToken, GridPoint second,
+                        SourcePosition entry) const {
+    const int distance = std::abs(first.column - second.column) + std::abs(first.row - second.row);
     if (distance != 1) {
-      return ErrorAt(tokens[2].position, "a door stands between two neighbouring nodes, and " +
-                                             PointText(door.first) + " and " + PointText(door.second) +
-                                             " are not neighbours");
+      return ErrorAt(secondToken.position, "a door stands between two neighbouring nodes, and " +
+                                               PointText(first) + " and " + PointText(second) +
+                                               " are not neighbours");
     }
-    for (const GridObstacle& obstacle : m_level.obstacles) {
-      if ((obstacle.first == door.first && obstacle.second == door.second) ||
-          (obstacle.first == door.second && obstacle.second == door.first)) {
-        return ErrorAt(tokens[0].position,
-                       "an obstacle stands where the door should be: the two nodes are not linked");
-      }
+    if (Blocked(first, second)) {
+      return ErrorAt(entry, "an obstacle stands where the door should be: the two nodes are not linked");
     }
     for (const DoorEntry& other : m_level.doors) {
-      if ((other.first == door.first && other.second == door.second) ||
-          (other.first == door.second && other.second == door.first)) {
-        return ErrorAt(tokens[0].position, "a second door on the same link, after the one at line " +
-                                               std::to_string(other.position.line));
+      if (SameLink(other.first, other.second, first, second)) {
+        return ErrorAt(entry, "a second door on the same link, after the one at line " +
+                                  std::to_string(other.position.line));
       }
     }
-    m_level.doors.push_back(door);
+    for (const LockEntry& other : m_level.locks) {
+      if (SameLink(other.at, other.across, first, second)) {
+        return ErrorAt(entry, "a second door on the same link, after the lock at line " +
+                                  std::to_string(other.position.line));
+      }
+    }
+    return std::nullopt;
+  }
+
+  // "sniper POST FACING": the marksman's post is a grid point with no node, on the board or just
+  // beyond its edge; its line of fire runs from the node beside the post over every node straight
+  // ahead, up to the board's edge, a gap with no node or a crate.
+  Failure ReadSniper(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 3, "its post and the way it faces")) return failure;
+    if (Failure failure = NoMore(tokens, 3)) return failure;
+    SniperEntry sniper;
+    sniper.position = tokens[0].position;
+    const Token& post = tokens[1];
+    if (!ParsePoint(post.text, sniper.at)) return ErrorAt(post.position, "a sniper's post is a column,row");
+    if (sniper.at.column < -1 || sniper.at.row < -1 || sniper.at.column > m_level.columns ||
+        sniper.at.row > m_level.rows) {
+      return ErrorAt(post.position, "a sniper's post stands on the board or just beyond its edge, and " +
+                                        PointText(sniper.at) + " is further out");
+    }
+    if (m_level.NodeAt(sniper.at) != nullptr) {
+      return ErrorAt(post.position,
+                     "a sniper's post stands beside the nodes, and " + PointText(sniper.at) + " is a node");
+    }
+    if (Failure failure = FacingOf(tokens[2], sniper.facing)) return failure;
+    const GridPoint step = kClockwiseSteps[ClockwiseIndex(sniper.facing)];
+    GridPoint at{sniper.at.column + step.column, sniper.at.row + step.row};
+    for (; m_level.NodeAt(at) != nullptr; at = {at.column + step.column, at.row + step.row}) {
+      if (!sniper.line.empty() && Blocked(sniper.line.back(), at)) break;
+      sniper.line.push_back(at);
+    }
+    if (sniper.line.empty()) {
+      return ErrorAt(tokens[2].position,
+                     "a sniper's line starts at the node beside its post, and no node stands at " +
+                         PointText({sniper.at.column + step.column, sniper.at.row + step.row}));
+    }
+    m_level.snipers.push_back(std::move(sniper));
+    return std::nullopt;
+  }
+
+  // "targets NODE [NODE ...]": the sniper panel's buttons, one target node each; the rifles share it.
+  Failure ReadTargets(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 2, "the nodes the rifle shoots at")) return failure;
+    if (!m_level.targets.empty())
+      return ErrorAt(tokens[0].position, "a second targets entry, after the one at line " +
+                                             std::to_string(m_targetsPosition.line));
+    if (tokens.size() > 4) return ErrorAt(tokens[4].position, "the sniper panel has three buttons at most");
+    m_targetsPosition = tokens[0].position;
+    for (size_t i = 1; i < tokens.size(); ++i) {
+      GridPoint target;
+      if (Failure failure = NodeOf(tokens[i], target)) return failure;
+      m_level.targets.push_back(target);
+    }
     return std::nullopt;
   }
 
@@ -651,6 +742,16 @@ class Reader {
         return ErrorAt(door.position, "door group " + std::to_string(door.group) + " has no key");
       }
     }
+    if (!m_level.locks.empty() && m_level.lockpicks.empty()) {
+      return ErrorAt(m_level.locks.front().position,
+                     "nothing picks the lock: add a 'lockpick NODE' where the agent takes lockpicks");
+    }
+    if (!m_level.rifles.empty() && m_level.targets.empty()) {
+      return ErrorAt(end, "the rifle has nothing to shoot at: add 'targets NODE ...'");
+    }
+    if (m_level.rifles.empty() && !m_level.targets.empty()) {
+      return ErrorAt(m_targetsPosition, "targets with no rifle to shoot them: add 'rifle NODE'");
+    }
     for (const KeyEntry& key : m_level.keys) {
       const bool opens = std::any_of(m_level.doors.begin(), m_level.doors.end(),
                                      [&](const DoorEntry& door) { return door.group == key.group; });
@@ -706,6 +807,7 @@ class Reader {
   std::map<std::pair<int, int>, std::string> m_pieces;
   SourcePosition m_agentPosition;
   SourcePosition m_goalPosition;
+  SourcePosition m_targetsPosition;
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr int kTasksId = 4;
 constexpr int kCameraId = 5;
 constexpr int kAgentId = 6;
 constexpr int kGameManagerId = 7;
+constexpr int kLockCameraId = 8;
+constexpr int kSniperPanelId = 9;
 constexpr int kFirstNodeId = 100;
 constexpr int kFirstObstacleId = 1000;
 constexpr int kFirstEnemyId = 1100;
@@ -30,6 +32,16 @@ constexpr int kFirstCaseId = 1400;
 constexpr int kFirstTimerId = 1500;
 constexpr int kFirstLockpickId = 1600;
 constexpr int kFirstCameraId = 1700;
+constexpr int kFirstLockDoorId = 1800;
+constexpr int kFirstLockPanelId = 1850;
+constexpr int kFirstSniperId = 1900;
+constexpr int kFirstRifleId = 2000;
+
+// The minigame panels stand far off the board, with the lock camera looking at them from the near
+// side; only one lock panel is ever open, so both share the place and the camera.
+constexpr float kPanelX = 100;
+constexpr float kLockCameraZ = -10;
+constexpr size_t kSniperButtons = 3;  // the buttons of the SniperPanel template
 
 // The level camera frames the board for a portrait screen (360 x 640) with this field of view.
 constexpr float kFieldOfView = 45;
@@ -97,6 +109,8 @@ class Writer {
           ItemObject(kFirstLockpickId + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
     }
     for (size_t i = 0; i < m_level.cameras.size(); ++i) objects.push_back(CameraPostObject(i));
+    AddLockObjects(objects);
+    AddSniperObjects(objects);
     objects.push_back(GameManagerObject());
     return Json{{"format", 1}, {"objects", objects}};
   }
@@ -163,6 +177,8 @@ class Writer {
       for (GridPoint point : m_level.lockpicks) nodes.push_back(NodeRef(point));
       fields["addLockpicksNodes"] = nodes;
     }
+    AddLockFields(fields);
+    AddRifleFields(fields);
     Json board{{"id", kBoardId}, {"name", "Board"}, {"tag", "Level"}};
     board["components"] =
         Json::array({Json{{"type", "Board"}, {"fields", fields}}, Json{{"type", "AudioSource"}}});
@@ -182,6 +198,106 @@ class Writer {
       }
       fields[first ? "doorsKeyOne" : "doorsKeyTwo"] = doors;
     }
+  }
+
+  void AddLockFields(Json& fields) const {
+    static const char* const kLockNodes[] = {"myQTENodeOne", "myQTENodeTwo"};
+    static const char* const kLockDoors[] = {"myDoorQTEOne", "myDoorQTETwo"};
+    static const char* const kLockPanels[] = {"myLockPrefab", "myLockPrefabTwo"};
+    for (size_t i = 0; i < m_level.locks.size(); ++i) {
+      fields[kLockNodes[i]] = NodeRef(m_level.locks[i].at);
+      fields[kLockDoors[i]] = ComponentRef(kFirstLockDoorId + static_cast<int>(i), "DoorAnimation");
+      fields[kLockPanels[i]] = ObjectRef(kFirstLockPanelId + static_cast<int>(i));
+    }
+    if (!m_level.locks.empty()) fields["myQTECamera"] = ObjectRef(kLockCameraId);
+  }
+
+  // Every rifle node is a sniper node: the first arrival there opens the sniper panel.
+  void AddRifleFields(Json& fields) const {
+    static const char* const kRifleNodes[] = {"sniperRifleOneNode", "sniperRifleTwoNode",
+                                              "sniperRifleThreeNode"};
+    static const char* const kRifleModels[] = {"sniperRifleOne", "sniperRifleTwo", "sniperRifleThree"};
+    if (m_level.rifles.empty()) return;
+    Json nodes = Json::array();
+    for (size_t i = 0; i < m_level.rifles.size(); ++i) {
+      nodes.push_back(NodeRef(m_level.rifles[i]));
+      fields[kRifleNodes[i]] = NodeRef(m_level.rifles[i]);
+      fields[kRifleModels[i]] = ObjectRef(kFirstRifleId + static_cast<int>(i));
+    }
+    fields["isSniperNodes"] = nodes;
+    fields["sniperUI"] = ObjectRef(kSniperPanelId);
+  }
+
+  // Each lock: its door on the link, its panel with the minigame; one lock camera for both panels.
+  void AddLockObjects(Json& objects) const {
+    for (size_t i = 0; i < m_level.locks.size(); ++i) {
+      const LockEntry& lock = m_level.locks[i];
+      objects.push_back(DoorBetween(kFirstLockDoorId + static_cast<int>(i),
+                                    "LockDoor" + std::to_string(i + 1), lock.at, lock.across, Json::array()));
+      // The panel hands the view back to the level camera when it closes.
+      const Json overrides = Json::array({Json{{"object", "Green"},
+                                               {"component", "TrigGreen"},
+                                               {"field", "myBoard"},
+                                               {"value", ComponentRef(kBoardId, "Board")}},
+                                          Json{{"object", "Green"},
+                                               {"component", "TrigGreen"},
+                                               {"field", "cameraScene"},
+                                               {"value", ObjectRef(kCameraId)}},
+                                          Json{{"object", "Green"},
+                                               {"component", "TrigGreen"},
+                                               {"field", "isSecondDoor"},
+                                               {"value", i == 1}}});
+      objects.push_back(Json{{"id", kFirstLockPanelId + static_cast<int>(i)},
+                             {"instance", "LockPanel"},
+                             {"name", "LockPanel" + std::to_string(i + 1)},
+                             {"position", Json::array({kPanelX, 0, 0})},
+                             {"overrides", overrides}});
+    }
+    if (m_level.locks.empty()) return;
+    objects.push_back(Json{{"id", kLockCameraId},
+                           {"instance", "LockCamera"},
+                           {"name", "LockCamera"},
+                           {"position", Json::array({kPanelX, 0, kLockCameraZ})}});
+  }
+
+  // Each marksman on its post facing its line; the rifles on their nodes and the one sniper panel
+  // whose buttons shoot at the targets, a button with no target hidden.
+  void AddSniperObjects(Json& objects) const {
+    for (size_t i = 0; i < m_level.snipers.size(); ++i) {
+      const SniperEntry& sniper = m_level.snipers[i];
+      Json line = Json::array();
+      for (GridPoint point : sniper.line) line.push_back(NodeRef(point));
+      const Json overrides =
+          Json::array({Override("EnemySniper", "myBoard", ComponentRef(kBoardId, "Board")),
+                       Override("EnemySniper", "myGM", ComponentRef(kGameManagerId, "GameManager")),
+                       Override("EnemySniper", "myPM", ComponentRef(kAgentId, "PlayerManager")),
+                       Override("EnemySniper", "allNodes", line)});
+      objects.push_back(Json{{"id", kFirstSniperId + static_cast<int>(i)},
+                             {"instance", "Sniper"},
+                             {"name", "Sniper" + std::to_string(i + 1)},
+                             {"position", Position(sniper.at)},
+                             {"rotation", Json::array({0, Yaw(sniper.facing), 0})},
+                             {"overrides", overrides}});
+    }
+    for (size_t i = 0; i < m_level.rifles.size(); ++i) {
+      objects.push_back(ItemObject(kFirstRifleId + static_cast<int>(i), "Rifle", m_level.rifles[i], i));
+    }
+    if (m_level.rifles.empty()) return;
+    Json targets = Json::array();
+    for (GridPoint point : m_level.targets) targets.push_back(NodeRef(point));
+    Json overrides =
+        Json::array({Override("SniperAttack", "shootNodes", targets),
+                     Override("SniperAttack", "myBoard", ComponentRef(kBoardId, "Board")),
+                     Override("SniperAttack", "myPlayerInput", ComponentRef(kAgentId, "PlayerInput"))});
+    for (size_t button = m_level.targets.size(); button < kSniperButtons; ++button) {
+      overrides.push_back(
+          Json{{"object", "Shoot" + std::to_string(button + 1)}, {"property", "active"}, {"value", false}});
+    }
+    objects.push_back(Json{{"id", kSniperPanelId},
+                           {"instance", "SniperPanel"},
+                           {"name", "SniperPanel"},
+                           {"position", Json::array({kPanelX, 0, 0})},
+                           {"overrides", overrides}});
   }
 
   Json NodeObject(size_t index) const {
@@ -274,8 +390,14 @@ class Writer {
                {"name", "Agent"},
                {"position", Position(*m_level.agent)},
                {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
-    if (m_level.cameras.empty()) return agent;
-    Json finished = Json::array({Binding(ComponentRef(kAgentId, "PlayerManager"), "FinishTurn")});
+    if (m_level.cameras.empty() && m_level.snipers.empty()) return agent;
+    // A marksman takes its aim once the board knows the agent's new node, before the enemies' turn.
+    Json finished = Json::array();
+    for (size_t i = 0; i < m_level.snipers.size(); ++i) {
+      finished.push_back(
+          Binding(ComponentRef(kFirstSniperId + static_cast<int>(i), "EnemySniper"), "SniperStep"));
+    }
+    finished.push_back(Binding(ComponentRef(kAgentId, "PlayerManager"), "FinishTurn"));
     for (size_t i = 0; i < m_level.cameras.size(); ++i) {
       finished.push_back(
           Binding(ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
@@ -359,12 +481,7 @@ class Writer {
   // A door's slab stands across the link, half way between its two nodes.
   Json DoorObject(size_t index) const {
     const DoorEntry& door = m_level.doors[index];
-    const float x = (WorldX(door.first) + WorldX(door.second)) / 2;
-    const float z = (WorldZ(door.first) + WorldZ(door.second)) / 2;
-    const bool alongX = door.first.row == door.second.row;
-    Json overrides = Json::array({Override("DoorAnimation", "myBoard", ComponentRef(kBoardId, "Board")),
-                                  Override("DoorAnimation", "restrictedNodes",
-                                           Json::array({NodeRef(door.first), NodeRef(door.second)}))});
+    Json overrides = Json::array();
     // A door that starts open shows its slab lowered from the first frame.
     if (door.open) {
       overrides.push_back(Override("DoorAnimation", "isDoorClosed", false));
@@ -373,9 +490,25 @@ class Writer {
                                {"field", "controller"},
                                {"value", "animators/OpenDoor.json"}});
     }
-    return Json{{"id", kFirstDoorId + static_cast<int>(index)},     {"instance", "Door"},
-                {"name", "Door" + std::to_string(index + 1)},       {"position", Json::array({x, 0, z})},
-                {"rotation", Json::array({0, alongX ? 90 : 0, 0})}, {"overrides", overrides}};
+    return DoorBetween(kFirstDoorId + static_cast<int>(index), "Door" + std::to_string(index + 1), door.first,
+                       door.second, overrides);
+  }
+
+  Json DoorBetween(int id, const std::string& name, GridPoint first, GridPoint second,
+                   const Json& more) const {
+    const float x = (WorldX(first) + WorldX(second)) / 2;
+    const float z = (WorldZ(first) + WorldZ(second)) / 2;
+    const bool alongX = first.row == second.row;
+    Json overrides = Json::array(
+        {Override("DoorAnimation", "myBoard", ComponentRef(kBoardId, "Board")),
+         Override("DoorAnimation", "restrictedNodes", Json::array({NodeRef(first), NodeRef(second)}))});
+    for (const Json& override : more) overrides.push_back(override);
+    return Json{{"id", id},
+                {"instance", "Door"},
+                {"name", name},
+                {"position", Json::array({x, 0, z})},
+                {"rotation", Json::array({0, alongX ? 90 : 0, 0})},
+                {"overrides", overrides}};
   }
 
   static Json ItemObject(int id, const std::string& instance, GridPoint at, size_t index) {

@@ -90,6 +90,22 @@ struct CameraEntry {
   SourcePosition position;
 };
 
+// A lock door on the link between the lock's node and its neighbour: the agent ending a move on
+// the lock's node with a lockpick opens the lock panel, whose minigame opens the door.
+struct LockEntry {
+  GridPoint at;
+  GridPoint across;  // the neighbour on the far side of the door
+  SourcePosition position;
+};
+
+// A marksman on a post beside the board, covering the straight line of nodes it faces.
+struct SniperEntry {
+  GridPoint at;
+  Facing facing = Facing::Up;
+  std::vector<GridPoint> line;  // nearest the post first, up to the board's edge, a gap or a crate
+  SourcePosition position;
+};
+
 // One optional task of the level: task 1 asks for cases, kills or no camera catch; task 2 for
 // cases, a single lock attempt or a move budget.
 struct TaskEntry {
@@ -114,6 +130,10 @@ struct LevelSource {
   std::vector<GridPoint> lockpicks;
   std::vector<GridPoint> timers;
   std::vector<CameraEntry> cameras;
+  std::vector<LockEntry> locks;
+  std::vector<SniperEntry> snipers;
+  std::vector<GridPoint> rifles;
+  std::vector<GridPoint> targets;  // the sniper panel's buttons, one target node each
   std::vector<TaskEntry> tasks;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer

@@ -87,9 +87,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:8:1: door group 2 has no key"},
         ErrorCase{"a node nothing leads to", "board\n  g-o\n  | #\n  a#o\nend\nagent a up\ngoal g\n",
                   "data/levels/1_9.level:4:5: no link leads from the agent to this node"},
-        ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
-                  "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
-                  "briefcase, key, door, lockpick, timer, camera, task, view or level"},
+        ErrorCase{
+            "an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
+            "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
+            "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, view or "
+            "level"},
+        ErrorCase{"a lock on a node with no door to it",
+                  std::string(kBoard) + "agent a up\ngoal g\nlockpick 1,1\nlock a 1,1\n",
+                  "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
+                  "(1,1) are not neighbours"},
+        ErrorCase{"a lock on a key door's link",
+                  std::string(kBoard) + "agent a up\ngoal g\nkey 1,1 1\ndoor 1,0 1,1 1\nlock 1,0 1,1\n",
+                  "data/levels/1_9.level:10:1: a second door on the same link, after the one at line 9"},
+        ErrorCase{"a lock with no lockpick to pick it",
+                  std::string(kBoard) + "agent a up\ngoal g\nlock 1,0 1,1\n",
+                  "data/levels/1_9.level:8:1: nothing picks the lock: add a 'lockpick NODE' where the agent "
+                  "takes lockpicks"},
+        ErrorCase{"a rifle off the board", std::string(kBoard) + "agent a up\ngoal g\nrifle 2,0\n",
+                  "data/levels/1_9.level:8:7: (2,0) is off the board, which is 2 nodes wide and 2 deep"},
+        ErrorCase{"a rifle with no targets", std::string(kBoard) + "agent a up\ngoal g\nrifle 1,0\n",
+                  "data/levels/1_9.level:9:1: the rifle has nothing to shoot at: add 'targets NODE ...'"},
+        ErrorCase{"targets with no rifle", std::string(kBoard) + "agent a up\ngoal g\ntargets 1,1\n",
+                  "data/levels/1_9.level:8:1: targets with no rifle to shoot them: add 'rifle NODE'"},
+        ErrorCase{
+            "a sniper's post far off the board",
+            std::string(kBoard) + "agent a up\ngoal g\nsniper 4,0 left\n",
+            "data/levels/1_9.level:8:8: a sniper's post stands on the board or just beyond its edge, and "
+            "(4,0) is further out"},
+        ErrorCase{"a sniper's post on a node", std::string(kBoard) + "agent a up\ngoal g\nsniper 1,0 up\n",
+                  "data/levels/1_9.level:8:8: a sniper's post stands beside the nodes, and (1,0) is a node"},
+        ErrorCase{
+            "a sniper facing away from the board",
+            std::string(kBoard) + "agent a up\ngoal g\nsniper -1,0 left\n",
+            "data/levels/1_9.level:8:13: a sniper's line starts at the node beside its post, and no node "
+            "stands at (-2,0)"},
         ErrorCase{"two pieces on one node",
                   std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
                   "data/levels/1_9.level:8:1: the enemy stands on the node of the agent"},
