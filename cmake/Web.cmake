@@ -10,5 +10,7 @@ endforeach()
 include_directories(SYSTEM ${SIDESTEP_WEB_INCLUDE})
 # -Oz over the build type's -Os: a tenth smaller for a few seconds more. Link-time optimisation
 # was tried and left out: it took another 4% off the payload for a much longer link.
-add_compile_options(-Oz -Wno-deprecated-experimental-coroutine -fno-exceptions -DJSON_NOEXCEPTION)
+# No run-time type information: the type registry's std::function objects would otherwise carry a
+# type name each, a sixth of the program's download; the game's code asks no object for its type.
+add_compile_options(-Oz -Wno-deprecated-experimental-coroutine -fno-exceptions -fno-rtti -DJSON_NOEXCEPTION)
 add_link_options(-Oz)
