@@ -9,6 +9,10 @@ foreach(library nlohmann stb)
 endforeach()
 include_directories(SYSTEM ${SIDESTEP_WEB_INCLUDE})
 # -Oz over the build type's -Os: a tenth smaller for a few seconds more. Link-time optimisation
-# was tried and left out: it took another 4% off the payload for a much longer link.
-add_compile_options(-Oz -Wno-deprecated-experimental-coroutine -fno-exceptions -DJSON_NOEXCEPTION)
-add_link_options(-Oz)
+# takes another 3% off the program (13 KB gzip, 65 ms of a phone's first visit at 1.6 Mbit/s) for
+# a longer final link. No run-time type information: the type registry's std::function objects
+# would otherwise carry a type name each, a ninth of the program's download; the game's code asks
+# no object for its type. The page runs on one thread, so function-local statics need no guard.
+add_compile_options(-Oz -flto -Wno-deprecated-experimental-coroutine -fno-exceptions -fno-rtti
+  -fno-threadsafe-statics -DJSON_NOEXCEPTION)
+add_link_options(-Oz -flto)

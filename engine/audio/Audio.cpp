@@ -41,12 +41,12 @@ Audio::Audio(World& world) : m_world(world) {
 
 Audio::~Audio() { Audios().erase(&m_world); }
 
-void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+void Audio::Install(std::unique_ptr<AudioBackend> backend, SilentAudioBackend* silent) {
   for (Ref<AudioSource>& source : m_playing) {
     if (source) source->Stop();
   }
   m_playing.clear();
-  m_silent = dynamic_cast<SilentAudioBackend*>(backend.get());
+  m_silent = silent;
   m_backend = std::move(backend);
   m_backend->SetMasterVolume(m_masterVolume);
 }

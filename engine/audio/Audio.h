@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -29,8 +30,10 @@ class Audio {
   AudioBackend& Backend() { return *m_backend; }
   // The backend when it is the silent one (tests read what was played from it), otherwise none.
   SilentAudioBackend* Silent() { return m_silent; }
-  // Every sound playing now stops first; the new backend gets the master volume.
-  void SetBackend(std::unique_ptr<AudioBackend> backend);
+  // Every sound playing now stops first; the new backend gets the master volume. Silent() finds
+  // the backend when its type, as given here, is the silent one or made from it.
+  template <typename BackendType>
+  void SetBackend(std::unique_ptr<BackendType> backend);
 
   AudioClips& Clips() { return m_clips; }
 
@@ -49,6 +52,9 @@ class Audio {
   // The source is going away.
   void Release(AudioSource& source);
   void MoveListener();
+  // The program is built without run-time type information on the web, so whether the backend is
+  // the silent one is known from its type where it is installed.
+  void Install(std::unique_ptr<AudioBackend> backend, SilentAudioBackend* silent);
 
   World& m_world;
   std::unique_ptr<AudioBackend> m_backend;
@@ -57,5 +63,13 @@ class Audio {
   float m_masterVolume = 1;
   std::vector<Ref<AudioSource>> m_playing;  // in the order they first played
 };
+
+template <typename BackendType>
+void Audio::SetBackend(std::unique_ptr<BackendType> backend) {
+  static_assert(std::is_base_of_v<AudioBackend, BackendType>, "an audio backend");
+  SilentAudioBackend* silent = nullptr;
+  if constexpr (std::is_convertible_v<BackendType*, SilentAudioBackend*>) silent = backend.get();
+  Install(std::move(backend), silent);
+}
 
 }  // namespace engine

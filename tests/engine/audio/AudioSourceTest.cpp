@@ -278,6 +278,18 @@ TEST_F(AudioSourceTest, ANewBackendStopsWhatPlaysAndTakesTheMasterVolume) {
   audio().SetBackend(std::move(backend));
   EXPECT_FALSE(music.IsPlaying());
   EXPECT_EQ(audio().Silent(), nullptr);
+
+  // A silent backend again, and one made from it, are each found as the silent one.
+  auto silent = std::make_unique<engine::SilentAudioBackend>();
+  engine::SilentAudioBackend* installed = silent.get();
+  audio().SetBackend(std::move(silent));
+  EXPECT_EQ(audio().Silent(), installed);
+  EXPECT_EQ(audio().Silent()->MasterVolume(), 0.25f);
+  struct MadeFromSilent : engine::SilentAudioBackend {};
+  auto madeFromSilent = std::make_unique<MadeFromSilent>();
+  installed = madeFromSilent.get();
+  audio().SetBackend(std::move(madeFromSilent));
+  EXPECT_EQ(audio().Silent(), installed);
 }
 
 TEST_F(AudioSourceTest, TheListenerFollowsTheFirstEnabledAudioListener) {
