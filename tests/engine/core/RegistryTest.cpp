@@ -194,7 +194,7 @@ TEST_F(RegistryTest, ABrokenBindingWarnsOnceAndIsSkipped) {
 }
 
 TEST_F(RegistryTest, LogLinesPrintObjectsVectorsAndNumbersInTheirFixedForms) {
-  engine::Log::Info("Node ", self, " at ", engine::Vector3(1, 0, -2), " count ", 2, " speed ", 0.5f,
+  engine::Log::Info("Node ", self, " at ", engine::Vector3{1, 0, -2}, " count ", 2, " speed ", 0.5f,
                     " none ", static_cast<Gadget*>(nullptr), " object ", &other->GetObject(), " ", -3.25);
   ASSERT_EQ(engine::Log::Lines().size(), 1u);
   EXPECT_EQ(engine::Log::Lines()[0].text,
