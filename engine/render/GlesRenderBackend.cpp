@@ -105,7 +105,9 @@ GLenum WindowColorFormat() {
   const GLenum sizes[4] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
                            GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  for (int i = 0; i < 4; ++i) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, sizes[i], &bits[i]);
+  for (int i = 0; i < 4; ++i) {
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, sizes[i], &bits[i]);
+  }
   return bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && bits[3] == 0 ? GL_RGB8 : GL_RGBA8;
 }
 
@@ -371,7 +373,8 @@ void GlesRenderBackend::Draw(const BackendFrame& frame) {
 
 bool GlesRenderBackend::ResolveIntoWindow(const BackendFrame& frame) {
   if (!m_windowResolve) return false;
-  if (!m_windowResolveTried) LogPendingErrors();
+  // The check below reads the error flags: what was raised before is logged and counted first.
+  if (!m_windowResolveTried) m_pendingErrors += CountErrors();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.multisampleFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
@@ -381,7 +384,8 @@ bool GlesRenderBackend::ResolveIntoWindow(const BackendFrame& frame) {
     // A resolve needs the same colour format on both sides, and the window's is the system's.
     if (glGetError() != GL_NO_ERROR) {
       m_windowResolve = false;
-      Log::Warning("Renderer: the window cannot take the anti-aliased picture directly; it goes through a texture");
+      Log::Info("Renderer: the window cannot take the anti-aliased picture directly; it goes through a "
+                "texture");
       return false;
     }
   }
@@ -398,8 +402,6 @@ bool GlesRenderBackend::ResolveIntoWindow(const BackendFrame& frame) {
   glDisable(GL_BLEND);
   return true;
 }
-
-void GlesRenderBackend::LogPendingErrors() { m_pendingErrors += CountErrors(); }
 
 void GlesRenderBackend::DrawShadowMap(const BackendFrame& frame) {
   EnsureShadowMap(frame.shadowMapSize);

@@ -87,8 +87,6 @@ class GlesRenderBackend : public RenderBackend {
   // Resolves the multisampled picture into the window and darkens its corners; false, with
   // nothing drawn, when the window cannot take the resolve (a colour format of its own).
   bool ResolveIntoWindow(const BackendFrame& frame);
-  // Logs the GPU errors raised so far and keeps their count for CheckErrors.
-  void LogPendingErrors();
   void DrawUi(const BackendFrame& frame);
 
   GlesProgram m_sceneProgram;

@@ -169,8 +169,9 @@ TEST_F(RendererTest, TheGroundEverythingStandsOnCastsIntoNoShadowMap) {
   EXPECT_EQ(headless.Frame().shadowOrder, (std::vector<std::uint32_t>{1, 2}))
       << "what stands on the ground still shadows it";
 
-  list.meshes[0].transform =
-      engine::Matrix4::TRS({0, -0.15f, 8}, engine::Quaternion::Identity(), {10, 1.2f, 10});  // now reaches y = 0.45
+  // Taller, the slab now reaches y = 0.45.
+  const auto still = engine::Quaternion::Identity();
+  list.meshes[0].transform = engine::Matrix4::TRS({0, -0.15f, 8}, still, {10, 1.2f, 10});
   renderer.Render(list, 100, 100);
   EXPECT_EQ(headless.Frame().shadowOrder.size(), 3u) << "a slab rising past a piece's foot may shadow it";
 
