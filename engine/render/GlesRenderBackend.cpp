@@ -88,6 +88,29 @@ void SetTextureFilter(bool nearest) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Logs each GPU error raised since the last look, and counts them.
+int CountErrors() {
+  int count = 0;
+  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+    Log::Warning("Renderer: GPU error ", static_cast<unsigned>(error), " (", ErrorName(error), ")");
+    ++count;
+  }
+  return count;
+}
+
+// GL_RGB8 for a window without alpha, else GL_RGBA8: the offscreen picture takes the window's
+// format, for a multisampled picture resolves only into one of the same format.
+GLenum WindowColorFormat() {
+  GLint bits[4] = {0, 0, 0, 0};
+  const GLenum sizes[4] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (int i = 0; i < 4; ++i) {
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, sizes[i], &bits[i]);
+  }
+  return bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && bits[3] == 0 ? GL_RGB8 : GL_RGBA8;
+}
+
 }  // namespace
 
 std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
@@ -106,20 +129,25 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
       GlesProgram::Build("the shadow map", s::kShadowVertex, s::kShadowFragment);
   std::optional<GlesProgram> present =
       GlesProgram::Build("the present pass", s::kPresentVertex, s::kPresentFragment);
+  std::optional<GlesProgram> vignette =
+      GlesProgram::Build("the vignette", s::kPresentVertex, s::kPresentFragment, "#define VIGNETTE_ONLY");
   std::optional<GlesProgram> ui = GlesProgram::Build("the interface", s::kUiVertex, s::kUiFragment);
-  if (!scene || !shadowed || !shadow || !present || !ui) return nullptr;
-  return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(
-      std::move(*scene), std::move(*shadowed), std::move(*shadow), std::move(*present), std::move(*ui)));
+  if (!scene || !shadowed || !shadow || !present || !vignette || !ui) return nullptr;
+  return std::unique_ptr<GlesRenderBackend>(
+      new GlesRenderBackend(std::move(*scene), std::move(*shadowed), std::move(*shadow), std::move(*present),
+                            std::move(*vignette), std::move(*ui)));
 }
 
 GlesRenderBackend::GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow,
-                                     GlesProgram present, GlesProgram ui)
+                                     GlesProgram present, GlesProgram vignette, GlesProgram ui)
     : m_sceneProgram(std::move(scene)),
       m_shadowedSceneProgram(std::move(shadowedScene)),
       m_shadowProgram(std::move(shadow)),
       m_presentProgram(std::move(present)),
+      m_vignetteProgram(std::move(vignette)),
       m_uiProgram(std::move(ui)) {
   glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
+  m_colorFormat = WindowColorFormat();
   glGenVertexArrays(1, &m_emptyVertexArray);
   glGenVertexArrays(1, &m_uiVertexArray);
   glGenBuffers(1, &m_uiVertexBuffer);
@@ -259,7 +287,8 @@ void GlesRenderBackend::EnsureSceneTarget(int width, int height, int samples) {
   m_target.samples = samples;
   glGenTextures(1, &m_target.colorTexture);
   glBindTexture(GL_TEXTURE_2D, m_target.colorTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_colorFormat), width, height, 0,
+               m_colorFormat == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   SetTextureFilter(false);
   glGenFramebuffers(1, &m_target.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
@@ -272,7 +301,7 @@ void GlesRenderBackend::EnsureSceneTarget(int width, int height, int samples) {
   } else {
     glGenRenderbuffers(1, &m_target.multisampleColor);
     glBindRenderbuffer(GL_RENDERBUFFER, m_target.multisampleColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, m_colorFormat, width, height);
     glGenRenderbuffers(1, &m_target.multisampleDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, m_target.multisampleDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -330,13 +359,48 @@ void GlesRenderBackend::Draw(const BackendFrame& frame) {
   program.Use();
   SetFrameUniforms(frame, program);
   for (std::size_t v = 0; v < frame.views.size(); ++v) DrawView(frame, v, program);
-  if (m_target.samples > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.multisampleFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target.framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const bool fullSize = width == frame.width && height == frame.height;
+  if (m_target.samples == 0 || !fullSize || !ResolveIntoWindow(frame)) {
+    if (m_target.samples > 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.multisampleFramebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target.framebuffer);
+      glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    Present(frame);
   }
-  Present(frame);
   DrawUi(frame);
+}
+
+bool GlesRenderBackend::ResolveIntoWindow(const BackendFrame& frame) {
+  if (!m_windowResolve) return false;
+  // The check below reads the error flags: what was raised before is logged and counted first.
+  if (!m_windowResolveTried) m_pendingErrors += CountErrors();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.multisampleFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  if (!m_windowResolveTried) {
+    m_windowResolveTried = true;
+    // A resolve needs the same colour format on both sides, and the window's is the system's.
+    if (glGetError() != GL_NO_ERROR) {
+      m_windowResolve = false;
+      Log::Info("Renderer: the window cannot take the anti-aliased picture directly; it goes through a "
+                "texture");
+      return false;
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, frame.width, frame.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  // The window's colour times the darkening; its alpha made whole, as the present pass writes it.
+  glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ONE, GL_ZERO);
+  m_vignetteProgram.Use();
+  glBindVertexArray(m_emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_BLEND);
+  return true;
 }
 
 void GlesRenderBackend::DrawShadowMap(const BackendFrame& frame) {
@@ -518,11 +582,8 @@ bool GlesRenderBackend::ReadPixels(Picture& image) {
 }
 
 int GlesRenderBackend::CheckErrors() {
-  int count = 0;
-  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
-    Log::Warning("Renderer: GPU error ", static_cast<unsigned>(error), " (", ErrorName(error), ")");
-    ++count;
-  }
+  const int count = m_pendingErrors + CountErrors();
+  m_pendingErrors = 0;
   return count;
 }
 

@@ -2,7 +2,9 @@
 //
 // A frame: the key light's shadow map (on "High"), then every view into an offscreen picture at
 // the quality level's resolution scale (multisampled where the level anti-aliases), resolved and
-// scaled to the drawable area, then the interface on top at full resolution.
+// scaled to the drawable area, then the interface on top at full resolution. A multisampled
+// picture at full resolution resolves straight into the window, which is then darkened towards
+// its corners in place: one pass fewer than resolving into a texture and drawing that.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +69,7 @@ class GlesRenderBackend : public RenderBackend {
   };
 
   GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow, GlesProgram present,
-                    GlesProgram ui);
+                    GlesProgram vignette, GlesProgram ui);
 
   void EnsureSceneTarget(int width, int height, int samples);
   void ReleaseSceneTarget();
@@ -82,12 +84,16 @@ class GlesRenderBackend : public RenderBackend {
   void DrawInstances(const BackendDraw& draw, std::uint32_t firstInstance, std::uint32_t count);
   void SetFrameUniforms(const BackendFrame& frame, GlesProgram& program);
   void Present(const BackendFrame& frame);
+  // Resolves the multisampled picture into the window and darkens its corners; false, with
+  // nothing drawn, when the window cannot take the resolve (a colour format of its own).
+  bool ResolveIntoWindow(const BackendFrame& frame);
   void DrawUi(const BackendFrame& frame);
 
   GlesProgram m_sceneProgram;
   GlesProgram m_shadowedSceneProgram;
   GlesProgram m_shadowProgram;
   GlesProgram m_presentProgram;
+  GlesProgram m_vignetteProgram;
   GlesProgram m_uiProgram;
   // By id - 1; a slot with no GPU object is free. The renderer checks handles before they get here.
   std::vector<GpuMesh> m_meshes;
@@ -103,6 +109,10 @@ class GlesRenderBackend : public RenderBackend {
   std::vector<GlesInstance> m_instances;               // this frame's, kept so their storage is reused
   std::vector<std::uint32_t> m_viewInstanceBase;  // where each view's instances start
   int m_maxSamples = 0;
+  std::uint32_t m_colorFormat = 0;  // the offscreen picture's: the window's own
+  bool m_windowResolveTried = false;  // the first resolve into the window checks it is allowed
+  bool m_windowResolve = true;
+  int m_pendingErrors = 0;  // logged before that check, counted at the next CheckErrors
   int m_lastWidth = 0;
   int m_lastHeight = 0;
 };

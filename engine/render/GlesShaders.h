@@ -130,6 +130,7 @@ void main() {}
 )";
 
 // The scene's picture scaled to the drawable area, with a faint darkening towards the corners.
+// With VIGNETTE_ONLY it draws the darkening alone, to multiply a picture already in the window.
 constexpr const char* kPresentVertex = R"(
 out vec2 vUv;
 void main() {
@@ -145,7 +146,11 @@ in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColor;
 void main() {
+#ifdef VIGNETTE_ONLY
+  vec3 color = vec3(1.0);
+#else
   vec3 color = texture(uScene, vUv).rgb;
+#endif
   vec2 fromCentre = vUv - 0.5;
   color *= 1.0 - 0.22 * smoothstep(0.3, 0.75, length(fromCentre));
   fragColor = vec4(color, 1.0);

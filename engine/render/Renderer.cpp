@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kOpaqueAlpha = 0.999f;
 constexpr float kShadowDepthMargin = 1.0f;  // world units before and behind the scene in the shadow map
+// How far (world units) a piece may dip into the ground it stands on and still count as above it.
+constexpr float kShadowGroundTolerance = 0.01f;
 
 std::size_t BytesPerPixel(TextureFormat format) { return format == TextureFormat::R8 ? 1 : 4; }
 
@@ -343,11 +345,25 @@ void Renderer::BatchShadowCasters(BackendFrame& frame) {
   std::vector<std::uint32_t>& casters = m_shadowCasters;
   casters.clear();
   for (std::uint32_t i = 0; i < frame.draws.size(); ++i) {
-    if (frame.draws[i].castShadows) casters.push_back(i);
+    if (frame.draws[i].castShadows && CastsVisibleShadow(frame, i)) casters.push_back(i);
   }
   const auto joins = [&frame](std::uint32_t a, std::uint32_t b) { return SameBatch(frame.draws[a], frame.draws[b]); };
   AppendBatches(casters, true, joins, frame.shadowOrder, frame.shadowBatches, m_drawGroups);
   m_stats.shadowBatches = static_cast<int>(frame.shadowBatches.size());
+}
+
+bool Renderer::CastsVisibleShadow(const BackendFrame& frame, std::uint32_t draw) const {
+  // A shadow falls along the light: from above, it only reaches what lies lower than the caster's
+  // top. The ground everything stands on has nothing below it but itself, and its faces turned to
+  // the light see the light unhindered, so drawing it into the map (where it covers every texel)
+  // changes no pixel.
+  if (frame.light.direction.y >= 0) return true;
+  const float top = m_drawBounds[draw].max.y;
+  for (std::uint32_t i = 0; i < frame.draws.size(); ++i) {
+    if (i == draw || frame.draws[i].blend != BlendMode::Opaque) continue;
+    if (m_drawBounds[i].min.y < top - kShadowGroundTolerance) return true;
+  }
+  return false;
 }
 
 void Renderer::FitShadow(BackendFrame& frame) const {

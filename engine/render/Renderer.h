@@ -116,6 +116,8 @@ class Renderer {
   void BatchView(const BackendFrame& frame, BackendView& view);
   void FitShadow(BackendFrame& frame) const;
   void BatchShadowCasters(BackendFrame& frame);
+  // False for a draw whose shadow could fall on nothing: every other opaque draw lies above it.
+  bool CastsVisibleShadow(const BackendFrame& frame, std::uint32_t draw) const;
   void TessellateUi(const UiDrawList& ui, BackendFrame& frame);
   void AddTextVertices(const UiText& text, BackendFrame& frame, std::uint32_t& texture);
   FontSlot* Slot(const UiText& text);

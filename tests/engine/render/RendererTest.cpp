@@ -155,6 +155,32 @@ TEST_F(RendererTest, ViewsDrawOpaqueNearToFarThenSeeThroughFarToNear) {
   EXPECT_EQ(renderer.LastFrameStats().draws, 5);
 }
 
+TEST_F(RendererTest, TheGroundEverythingStandsOnCastsIntoNoShadowMap) {
+  renderer.SetQualityLevel(2);
+  const engine::MeshHandle disc = renderer.CreateMesh(engine::BuildPrimitive("Disc").value());
+  DrawList list;
+  list.views.push_back(ForwardView());
+  MeshDraw ground = DrawAt(box, {0, -0.15f, 8});  // 0: a slab whose top is at y = 0
+  ground.transform = engine::Matrix4::TRS({0, -0.15f, 8}, engine::Quaternion::Identity(), {10, 0.3f, 10});
+  list.meshes.push_back(ground);
+  list.meshes.push_back(DrawAt(box, {0, 0.5f, 8}));  // 1: a piece standing on it
+  list.meshes.push_back(DrawAt(disc, {2, 0, 8}));    // 2: a flat mark lying on it
+  renderer.Render(list, 100, 100);
+  EXPECT_EQ(headless.Frame().shadowOrder, (std::vector<std::uint32_t>{1, 2}))
+      << "what stands on the ground still shadows it";
+
+  // Taller, the slab now reaches y = 0.45.
+  const auto still = engine::Quaternion::Identity();
+  list.meshes[0].transform = engine::Matrix4::TRS({0, -0.15f, 8}, still, {10, 1.2f, 10});
+  renderer.Render(list, 100, 100);
+  EXPECT_EQ(headless.Frame().shadowOrder.size(), 3u) << "a slab rising past a piece's foot may shadow it";
+
+  list.meshes[0].transform = ground.transform;
+  list.light.direction = {0.2f, 0.9f, 0.1f};  // from below, the ground stands between the light and the rest
+  renderer.Render(list, 100, 100);
+  EXPECT_EQ(headless.Frame().shadowOrder.size(), 3u);
+}
+
 TEST_F(RendererTest, DrawsOfOneMeshShareOneGpuCallWhereTheirOrderAllows) {
   renderer.SetQualityLevel(2);
   const engine::MeshHandle disc = renderer.CreateMesh(engine::BuildPrimitive("Disc").value());
