@@ -4,6 +4,8 @@
 // For the page's own tests the program also answers window.sidestep.state() (the frame count,
 // the canvas, the agent's board node and whether it is moving or has had its turn) and
 // window.sidestep.setOption(key, value), which stores an int preference as a menu of the game would.
+// After the first frame its startup field tells where the start-up's time went: "step:ms" pairs, the
+// page's clock when each step ended (the program's last byte, its instantiation, then main's steps).
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -47,13 +49,25 @@ EM_JS(void, sidestep_show_failure, (), {
   if (window.sidestepFail) window.sidestepFail("Sidestep could not start WebGL 2 in this browser. Try a current Chrome, Firefox or Safari.");
 });
 
-// Tells the page that the first frame is drawn, once.
-EM_JS(void, sidestep_first_frame, (), {
+// Tells the page that the first frame is drawn, once, with the start-up's marks.
+EM_JS(void, sidestep_first_frame, (const char* startup), {
+  window.sidestep.startup = "wasm:" + Math.round(window.sidestepWasmMs || 0) + " instance:" +
+    Math.round(window.sidestepInstanceMs || 0) + " " + UTF8ToString(startup);
   if (window.sidestepFirstFrame) window.sidestepFirstFrame();
 });
 // clang-format on
 
 namespace {
+
+std::string g_startup;  // the start-up's steps as "step:ms" pairs, the page's clock when each ended
+
+// Notes that the start-up's step named ends now.
+void Mark(const char* step) {
+  if (!g_startup.empty()) g_startup += ' ';
+  g_startup += step;
+  g_startup += ':';
+  g_startup += std::to_string(static_cast<int>(emscripten_get_now()));
+}
 
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kLevel = "1_0";  // the first level
@@ -119,11 +133,15 @@ EMSCRIPTEN_KEEPALIVE void sidestep_set_option(const char* key, int value) {
 }  // extern "C"
 
 int main() {
+  Mark("main");
   Configure();
+  Mark("configure");
   sidestep::GameSessionDesc sessionDesc;
   sessionDesc.dataFolder = kDataFolder;
   sidestep::GameSession session(sessionDesc);
+  Mark("session");
   std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(session.GetWorld());
+  Mark("webgl");
   if (host == nullptr) {
     sidestep_show_failure();
     return 1;
@@ -132,18 +150,23 @@ int main() {
   // on the first touch or key; without it the game plays on in silence after one log line.
   engine::Audio::Of(session.GetWorld()).Clips().SetFolder(kDataFolder);
   engine::OpenAlAudioBackend::Install(session.GetWorld());
+  Mark("audio");
   host->SetFrameBody([&session](float seconds, engine::WorldRenderer& renderer, int width, int height) {
     session.Frame(seconds, renderer, width, height);
   });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
   if (!session.LoadLevel(kLevel)) return 1;
+  Mark("level");
   engine::Log::Info("Sidestep: level ", kLevel, ", canvas ", host->DrawableWidth(), " x ",
                     host->DrawableHeight());
   g_world = &session.GetWorld();
   g_host = host.get();
   sidestep_expose_state();
   host->SetAfterFrame([](engine::WebHost& drawn) {
-    if (drawn.FrameCount() == 1) sidestep_first_frame();
+    if (drawn.FrameCount() != 1) return;
+    Mark("frame");
+    engine::Log::Info("Sidestep: start-up ", g_startup);
+    sidestep_first_frame(g_startup.c_str());
   });
   host->Run();
 }

@@ -209,6 +209,7 @@ async function firstFrameFigure(browser, url, phoneProfile) {
   await phone.page.goto(url);
   await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 60000 });
   const ms = await phone.page.evaluate(() => window.sidestepFirstFrameMs);
+  log(`first frame${phoneProfile ? " (phone)" : ""} at ${Math.round(ms)} ms; start-up ${await phone.page.evaluate(() => window.sidestep.startup)}`);
   await phone.context.close();
   return ms;
 }
