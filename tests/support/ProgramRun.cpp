@@ -13,6 +13,9 @@ namespace testsupport {
 ProgramRun ProgramRun::Run(const std::string& command, const std::string& screenshot) {
   std::error_code error;
   std::filesystem::remove(screenshot, error);
+  // A test of its own may be the first to save into the artefact folder of a fresh build.
+  if (const auto folder = std::filesystem::path(screenshot).parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, error);
   ProgramRun run;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return run;

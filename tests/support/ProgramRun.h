@@ -13,8 +13,9 @@ namespace testsupport {
 
 class ProgramRun {
  public:
-  // Runs the shell command (standard error joined to the output) after removing `screenshot`, then
-  // reads the screenshot back; status -1 when the program could not run or did not exit.
+  // Runs the shell command (standard error joined to the output) after removing `screenshot` and
+  // making its folder, then reads the screenshot back; status -1 when the program could not run or
+  // did not exit.
   static ProgramRun Run(const std::string& command, const std::string& screenshot);
   // $SIDESTEP_ARTIFACT_DIR, or a folder named `fallback` under $SIDESTEP_TEST_TMP (or /tmp).
   static std::string ArtifactFolder(std::string_view fallback);
