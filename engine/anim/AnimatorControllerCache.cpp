@@ -1,10 +1,10 @@
 // Loading animator controllers from the data folder, once per path.
 #include "engine/anim/AnimatorControllerCache.h"
 
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -12,12 +12,13 @@ namespace {
 // Data paths are relative and stay inside the data folder.
 bool IsDataPath(const std::string& path) {
   if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos) return false;
-  std::istringstream parts(path);
-  std::string part;
-  while (std::getline(parts, part, '/')) {
-    if (part == "..") return false;
+  std::string_view rest = path;
+  for (;;) {
+    const std::size_t slash = rest.find('/');
+    if (rest.substr(0, slash) == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    rest.remove_prefix(slash + 1);
   }
-  return true;
 }
 
 }  // namespace
@@ -40,16 +41,14 @@ std::shared_ptr<const AnimatorController> AnimatorControllerCache::Read(const st
     Log::Warning("Animator controller \"", path, "\" refused: not a path inside the data folder; no animation plays");
     return nullptr;
   }
-  std::ifstream file(m_dataFolder + "/" + path, std::ios::binary);
-  if (!file) {
+  std::string text;
+  std::string error;
+  if (!WholeFile::Read(m_dataFolder + "/" + path, text, error)) {
     Log::Warning("Animator controller \"", path, "\" not found in ", m_dataFolder, "; no animation plays");
     return nullptr;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   auto controller = std::make_shared<AnimatorController>();
-  std::string error;
-  if (!AnimatorController::Parse(text.str(), *controller, error)) {
+  if (!AnimatorController::Parse(text, *controller, error)) {
     Log::Warning("Animator controller \"", path, "\" not loaded: ", error, "; no animation plays");
     return nullptr;
   }

@@ -1,25 +1,16 @@
 // The loaded audio clips, one per asset path.
 #include "engine/audio/AudioClips.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/audio/VorbisReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
 
 bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-  std::error_code status;
-  if (!std::filesystem::is_regular_file(file, status)) return error = "no such file", false;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!in) return error = "the file cannot be read", false;
-  bytes = std::move(content).str();
-  return true;
+  return WholeFile::Read(file.string(), bytes, error);
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
+#include "engine/core/WholeFile.h"
 #include "engine/font/GlyphAtlas.h"
 #include "engine/font/Utf8.h"
 
@@ -43,7 +42,7 @@ void Warn(const Font::WarnSink& warn, const std::string& line) {
   if (warn) {
     warn(line);
   } else {
-    std::cerr << line << '\n';
+    std::fprintf(stderr, "%s\n", line.c_str());
   }
 }
 
@@ -234,22 +233,14 @@ bool TextLayout::Overflows(Vector2 box) const {
 }
 
 std::optional<Font> Font::Load(const std::string& path, WarnSink warn) {
-  std::error_code error;
-  const bool isFile = std::filesystem::is_regular_file(path, error);
-  const std::uintmax_t size = isFile ? std::filesystem::file_size(path, error) : 0;
-  std::ifstream file;
-  if (isFile && !error) file.open(path, std::ios::binary);
-  if (!isFile || error || !file) {
-    Warn(warn, "Font file '" + path + "' cannot be opened: no font loaded");
+  std::string bytes;
+  std::string error;
+  if (!WholeFile::Read(path, bytes, error)) {
+    const char* problem = error == WholeFile::kNoSuchFile ? "cannot be opened" : "cannot be read";
+    Warn(warn, "Font file '" + path + "' " + problem + ": no font loaded");
     return std::nullopt;
   }
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-  file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  if (!file) {
-    Warn(warn, "Font file '" + path + "' cannot be read: no font loaded");
-    return std::nullopt;
-  }
-  return FromData(std::move(data), "Font file '" + path + "'", warn);
+  return FromData(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "Font file '" + path + "'", warn);
 }
 
 std::optional<Font> Font::LoadFromMemory(std::vector<std::uint8_t> data, WarnSink warn) {

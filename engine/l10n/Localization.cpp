@@ -1,10 +1,8 @@
 // The localization library's state: table, current language, listening labels.
 #include "engine/l10n/Localization.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "engine/prefs/Preferences.h"
 
 namespace engine {
@@ -21,14 +19,13 @@ void Localization::SetTable(TranslationTable table) {
 }
 
 bool Localization::LoadTableFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string text;
+  std::string error;
+  if (!WholeFile::Read(path, text, error)) {
     Log::Warning("Translations: cannot read ", path, "; keeping the current table");
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  SetTable(TranslationTable::Parse(text.str(), [](std::string_view line) { Log::Warning(line); }));
+  SetTable(TranslationTable::Parse(text, [](std::string_view line) { Log::Warning(line); }));
   return true;
 }
 

@@ -1,8 +1,7 @@
 // The data folder setting and whole-file reads and writes.
 #include "engine/scene/DataPaths.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -32,21 +31,13 @@ bool DataPaths::IsPlainName(std::string_view name) {
 }
 
 bool DataPaths::ReadText(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) return false;
-  text = contents.str();
-  return true;
+  std::string error;
+  return WholeFile::Read(path, text, error);
 }
 
 bool DataPaths::WriteText(const std::string& path, std::string_view text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.flush();
-  return static_cast<bool>(file);
+  std::string error;
+  return WholeFile::Write(path, text, error);
 }
 
 }  // namespace engine

@@ -2,10 +2,9 @@
 #include "tools/levelc/LevelCompiler.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <variant>
 
+#include "engine/core/WholeFile.h"
 #include "tools/levelc/LevelParser.h"
 #include "tools/levelc/LevelScene.h"
 
@@ -21,18 +20,17 @@ CompileResult LevelCompiler::Compile(std::string_view text, const std::string& f
 }
 
 std::string LevelCompiler::CompileFile(const std::string& sourcePath, const std::string& scenePath) {
-  std::ifstream in(sourcePath, std::ios::binary);
-  if (!in) return sourcePath + ":1:1: the level source cannot be read";
-  std::stringstream text;
-  text << in.rdbuf();
-  const CompileResult result = Compile(text.str(), sourcePath);
+  std::string text;
+  std::string error;
+  if (!engine::WholeFile::Read(sourcePath, text, error)) {
+    return sourcePath + ":1:1: the level source cannot be read";
+  }
+  const CompileResult result = Compile(text, sourcePath);
   if (!result.error.empty()) return result.error;
   // Written beside and renamed over, so a reader never sees half a scene.
   const std::string partial = scenePath + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << result.scene;
-    if (!out) return sourcePath + ":1:1: the scene file " + scenePath + " cannot be written";
+  if (!engine::WholeFile::Write(partial, result.scene, error)) {
+    return sourcePath + ":1:1: the scene file " + scenePath + " cannot be written";
   }
   std::error_code failed;
   std::filesystem::rename(partial, scenePath, failed);
