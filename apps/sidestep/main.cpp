@@ -6,8 +6,8 @@
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
 // a run is the same on every machine; --script presses arrow keys at those times. Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,9 +62,10 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::optional<Options> parsed = Parse(argc, argv);
   if (!parsed) {
-    std::cerr
-        << "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
-           "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right,...\"] [--check-gl]\n";
+    std::fputs(
+        "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
+        "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right,...\"] [--check-gl]\n",
+        stderr);
     return 2;
   }
   Options& options = *parsed;
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
   const std::string& screenshot = options.host.Screenshot();
   engine::Log::SetCapture(false);
   engine::Log::SetSink([](const engine::LogLine& line) {
-    std::cerr << (line.level == engine::LogLevel::Warning ? "warning: " : "") << line.text << '\n';
+    const char* level = line.level == engine::LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%s\n", level, line.text.c_str());
   });
   // Until the game keeps progress between runs, a run's preferences live in memory only.
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(
@@ -110,8 +112,8 @@ int main(int argc, char** argv) {
       host->RequestScreenshot(screenshot);
     if (!host->RunFrame()) break;
   }
-  std::cout << "frames: " << host->FrameCount() << "\n"
-            << "gpu errors: " << host->GpuErrorCount() << "\n";
+  std::printf("frames: %llu\ngpu errors: %d\n", static_cast<unsigned long long>(host->FrameCount()),
+              host->GpuErrorCount());
   if (!screenshot.empty() && !std::filesystem::exists(screenshot)) return 1;
   if (options.host.CheckGl() && host->GpuErrorCount() > 0) return 3;
   return 0;

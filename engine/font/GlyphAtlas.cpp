@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -97,7 +97,7 @@ const AtlasGlyph& GlyphAtlas::AddGlyph(int glyph, char32_t codePoint) {
     if (m_warn) {
       m_warn(line);
     } else {
-      std::cerr << line << '\n';
+      std::fprintf(stderr, "%s\n", line.c_str());
     }
   }
   // The replacement is seeded first, so it is already there unless the atlas is too small even

@@ -1,7 +1,7 @@
 // The game's translation table: every player-visible text by key, one column per language.
 #include "engine/l10n/TranslationTable.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -125,7 +125,11 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 TranslationTable TranslationTable::Parse(std::string_view csv, WarnSink warn) {
-  if (!warn) warn = [](std::string_view line) { std::cerr << line << '\n'; };
+  if (!warn) {
+    warn = [](std::string_view line) {
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    };
+  }
   if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
   TranslationTable table;
   CsvReader reader(csv, warn);

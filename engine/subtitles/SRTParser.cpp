@@ -2,7 +2,7 @@
 #include "engine/subtitles/SRTParser.h"
 
 #include <charconv>
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -112,7 +112,11 @@ bool StartsBlock(const std::vector<std::string_view>& lines, std::size_t i) {
 }  // namespace
 
 SRTParser::SRTParser(WarnSink warn) : m_warn(std::move(warn)) {
-  if (!m_warn) m_warn = [](std::string_view line) { std::cerr << line << '\n'; };
+  if (!m_warn) {
+    m_warn = [](std::string_view line) {
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    };
+  }
 }
 
 void SRTParser::Load(std::optional<std::string_view> text) {
