@@ -147,6 +147,8 @@ struct WebHostEvents {
 std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
   if (desc.canvas.empty()) desc.canvas = kDefaultCanvas;
   sidestep_track_audio_contexts();
+  // Sized before the context is made, so its first drawing buffer already has the page's size.
+  FitCanvasToPage(desc.canvas);
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -157,6 +159,9 @@ std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  // The renderer needs nothing beyond WebGL2 itself; turning every extension on costs the start-up
+  // a round of queries.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(desc.canvas.c_str(), &attributes);
   if (context <= 0) {
@@ -240,21 +245,29 @@ void WebHost::RunFrame() {
   if (m_afterFrame) m_afterFrame(*this);
 }
 
-void WebHost::FollowCanvasSize() {
-  double cssWidth = 0;
-  double cssHeight = 0;
-  emscripten_get_element_css_size(m_desc.canvas.c_str(), &cssWidth, &cssHeight);
-  const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
-  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-  m_cssWidth = cssWidth;
-  m_cssHeight = cssHeight;
-  m_pixelRatio = ratio;
-  if (width != m_width || height != m_height) {
-    emscripten_set_canvas_element_size(m_desc.canvas.c_str(), width, height);
-    m_width = width;
-    m_height = height;
+WebHost::CanvasSize WebHost::FitCanvasToPage(const std::string& canvas) {
+  CanvasSize size;
+  emscripten_get_element_css_size(canvas.c_str(), &size.cssWidth, &size.cssHeight);
+  size.pixelRatio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  size.width = std::max(1, static_cast<int>(std::lround(size.cssWidth * size.pixelRatio)));
+  size.height = std::max(1, static_cast<int>(std::lround(size.cssHeight * size.pixelRatio)));
+  // Setting a canvas's size, even to the one it has, drops its drawing buffer.
+  int width = 0;
+  int height = 0;
+  emscripten_get_canvas_element_size(canvas.c_str(), &width, &height);
+  if (width != size.width || height != size.height) {
+    emscripten_set_canvas_element_size(canvas.c_str(), size.width, size.height);
   }
+  return size;
+}
+
+void WebHost::FollowCanvasSize() {
+  const CanvasSize size = FitCanvasToPage(m_desc.canvas);
+  m_cssWidth = size.cssWidth;
+  m_cssHeight = size.cssHeight;
+  m_pixelRatio = size.pixelRatio;
+  m_width = size.width;
+  m_height = size.height;
   Input& input = Input::Of(m_world);
   input.SetScreenSize(m_width, m_height);
   input.SetDevicePixelRatio(m_pixelRatio);
