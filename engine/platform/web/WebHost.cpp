@@ -212,6 +212,9 @@ bool WebHost::MakeRenderer() {
   if (backend == nullptr) return false;
   m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
   m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
+  // The GPU makes the canvas's offscreen pictures while the game loads its level.
+  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
+  m_renderer->Prepare(m_width, m_height);
   return true;
 }
 
