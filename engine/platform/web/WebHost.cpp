@@ -153,7 +153,8 @@ std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
-  // Our own offscreen pictures carry depth and anti-aliasing; the canvas needs only colour.
+  // Our own offscreen pictures carry depth and anti-aliasing; the canvas needs only colour. The
+  // page may have made the context already, while the program downloaded, with these attributes.
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
