@@ -5,7 +5,8 @@
 // storage that throws, and finds the message where WebGL2 is missing. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
-// frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of three runs).
+// frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of
+// three runs).
 //
 //   node tests/web/play.mjs SITE_FOLDER ARTEFACT_FOLDER
 import { spawn } from "node:child_process";
