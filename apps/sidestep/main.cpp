@@ -91,9 +91,10 @@ int main(int argc, char** argv) {
   desc.resizable = !fixedFrames;
   desc.fixedFrameDuration = fixedFrames ? kFixedFrame : 0;
   desc.renderer.debugChecks = options.host.CheckGl();
+  // The quality first: the host makes its offscreen pictures for it at once.
+  if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
   if (host == nullptr) return 1;
-  if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   host->SetFrameBody(
       [&session, &flow](float seconds, engine::WorldRenderer& renderer, int width, int height) {
         session.Frame(seconds, renderer, width, height);

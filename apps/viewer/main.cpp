@@ -64,9 +64,9 @@ int main(int argc, char** argv) {
   desc.resizable = !frames;
   desc.fixedFrameDuration = frames ? 1.0f / 60.0f : 0;
   desc.renderer.debugChecks = options.host.CheckGl();
+  if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(world, desc);
   if (host == nullptr) return 1;
-  if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   engine::Log::Info(
       "Viewer: quality ",
       engine::QualitySettings::Names()[static_cast<std::size_t>(engine::QualitySettings::GetQualityLevel())],

@@ -46,7 +46,7 @@ EM_JS(void, sidestep_expose_state, (), {
 
 // The page's message for a browser that offers WebGL2 on paper but gives the game no context.
 EM_JS(void, sidestep_show_failure, (), {
-  if (window.sidestepFail) window.sidestepFail("Sidestep could not start WebGL 2 in this browser. Try a current Chrome, Firefox or Safari.");
+  if (window.sidestepNoContext) window.sidestepNoContext();
 });
 
 // Tells the page that the first frame is drawn, once, with the start-up's marks.

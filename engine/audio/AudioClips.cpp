@@ -19,8 +19,26 @@ const AudioClip& AudioClips::Load(const AssetRef<AudioClipAsset>& asset) {
   auto found = m_clips.find(asset.path);
   if (found != m_clips.end()) return *found->second;
   auto& slot = m_clips[asset.path];
-  slot = Read(asset.path);
+  auto maker = m_makers.find(asset.path);
+  if (maker != m_makers.end()) {
+    slot = std::make_unique<AudioClip>(maker->second());
+    slot->path = asset.path;
+  } else {
+    slot = Read(asset.path);
+  }
   return *slot;
+}
+
+void AudioClips::Provide(std::string path, std::function<AudioClip()> make) {
+  Drop(path);
+  m_makers[std::move(path)] = std::move(make);
+}
+
+void AudioClips::Drop(const std::string& path) {
+  auto found = m_clips.find(path);
+  if (found == m_clips.end()) return;
+  if (m_unloadHook) m_unloadHook(*found->second);
+  m_clips.erase(found);
 }
 
 void AudioClips::Put(AudioClip clip) {

@@ -26,48 +26,76 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return std::string(text.data());
 }
 
-GLuint Compile(GLenum stage, const std::string& source, const std::string& name) {
+GLuint Compile(GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
+  return shader;
+}
+
+// Logs the stage's compiler messages when it did not compile; asked only after a failed link, as
+// each question waits for the GPU.
+void LogCompileFailure(GLuint shader, const char* stage, const std::string& name) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    Log::Warning("Renderer: the ", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", " shader of ", name,
-                 " did not compile: ", InfoLog(shader, false));
-    glDeleteShader(shader);
-    return 0;
+    Log::Warning("Renderer: the ", stage, " shader of ", name, " did not compile: ", InfoLog(shader, false));
   }
-  return shader;
+}
+
+// A program whose shaders are compiled and linked, or on their way; nothing is asked of the GPU.
+struct PendingProgram {
+  GLuint program = 0;
+  GLuint vertex = 0;
+  GLuint fragment = 0;
+};
+
+PendingProgram Start(const GlesProgram::Sources& sources) {
+  const std::string header = "#version 300 es\n" + sources.defines + "\n";
+  PendingProgram pending;
+  pending.vertex = Compile(GL_VERTEX_SHADER, header + sources.vertex);
+  pending.fragment = Compile(GL_FRAGMENT_SHADER, header + sources.fragment);
+  pending.program = glCreateProgram();
+  glAttachShader(pending.program, pending.vertex);
+  glAttachShader(pending.program, pending.fragment);
+  glLinkProgram(pending.program);
+  return pending;
+}
+
+// The linked program's id, or 0 after logging why it failed; the shaders go either way.
+GLuint Finish(const PendingProgram& pending, const std::string& name) {
+  GLint ok = GL_FALSE;
+  glGetProgramiv(pending.program, GL_LINK_STATUS, &ok);
+  GLuint program = pending.program;
+  if (ok != GL_TRUE) {
+    LogCompileFailure(pending.vertex, "vertex", name);
+    LogCompileFailure(pending.fragment, "fragment", name);
+    Log::Warning("Renderer: the shaders of ", name, " did not link: ", InfoLog(pending.program, true));
+    glDeleteProgram(pending.program);
+    program = 0;
+  }
+  glDeleteShader(pending.vertex);
+  glDeleteShader(pending.fragment);
+  return program;
 }
 
 }  // namespace
 
-std::optional<GlesProgram> GlesProgram::Build(const std::string& name, const char* vertexSource,
-                                              const char* fragmentSource, const std::string& defines) {
-  const std::string header = "#version 300 es\n" + defines + "\n";
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertexSource, name);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + fragmentSource, name);
-  if (vertex == 0 || fragment == 0) {
-    if (vertex != 0) glDeleteShader(vertex);
-    if (fragment != 0) glDeleteShader(fragment);
-    return std::nullopt;
+std::optional<std::vector<GlesProgram>> GlesProgram::BuildAll(const std::vector<Sources>& all) {
+  std::vector<PendingProgram> pending;
+  pending.reserve(all.size());
+  for (const Sources& sources : all) pending.push_back(Start(sources));
+  std::vector<GlesProgram> programs;
+  programs.reserve(all.size());
+  bool failed = false;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const GLuint program = Finish(pending[i], all[i].name);
+    if (program == 0) failed = true;
+    programs.push_back(GlesProgram(program));
   }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    Log::Warning("Renderer: the shaders of ", name, " did not link: ", InfoLog(program, true));
-    glDeleteProgram(program);
-    return std::nullopt;
-  }
-  return GlesProgram(program);
+  if (failed) return std::nullopt;
+  return programs;
 }
 
 GlesProgram::GlesProgram(GlesProgram&& other) noexcept

@@ -15,10 +15,19 @@ namespace engine {
 
 class GlesProgram {
  public:
-  // Compiles and links the sources, each prefixed with the version line and the defines (lines
-  // such as "#define SHADOWS"); none, with the compiler's log, when either fails.
-  static std::optional<GlesProgram> Build(const std::string& name, const char* vertexSource,
-                                          const char* fragmentSource, const std::string& defines = {});
+  // What a program is made of: its name for log lines, its sources and the defines (lines such as
+  // "#define SHADOWS") put after the version line before each source.
+  struct Sources {
+    std::string name;
+    const char* vertex = nullptr;
+    const char* fragment = nullptr;
+    std::string defines;
+  };
+
+  // Compiles and links every program before asking how any went, so the GPU works on all of them
+  // at once; all of them, in order, or none when one fails (each failure logged with the
+  // compiler's messages).
+  static std::optional<std::vector<GlesProgram>> BuildAll(const std::vector<Sources>& all);
 
   GlesProgram(GlesProgram&& other) noexcept;
   GlesProgram& operator=(GlesProgram&& other) noexcept;

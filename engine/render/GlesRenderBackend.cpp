@@ -122,20 +122,18 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
   }
   Log::Info("Renderer: ", version, " on ", device != nullptr ? device : "an unnamed device");
   namespace s = gles_shaders;
-  std::optional<GlesProgram> scene = GlesProgram::Build("the scene", s::kSceneVertex, s::kSceneFragment);
-  std::optional<GlesProgram> shadowed =
-      GlesProgram::Build("the shadowed scene", s::kSceneVertex, s::kSceneFragment, "#define SHADOWS");
-  std::optional<GlesProgram> shadow =
-      GlesProgram::Build("the shadow map", s::kShadowVertex, s::kShadowFragment);
-  std::optional<GlesProgram> present =
-      GlesProgram::Build("the present pass", s::kPresentVertex, s::kPresentFragment);
-  std::optional<GlesProgram> vignette =
-      GlesProgram::Build("the vignette", s::kPresentVertex, s::kPresentFragment, "#define VIGNETTE_ONLY");
-  std::optional<GlesProgram> ui = GlesProgram::Build("the interface", s::kUiVertex, s::kUiFragment);
-  if (!scene || !shadowed || !shadow || !present || !vignette || !ui) return nullptr;
-  return std::unique_ptr<GlesRenderBackend>(
-      new GlesRenderBackend(std::move(*scene), std::move(*shadowed), std::move(*shadow), std::move(*present),
-                            std::move(*vignette), std::move(*ui)));
+  std::optional<std::vector<GlesProgram>> programs = GlesProgram::BuildAll({
+      {"the scene", s::kSceneVertex, s::kSceneFragment, ""},
+      {"the shadowed scene", s::kSceneVertex, s::kSceneFragment, "#define SHADOWS"},
+      {"the shadow map", s::kShadowVertex, s::kShadowFragment, ""},
+      {"the present pass", s::kPresentVertex, s::kPresentFragment, ""},
+      {"the vignette", s::kPresentVertex, s::kPresentFragment, "#define VIGNETTE_ONLY"},
+      {"the interface", s::kUiVertex, s::kUiFragment, ""},
+  });
+  if (!programs) return nullptr;
+  std::vector<GlesProgram>& p = *programs;
+  return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(
+      std::move(p[0]), std::move(p[1]), std::move(p[2]), std::move(p[3]), std::move(p[4]), std::move(p[5])));
 }
 
 GlesRenderBackend::GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow,
@@ -312,10 +310,7 @@ void GlesRenderBackend::EnsureSceneTarget(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                               m_target.multisampleDepth);
   }
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Warning("Renderer: the offscreen picture of ", width, " x ", height, " with ", samples,
-                 " samples is incomplete");
-  }
+  m_targetUnchecked = true;
 }
 
 void GlesRenderBackend::EnsureShadowMap(int size) {
@@ -336,19 +331,50 @@ void GlesRenderBackend::EnsureShadowMap(int size) {
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Warning("Renderer: the shadow map of ", size, " x ", size, " is incomplete");
+  m_shadowMapUnchecked = true;
+}
+
+void GlesRenderBackend::CheckNewTargets() {
+  if (m_shadowMapUnchecked) {
+    m_shadowMapUnchecked = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::Warning("Renderer: the shadow map of ", m_shadowSize, " x ", m_shadowSize, " is incomplete");
+    }
   }
+  if (m_targetUnchecked) {
+    m_targetUnchecked = false;
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      m_target.samples > 0 ? m_target.multisampleFramebuffer : m_target.framebuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::Warning("Renderer: the offscreen picture of ", m_target.width, " x ", m_target.height, " with ",
+                   m_target.samples, " samples is incomplete");
+    }
+  }
+}
+
+int GlesRenderBackend::ScaledSize(int size, const RenderQuality& quality) {
+  return std::max(1, static_cast<int>(std::lround(size * quality.resolutionScale)));
+}
+
+void GlesRenderBackend::Prepare(int width, int height, const RenderQuality& quality, int shadowMapSize) {
+  if (quality.shadows) EnsureShadowMap(shadowMapSize);
+  EnsureSceneTarget(ScaledSize(width, quality), ScaledSize(height, quality), quality.msaaSamples);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Sent now: a browser keeps GL calls until the page's task ends or waits on the GPU.
+  glFlush();
 }
 
 void GlesRenderBackend::Draw(const BackendFrame& frame) {
   m_lastWidth = frame.width;
   m_lastHeight = frame.height;
-  const int width = std::max(1, static_cast<int>(std::lround(frame.width * frame.quality.resolutionScale)));
-  const int height = std::max(1, static_cast<int>(std::lround(frame.height * frame.quality.resolutionScale)));
+  const int width = ScaledSize(frame.width, frame.quality);
+  const int height = ScaledSize(frame.height, frame.quality);
   UploadInstances(frame);
-  if (frame.shadows) DrawShadowMap(frame);
+  if (frame.shadows) EnsureShadowMap(frame.shadowMapSize);
   EnsureSceneTarget(width, height, frame.quality.msaaSamples);
+  CheckNewTargets();
+  if (frame.shadows) DrawShadowMap(frame);
   glBindFramebuffer(GL_FRAMEBUFFER,
                     m_target.samples > 0 ? m_target.multisampleFramebuffer : m_target.framebuffer);
   glViewport(0, 0, width, height);
@@ -404,7 +430,6 @@ bool GlesRenderBackend::ResolveIntoWindow(const BackendFrame& frame) {
 }
 
 void GlesRenderBackend::DrawShadowMap(const BackendFrame& frame) {
-  EnsureShadowMap(frame.shadowMapSize);
   glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
   glViewport(0, 0, m_shadowSize, m_shadowSize);
   glDepthMask(GL_TRUE);

@@ -37,6 +37,7 @@ class GlesRenderBackend : public RenderBackend {
   std::uint32_t CreateTexture(const TextureDesc& desc) override;
   void UpdateTexture(std::uint32_t texture, const TextureDesc& desc) override;
   void DestroyTexture(std::uint32_t texture) override;
+  void Prepare(int width, int height, const RenderQuality& quality, int shadowMapSize) override;
   void Draw(const BackendFrame& frame) override;
   bool ReadPixels(Picture& image) override;
   int CheckErrors() override;
@@ -71,9 +72,15 @@ class GlesRenderBackend : public RenderBackend {
   GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow, GlesProgram present,
                     GlesProgram vignette, GlesProgram ui);
 
+  // The offscreen picture's size for a drawable area at the quality's resolution scale.
+  static int ScaledSize(int size, const RenderQuality& quality);
+  // Makes the offscreen picture and the shadow map when their size changed; their completeness is
+  // checked when first drawn into, so that making them does not wait for the GPU.
   void EnsureSceneTarget(int width, int height, int samples);
   void ReleaseSceneTarget();
   void EnsureShadowMap(int size);
+  // Logs an offscreen picture or shadow map made since the last look that the GPU cannot draw into.
+  void CheckNewTargets();
   void DrawShadowMap(const BackendFrame& frame);
   // Every draw's instance attributes, for the shadow map and then each view, in one buffer.
   void UploadInstances(const BackendFrame& frame);
@@ -99,6 +106,8 @@ class GlesRenderBackend : public RenderBackend {
   std::vector<GpuMesh> m_meshes;
   std::vector<GpuTexture> m_textures;
   SceneTarget m_target;
+  bool m_targetUnchecked = false;
+  bool m_shadowMapUnchecked = false;
   std::uint32_t m_shadowFramebuffer = 0;
   std::uint32_t m_shadowTexture = 0;
   int m_shadowSize = 0;

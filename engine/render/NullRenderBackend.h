@@ -16,6 +16,8 @@ class NullRenderBackend : public RenderBackend {
   std::uint32_t CreateTexture(const TextureDesc&) override { return ++m_lastId; }
   void UpdateTexture(std::uint32_t, const TextureDesc&) override { ++m_textureUpdates; }
   void DestroyTexture(std::uint32_t) override {}
+  // Without a GPU there are no offscreen pictures to make.
+  void Prepare(int, int, const RenderQuality&, int) override {}
   // Keeps the frame, so tests can look at what a GPU would have been given.
   void Draw(const BackendFrame& frame) override { m_lastFrame = frame; }
   // There is no picture without a GPU.

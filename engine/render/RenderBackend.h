@@ -103,6 +103,9 @@ class RenderBackend {
   // Replaces every pixel of a texture of the same size and format.
   virtual void UpdateTexture(std::uint32_t texture, const TextureDesc& desc) = 0;
   virtual void DestroyTexture(std::uint32_t texture) = 0;
+  // Makes the offscreen pictures that frames of this size, quality and shadow map size draw into,
+  // so the GPU sets them up while the game does other work; a frame that needs others makes them.
+  virtual void Prepare(int width, int height, const RenderQuality& quality, int shadowMapSize) = 0;
   // Draws the frame into the drawable area.
   virtual void Draw(const BackendFrame& frame) = 0;
   // The drawable area as last drawn; false when there is nothing to read (headless).

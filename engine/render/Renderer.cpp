@@ -239,6 +239,10 @@ void Renderer::SetQualityLevel(int level) {
   m_qualityLevel = level;
 }
 
+void Renderer::Prepare(int width, int height) {
+  m_backend->Prepare(std::max(width, 1), std::max(height, 1), Quality(), m_desc.shadowMapSize);
+}
+
 void Renderer::Render(const DrawList& list, int width, int height) {
   m_stats = FrameStats{};
   BackendFrame& frame = m_frame;

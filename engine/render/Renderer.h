@@ -74,6 +74,9 @@ class Renderer {
   int QualityLevel() const { return m_qualityLevel; }
   const RenderQuality& Quality() const { return RenderQuality::Level(m_qualityLevel); }
 
+  // Has the backend make, at once, what frames of the size in pixels at the quality in use draw
+  // into, so the GPU's work overlaps the loading that comes before the first frame.
+  void Prepare(int width, int height);
   // Draws the list into a drawable area of the size in pixels.
   void Render(const DrawList& list, int width, int height);
   const FrameStats& LastFrameStats() const { return m_stats; }

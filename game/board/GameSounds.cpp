@@ -142,7 +142,9 @@ const std::vector<SoundRecipe>& GameSounds::Recipes() {
 }
 
 void GameSounds::Install(engine::AudioClips& clips) {
-  for (const SoundRecipe& recipe : Recipes()) clips.Put(engine::SoundSynth::Render(recipe));
+  for (const SoundRecipe& recipe : Recipes()) {
+    clips.Provide(recipe.name, [&recipe] { return engine::SoundSynth::Render(recipe); });
+  }
 }
 
 }  // namespace game

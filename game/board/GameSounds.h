@@ -1,5 +1,5 @@
-// The game's sound effects as recipes for the synthesiser, made at start-up and kept among the
-// world's clips under the names that the levels' audio fields use. The board's clip list is, in
+// The game's sound effects as recipes for the synthesiser, each made when first played and kept
+// among the world's clips under the names that the levels' audio fields use. The board's clip list is, in
 // order: pickup, doors opening, doors closing, the interceptor's alert.
 #pragma once
 
@@ -17,7 +17,8 @@ class GameSounds {
  public:
   // Every effect the game plays, one recipe per clip name.
   static const std::vector<engine::SoundRecipe>& Recipes();
-  // Makes every effect and keeps it among the clips, in place of any clip of the same name.
+  // Gives the clips every effect's recipe, to be made on first use, in place of any clip of the
+  // same name.
   static void Install(engine::AudioClips& clips);
 };
 

@@ -5,7 +5,8 @@
 // storage that throws, and finds the message where WebGL2 is missing. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
-// frame's time, plain and under a phone's profile (4x slower CPU, a slow network).
+// frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of
+// three runs).
 //
 //   node tests/web/play.mjs SITE_FOLDER ARTEFACT_FOLDER
 import { spawn } from "node:child_process";
@@ -229,7 +230,12 @@ async function main() {
   const gzipUrl = `http://127.0.0.1:${gzipServer.address().port}/`;
   figures.firstFrameFreshBrowserMs = await firstFrameFigure(browser, gzipUrl, false);
   figures.firstFrameMs = await firstFrameFigure(browser, gzipUrl, false);
-  figures.firstFramePhoneMs = await firstFrameFigure(browser, gzipUrl, true);
+  // One phone run varies by a tenth of a second or more with the machine's load: the figure is the
+  // median of three.
+  const phoneRuns = [];
+  for (let run = 0; run < 3; run++) phoneRuns.push(await firstFrameFigure(browser, gzipUrl, true));
+  figures.firstFramePhoneRunsMs = phoneRuns;
+  figures.firstFramePhoneMs = [...phoneRuns].sort((a, b) => a - b)[1];
   gzipServer.close();
 
   const port = 20000 + Math.floor(Math.random() * 20000);
@@ -371,7 +377,7 @@ async function main() {
   writeFileSync(join(artefacts, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
   log(`gzip payload ${(payload / 1024).toFixed(0)} KiB; first frame ${figures.firstFrameFreshBrowserMs.toFixed(0)} ms ` +
       `in a fresh browser (SwiftShader's start included), ${figures.firstFrameMs.toFixed(0)} ms after it, ` +
-      `${figures.firstFramePhoneMs.toFixed(0)} ms under the phone profile`);
+      `${figures.firstFramePhoneMs.toFixed(0)} ms under the phone profile (median of three)`);
   assert.deepEqual(problems, [], "console errors");
 }
 

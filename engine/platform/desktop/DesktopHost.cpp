@@ -91,6 +91,9 @@ DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window,
     : m_world(world), m_desc(std::move(desc)), m_window(window), m_context(context) {
   m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
   m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
+  // The GPU makes the window's offscreen pictures while the game loads its level.
+  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
+  m_renderer->Prepare(DrawableWidth(), DrawableHeight());
   Input::Of(m_world);  // its frame system goes first in the input slot
   m_lastCounter = SDL_GetPerformanceCounter();
   m_nextFrameTime = Seconds(m_lastCounter);

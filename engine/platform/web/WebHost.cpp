@@ -147,16 +147,22 @@ struct WebHostEvents {
 std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
   if (desc.canvas.empty()) desc.canvas = kDefaultCanvas;
   sidestep_track_audio_contexts();
+  // Sized before the context is made, so its first drawing buffer already has the page's size.
+  FitCanvasToPage(desc.canvas);
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
-  // Our own offscreen pictures carry depth and anti-aliasing; the canvas needs only colour.
+  // Our own offscreen pictures carry depth and anti-aliasing; the canvas needs only colour. The
+  // page may have made the context already, while the program downloaded, with these attributes.
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  // The renderer needs nothing beyond WebGL2 itself; turning every extension on costs the start-up
+  // a round of queries.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(desc.canvas.c_str(), &attributes);
   if (context <= 0) {
@@ -207,6 +213,9 @@ bool WebHost::MakeRenderer() {
   if (backend == nullptr) return false;
   m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
   m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
+  // The GPU makes the canvas's offscreen pictures while the game loads its level.
+  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
+  m_renderer->Prepare(m_width, m_height);
   return true;
 }
 
@@ -240,21 +249,29 @@ void WebHost::RunFrame() {
   if (m_afterFrame) m_afterFrame(*this);
 }
 
-void WebHost::FollowCanvasSize() {
-  double cssWidth = 0;
-  double cssHeight = 0;
-  emscripten_get_element_css_size(m_desc.canvas.c_str(), &cssWidth, &cssHeight);
-  const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
-  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-  m_cssWidth = cssWidth;
-  m_cssHeight = cssHeight;
-  m_pixelRatio = ratio;
-  if (width != m_width || height != m_height) {
-    emscripten_set_canvas_element_size(m_desc.canvas.c_str(), width, height);
-    m_width = width;
-    m_height = height;
+WebHost::CanvasSize WebHost::FitCanvasToPage(const std::string& canvas) {
+  CanvasSize size;
+  emscripten_get_element_css_size(canvas.c_str(), &size.cssWidth, &size.cssHeight);
+  size.pixelRatio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  size.width = std::max(1, static_cast<int>(std::lround(size.cssWidth * size.pixelRatio)));
+  size.height = std::max(1, static_cast<int>(std::lround(size.cssHeight * size.pixelRatio)));
+  // Setting a canvas's size, even to the one it has, drops its drawing buffer.
+  int width = 0;
+  int height = 0;
+  emscripten_get_canvas_element_size(canvas.c_str(), &width, &height);
+  if (width != size.width || height != size.height) {
+    emscripten_set_canvas_element_size(canvas.c_str(), size.width, size.height);
   }
+  return size;
+}
+
+void WebHost::FollowCanvasSize() {
+  const CanvasSize size = FitCanvasToPage(m_desc.canvas);
+  m_cssWidth = size.cssWidth;
+  m_cssHeight = size.cssHeight;
+  m_pixelRatio = size.pixelRatio;
+  m_width = size.width;
+  m_height = size.height;
   Input& input = Input::Of(m_world);
   input.SetScreenSize(m_width, m_height);
   input.SetDevicePixelRatio(m_pixelRatio);

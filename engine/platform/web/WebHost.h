@@ -74,7 +74,17 @@ class WebHost {
   // Makes the renderer on the current context; false with a log line when it cannot.
   bool MakeRenderer();
   void DropRenderer();
-  // Matches the canvas's pixels to its box on the page at the device pixel ratio.
+  // The canvas's box on the page in CSS pixels and its drawing buffer's size in device pixels.
+  struct CanvasSize {
+    double cssWidth = 0;
+    double cssHeight = 0;
+    float pixelRatio = 1;
+    int width = 1;
+    int height = 1;
+  };
+  // Gives the canvas's drawing buffer the size of its box at the device pixel ratio.
+  static CanvasSize FitCanvasToPage(const std::string& canvas);
+  // Fits the canvas and tells the input its size.
   void FollowCanvasSize();
 
   // The html5 callbacks, beside the host's code, reach the members below.

@@ -250,6 +250,37 @@ TEST_F(AudioSourceTest, AMissingClipFileLogsOnceAndPlaysSilence) {
   EXPECT_FALSE(source.IsPlaying());  // silence of length 0 ends at once
 }
 
+TEST_F(AudioSourceTest, AProvidedClipIsMadeOnItsFirstPlayAndMadeAgainAfterAClear) {
+  audio().Clips().SetFolder("/nonexistent-sidestep-folder");
+  int made = 0;
+  std::vector<std::string> dropped;
+  audio().Clips().SetUnloadHook([&dropped](const engine::AudioClip& clip) { dropped.push_back(clip.path); });
+  audio().Clips().Put({"sounds/made.wav", 8000, 1, std::vector<float>(8, 0.0f)});
+  audio().Clips().Provide("sounds/made.wav", [&made] {
+    ++made;
+    return engine::AudioClip{"", 8000, 1, std::vector<float>(800, 0.25f)};
+  });
+  EXPECT_THAT(dropped, ElementsAre("sounds/made.wav"));  // the clip put before gives way
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(audio().Clips().Has("sounds/made.wav"));
+  EXPECT_FALSE(audio().Clips().IsLoaded("sounds/made.wav"));
+
+  AudioSource& source = Source("Board", "sounds/made.wav");
+  source.Play();
+  source.PlayOneShot({"sounds/made.wav"});
+  EXPECT_EQ(made, 1);
+  const engine::AudioClip& clip = audio().Clips().Load({"sounds/made.wav"});
+  EXPECT_EQ(clip.path, "sounds/made.wav");  // named by its path, whatever the maker called it
+  EXPECT_EQ(clip.samples.size(), 800u);
+  EXPECT_TRUE(engine::Log::Texts().empty());  // no file was looked for
+
+  source.Stop();
+  audio().Clips().Clear();
+  EXPECT_TRUE(audio().Clips().Has("sounds/made.wav"));
+  source.Play();
+  EXPECT_EQ(made, 2);
+}
+
 TEST_F(AudioSourceTest, ADestroyedSourceIsStoppedAndForgottenByTheBackend) {
   auto backend = std::make_unique<testing::NiceMock<MockAudioBackend>>();
   MockAudioBackend& mock = *backend;

@@ -62,7 +62,8 @@ TEST(GameSoundsTest, EveryEffectIsMadeShortQuietAndWithoutAClick) {
   EXPECT_EQ(BankNames().size(), game::GameSounds::Recipes().size()) << "two recipes share a name";
   for (const std::string& name : BankNames()) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(clips.IsLoaded(name));
+    ASSERT_TRUE(clips.Has(name));
+    EXPECT_FALSE(clips.IsLoaded(name));  // made when first played, not at start-up
     const engine::AudioClip& clip = clips.Load({name});
     EXPECT_GT(clip.Length(), 0.01f);
     EXPECT_LT(clip.Length(), 1.5f);
