@@ -7,13 +7,6 @@
 #include "engine/core/WholeFile.h"
 
 namespace engine {
-namespace {
-
-bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-  return WholeFile::Read(file.string(), bytes, error);
-}
-
-}  // namespace
 
 const AudioClip& AudioClips::Load(const AssetRef<AudioClipAsset>& asset) {
   auto found = m_clips.find(asset.path);
@@ -61,7 +54,7 @@ std::unique_ptr<AudioClip> AudioClips::Read(const std::string& path) const {
   std::string error;
   if (path.empty()) {
     error = "no path given";
-  } else if (ReadFile(m_folder / path, bytes, error)) {
+  } else if (WholeFile::Read((m_folder / path).string(), bytes, error)) {
     const bool ogg = bytes.compare(0, 4, "OggS") == 0;
     if (ogg ? VorbisReader::Decode(bytes, *clip, error) : WavReader::Decode(bytes, *clip, error)) return clip;
   }
