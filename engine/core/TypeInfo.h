@@ -17,6 +17,9 @@ namespace engine {
 class Object;
 class Component;
 class TypeInfo;
+namespace detail {
+class TypeBuilderBase;
+}
 
 enum class FieldType {
   Bool, Int, Float, Double, String, Vector2, Vector3, Quaternion, Color, Enum,
@@ -100,8 +103,7 @@ class TypeInfo {
   std::vector<const OperationInfo*> AllOperations() const;
 
  private:
-  template <class T>
-  friend class TypeBuilder;
+  friend class detail::TypeBuilderBase;
   friend class TypeRegistry;
 
   std::string m_name;

@@ -107,9 +107,16 @@ std::vector<const TypeInfo*> TypeRegistry::Types() const {
   return types;
 }
 
-TypeInfo& TypeRegistry::AddType(std::string name, const TypeInfo* base) {
+TypeInfo& TypeRegistry::AddType(std::string name, const TypeInfo* base, ComponentFactory factory) {
   m_types.push_back(std::make_unique<TypeInfo>(std::move(name), base));
+  if (factory != nullptr) m_types.back()->m_factory = factory;
   return *m_types.back();
+}
+
+EnumInfo& TypeRegistry::AddEnum(std::string name) {
+  m_enums.push_back(std::make_unique<EnumInfo>());
+  m_enums.back()->name = std::move(name);
+  return *m_enums.back();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct EnumInfo;
 template <class T>
 class TypeBuilder;
 
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
 class TypeRegistry {
  public:
   static TypeRegistry& Instance();
@@ -38,7 +40,9 @@ class TypeRegistry {
   const EnumInfo* FindEnum(std::string_view name) const;
   std::vector<const TypeInfo*> Types() const;
 
-  TypeInfo& AddType(std::string name, const TypeInfo* base);
+  // The records Register and RegisterEnum fill in; a type without a factory cannot be created.
+  TypeInfo& AddType(std::string name, const TypeInfo* base, ComponentFactory factory = nullptr);
+  EnumInfo& AddEnum(std::string name);
 
  private:
   TypeRegistry();
