@@ -14,6 +14,7 @@
 
 #include "apps/common/HostOptions.h"
 #include "apps/sidestep/GameSession.h"
+#include "apps/sidestep/GameWindow.h"
 #include "apps/sidestep/KeyScript.h"
 #include "apps/sidestep/LevelFlow.h"
 #include "apps/sim/LevelFiles.h"
@@ -93,29 +94,25 @@ int main(int argc, char** argv) {
   desc.renderer.debugChecks = options.host.CheckGl();
   // The quality first: the host makes its offscreen pictures for it at once.
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
-  std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
-  if (host == nullptr) return 1;
-  host->SetFrameBody(
-      [&session, &flow](float seconds, engine::WorldRenderer& renderer, int width, int height) {
-        session.Frame(seconds, renderer, width, height);
-        flow.Update(seconds);
-      });
-  session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
+  std::unique_ptr<sidestep::GameWindow> window = sidestep::GameWindow::Open(session, desc);
+  if (window == nullptr) return 1;
+  window->SetAfterFrame([&flow](float seconds) { flow.Update(seconds); });
+  engine::DesktopHost& host = window->Host();
   if (!flow.Start()) return 1;
-  engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host->DrawableWidth(), " x ",
-                    host->DrawableHeight());
+  engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host.DrawableWidth(), " x ",
+                    host.DrawableHeight());
 
   const std::uint64_t frames = fixedFrames ? static_cast<std::uint64_t>(*fixedFrames) : 0;
-  while (!host->IsQuitting() && (frames == 0 || host->FrameCount() < frames)) {
+  while (!host.IsQuitting() && (frames == 0 || host.FrameCount() < frames)) {
     // Scripted keys follow the frames' own clock, so a test run sees them at the same frame.
-    options.script.Pump(static_cast<double>(host->FrameCount()) * kFixedFrame);
-    if (frames != 0 && host->FrameCount() + 1 == frames && !screenshot.empty())
-      host->RequestScreenshot(screenshot);
-    if (!host->RunFrame()) break;
+    options.script.Pump(static_cast<double>(host.FrameCount()) * kFixedFrame);
+    if (frames != 0 && host.FrameCount() + 1 == frames && !screenshot.empty())
+      host.RequestScreenshot(screenshot);
+    if (!host.RunFrame()) break;
   }
-  std::printf("frames: %llu\ngpu errors: %d\n", static_cast<unsigned long long>(host->FrameCount()),
-              host->GpuErrorCount());
+  std::printf("frames: %llu\ngpu errors: %d\n", static_cast<unsigned long long>(host.FrameCount()),
+              host.GpuErrorCount());
   if (!screenshot.empty() && !std::filesystem::exists(screenshot)) return 1;
-  if (options.host.CheckGl() && host->GpuErrorCount() > 0) return 3;
+  if (options.host.CheckGl() && host.GpuErrorCount() > 0) return 3;
   return 0;
 }

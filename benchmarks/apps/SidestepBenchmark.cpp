@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "apps/sidestep/GameSession.h"
+#include "apps/sidestep/GameWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
@@ -34,7 +35,7 @@ void QuietLog() {
 // The game as the program opens it: the session, then the window driving it.
 struct WindowedGame {
   sidestep::GameSession session{{SIDESTEP_FIXTURES, {}}};
-  std::unique_ptr<engine::DesktopHost> host;
+  std::unique_ptr<sidestep::GameWindow> window;
 
   // False when there is no window or GPU context, or the level does not load.
   bool Open() {
@@ -43,14 +44,10 @@ struct WindowedGame {
     desc.height = kHeight;
     desc.resizable = false;
     desc.fixedFrameDuration = kFrame;
-    host = engine::DesktopHost::Create(session.GetWorld(), desc);
-    if (host == nullptr) return false;
-    host->SetFrameBody([this](float seconds, engine::WorldRenderer& renderer, int width, int height) {
-      session.Frame(seconds, renderer, width, height);
-    });
-    session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
-    return session.LoadLevel("BoardFixture");
+    window = sidestep::GameWindow::Open(session, desc);
+    return window != nullptr && session.LoadLevel("BoardFixture");
   }
+  engine::DesktopHost& Host() { return window->Host(); }
 };
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
@@ -61,9 +58,9 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
       state.SkipWithError("no window or GPU context (SDL could not open one), or no level");
       break;
     }
-    game.host->RunFrame();
+    game.Host().RunFrame();
     state.PauseTiming();
-    game.host.reset();
+    game.window.reset();
     state.ResumeTiming();
   }
 }
@@ -82,9 +79,9 @@ void BM_FrameInWindow(benchmark::State& state) {
     engine::QualitySettings::SetQualityLevel(before);
     return;
   }
-  game.host->RunFrames(kSettleFrames);
-  for (auto _ : state) game.host->RunFrame();
-  const engine::FrameStats& stats = game.host->GetRenderer().LastFrameStats();
+  game.Host().RunFrames(kSettleFrames);
+  for (auto _ : state) game.Host().RunFrame();
+  const engine::FrameStats& stats = game.Host().GetRenderer().LastFrameStats();
   state.counters["draws"] = stats.draws;
   state.counters["calls"] = stats.batches;
   state.counters["shadowCalls"] = stats.shadowBatches;

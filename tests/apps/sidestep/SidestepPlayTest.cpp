@@ -16,6 +16,7 @@
 
 #include "apps/sidestep/BoardPresenter.h"
 #include "apps/sidestep/GameSession.h"
+#include "apps/sidestep/GameWindow.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -115,20 +116,16 @@ class WindowedGame {
     desc.resizable = false;
     desc.fixedFrameDuration = kFrame;
     desc.renderer.debugChecks = true;
-    m_host = engine::DesktopHost::Create(m_session.GetWorld(), desc);
-    if (m_host == nullptr) return;
-    m_host->SetFrameBody([this](float seconds, engine::WorldRenderer& renderer, int width, int height) {
-      m_session.Frame(seconds, renderer, width, height);
-    });
-    m_session.SetPictureSize(m_host->DrawableWidth(), m_host->DrawableHeight());
+    m_window = sidestep::GameWindow::Open(m_session, desc);
+    if (m_window == nullptr) return;
     m_loaded = m_session.LoadLevel("BoardFixture");
   }
 
-  bool IsReady() const { return m_host != nullptr && m_loaded; }
+  bool IsReady() const { return m_window != nullptr && m_loaded; }
   engine::World& World() { return m_session.GetWorld(); }
-  engine::DesktopHost& Host() { return *m_host; }
+  engine::DesktopHost& Host() { return m_window->Host(); }
 
-  void RunFrames(int frames) { m_host->RunFrames(static_cast<std::uint64_t>(frames)); }
+  void RunFrames(int frames) { Host().RunFrames(static_cast<std::uint64_t>(frames)); }
   // Runs frames until it is the agent's turn and the agent stands still, at most `frames`.
   void RunUntilThePlayersTurn(int frames) {
     const game::PlayerMover& mover = *World().FindComponent<game::PlayerMover>();
@@ -147,21 +144,17 @@ class WindowedGame {
   }
   // Runs one frame and keeps its picture in the file.
   std::optional<Picture> RunFrameWithScreenshot(const std::string& path) {
-    m_host->RequestScreenshot(path);
-    m_host->RunFrame();
+    Host().RequestScreenshot(path);
+    Host().RunFrame();
     return Picture::ReadPng(path);
   }
   // Draws the frame as it stands, without stepping the world, at the quality level.
   std::optional<Picture> RedrawAt(int quality, const std::string& path) {
     const int before = engine::QualitySettings::GetQualityLevel();
     engine::QualitySettings::SetQualityLevel(quality);
-    m_host->SetFrameBody([this](float, engine::WorldRenderer& renderer, int width, int height) {
-      m_session.Render(renderer, width, height);
-    });
+    m_window->SetStepping(false);
     std::optional<Picture> picture = RunFrameWithScreenshot(path);
-    m_host->SetFrameBody([this](float seconds, engine::WorldRenderer& renderer, int width, int height) {
-      m_session.Frame(seconds, renderer, width, height);
-    });
+    m_window->SetStepping(true);
     engine::QualitySettings::SetQualityLevel(before);
     return picture;
   }
@@ -183,7 +176,7 @@ class WindowedGame {
 
  private:
   sidestep::GameSession m_session;
-  std::unique_ptr<engine::DesktopHost> m_host;
+  std::unique_ptr<sidestep::GameWindow> m_window;
   bool m_loaded = false;
 };
 

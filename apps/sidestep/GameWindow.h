@@ -1,0 +1,41 @@
+// The game's session in a desktop window, as the sidestep program runs it: the window's host steps
+// and draws the session each frame, and levels are framed for the window's drawable area. The
+// window test and the benchmarks open the game the same way.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/platform/desktop/DesktopHost.h"
+
+namespace sidestep {
+
+class GameSession;
+
+class GameWindow {
+ public:
+  // Opens a window on the session; none when SDL gives no window or GPU context (the host logs
+  // why). The session must outlive the window.
+  static std::unique_ptr<GameWindow> Open(GameSession& session, const engine::DesktopHostDesc& desc);
+
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Called at the end of each frame, after the step and the drawing, with the frame's seconds.
+  void SetAfterFrame(std::function<void(float seconds)> afterFrame) { m_afterFrame = std::move(afterFrame); }
+  // Whether a frame steps the world before drawing it (the default); when not, frames draw the
+  // world as it stands.
+  void SetStepping(bool stepping) { m_stepping = stepping; }
+
+  engine::DesktopHost& Host() { return *m_host; }
+
+ private:
+  GameWindow(GameSession& session, std::unique_ptr<engine::DesktopHost> host);
+
+  GameSession& m_session;
+  std::unique_ptr<engine::DesktopHost> m_host;
+  std::function<void(float)> m_afterFrame;
+  bool m_stepping = true;
+};
+
+}  // namespace sidestep
