@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdio>
 #include <string>
 #include <utility>
 
