@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
+#include "engine/core/ComponentFactory.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -82,7 +83,9 @@ struct OperationInfo {
 
 class TypeInfo {
  public:
-  TypeInfo(std::string name, const TypeInfo* base) : m_name(std::move(name)), m_base(base) {}
+  // A type without a factory cannot be created.
+  TypeInfo(std::string name, const TypeInfo* base, ComponentFactory factory = nullptr)
+      : m_name(std::move(name)), m_base(base), m_factory(factory) {}
 
   const std::string& Name() const { return m_name; }
   const TypeInfo* Base() const { return m_base; }
@@ -92,7 +95,7 @@ class TypeInfo {
     }
     return false;
   }
-  bool CanCreate() const { return static_cast<bool>(m_factory); }
+  bool CanCreate() const { return m_factory != nullptr; }
   std::unique_ptr<Component> Create() const;
 
   // Own fields in declared order; AllFields() lists the base's first.
@@ -108,7 +111,7 @@ class TypeInfo {
 
   std::string m_name;
   const TypeInfo* m_base = nullptr;
-  std::function<std::unique_ptr<Component>()> m_factory;
+  ComponentFactory m_factory = nullptr;
   std::vector<FieldInfo> m_fields;
   std::vector<OperationInfo> m_operations;
 };

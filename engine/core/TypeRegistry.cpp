@@ -44,7 +44,7 @@ const int* EnumInfo::ValueOf(std::string_view valueName) const {
 }
 
 std::unique_ptr<Component> TypeInfo::Create() const {
-  return m_factory ? m_factory() : nullptr;
+  return m_factory != nullptr ? m_factory() : nullptr;
 }
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
@@ -108,8 +108,7 @@ std::vector<const TypeInfo*> TypeRegistry::Types() const {
 }
 
 TypeInfo& TypeRegistry::AddType(std::string name, const TypeInfo* base, ComponentFactory factory) {
-  m_types.push_back(std::make_unique<TypeInfo>(std::move(name), base));
-  if (factory != nullptr) m_types.back()->m_factory = factory;
+  m_types.push_back(std::make_unique<TypeInfo>(std::move(name), base, factory));
   return *m_types.back();
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentFactory.h"
 #include "engine/core/TypeOf.h"
 
 namespace engine {
@@ -20,8 +21,6 @@ struct EnumInfo;
 
 template <class T>
 class TypeBuilder;
-
-using ComponentFactory = std::unique_ptr<Component> (*)();
 
 class TypeRegistry {
  public:
