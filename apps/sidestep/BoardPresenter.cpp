@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/BoardModels.h"
@@ -34,7 +35,7 @@ using engine::Quaternion;
 using engine::Vector3;
 namespace palette = engine::palette;
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 // The camera looks down at the board at this slope (height over distance back), as the viewer does.
 constexpr Vector3 kViewOffset{0, 16.0f, -12.5f};
 constexpr float kFieldOfView = 45;

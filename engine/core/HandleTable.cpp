@@ -1,4 +1,4 @@
-// Generation-checked handles for objects and components.
+// The process's one table of object and component handles.
 #include "engine/core/HandleTable.h"
 
 namespace engine {
@@ -6,29 +6,6 @@ namespace engine {
 HandleTable& HandleTable::Instance() {
   static HandleTable table;
   return table;
-}
-
-HandleId HandleTable::Acquire(void* target) {
-  uint32_t slotIndex = 0;
-  if (!m_free.empty()) {
-    slotIndex = m_free.back();
-    m_free.pop_back();
-  } else {
-    slotIndex = static_cast<uint32_t>(m_slots.size());
-    m_slots.push_back({});
-  }
-  Slot& slot = m_slots[slotIndex];
-  slot.target = target;
-  ++slot.generation;
-  return {slotIndex + 1, slot.generation};
-}
-
-void HandleTable::Release(HandleId id) {
-  if (Resolve(id) == nullptr) return;
-  Slot& slot = m_slots[id.index - 1];
-  slot.target = nullptr;
-  ++slot.generation;
-  m_free.push_back(id.index - 1);
 }
 
 }  // namespace engine

@@ -26,6 +26,16 @@ class DoorAnimation : public engine::Component {
   void CloseDoorOne();
   // Lists the door's two nodes in the board's restricted nodes, each at most once.
   void AddNodes();
+  // Whether the node is one of the door's two sides (its first or second restricted node); no
+  // door touches none.
+  bool Touches(const Node* node) const;
+
+  // The closed doors of `doors` that touch the node, each once, in list order.
+  static std::vector<engine::Ref<DoorAnimation>> ClosedDoorsAt(const std::vector<engine::Ref<DoorAnimation>>& doors,
+                                                               const Node* node);
+  // The first door of `doors` that touches both nodes: the door on the step between them.
+  static DoorAnimation* FindDoorBetween(const std::vector<engine::Ref<DoorAnimation>>& doors, const Node* from,
+                                        const Node* to);
 
  protected:
   void OnFirstEnable() override;

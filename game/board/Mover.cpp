@@ -1,8 +1,6 @@
 // One step of a piece from node to node, its turn, the agent's shot, and the walk animation.
 #include "game/board/Mover.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -26,12 +24,6 @@ namespace {
 
 constexpr const char* kSpeedParameter = "Speed";
 
-// A door names the two nodes on either side of it as its first and second restricted node.
-bool DoorTouches(const DoorAnimation& door, const Node* node) {
-  const auto& nodes = door.restrictedNodes;
-  return (nodes.size() > 0 && nodes[0] == node) || (nodes.size() > 1 && nodes[1] == node);
-}
-
 }  // namespace
 
 Node* Mover::CurrentNode() const { return m_currentNode.Get(); }
@@ -50,9 +42,7 @@ void Mover::Move(engine::Vector3 destinationPos, float delayTime) {
   if (isMoving || !m_board) return;
   Node* target = m_board->FindNodeAt(destinationPos);
   const Node* current = m_currentNode.Get();
-  if (target == nullptr || current == nullptr ||
-      std::find(current->LinkedNodes().begin(), current->LinkedNodes().end(), target) ==
-          current->LinkedNodes().end()) {
+  if (current == nullptr || !current->IsLinkedTo(target)) {
     engine::Log::Info("MOVER Error: current Node not connected to target Node");
     return;
   }
@@ -96,16 +86,8 @@ bool Mover::IsFastSetting() { return IsFastMovement(engine::Preferences::Store()
 
 bool Mover::PlayerNodeChecking(const Node& targetNode) {
   const Node* current = m_currentNode.Get();
-  lockedDoors.clear();
-  for (const engine::Ref<DoorAnimation>& door : allDoors) {
-    if (!door || !door->isDoorClosed) continue;
-    if (std::find(lockedDoors.begin(), lockedDoors.end(), door) != lockedDoors.end()) continue;
-    if (DoorTouches(*door, current)) lockedDoors.push_back(door);
-  }
-  for (const engine::Ref<DoorAnimation>& door : lockedDoors) {
-    if (door && DoorTouches(*door, current) && DoorTouches(*door, &targetNode)) return true;
-  }
-  return false;
+  lockedDoors = DoorAnimation::ClosedDoorsAt(allDoors, current);
+  return DoorAnimation::FindDoorBetween(lockedDoors, current, &targetNode) != nullptr;
 }
 
 engine::Routine Mover::MoveRoutine(engine::Vector3 destinationPos, float delayTime) {

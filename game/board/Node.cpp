@@ -28,6 +28,8 @@ void AddOnce(std::vector<engine::Ref<Node>>& nodes, Node& node) {
 
 }  // namespace
 
+bool Node::IsLinkedTo(const Node* other) const { return other != nullptr && Contains(m_linkedNodes, other); }
+
 engine::Vector2 Node::Coordinate() const { return Utility::Vector2Round(m_coordinate); }
 
 void Node::GetNodeList() {

@@ -29,6 +29,8 @@ class Node : public engine::Component {
   const std::vector<engine::Ref<Node>>& NeighborNodes() const { return m_neighborNodes; }
   // The neighbours joined by a link: the only one-step moves from this node (the list itself).
   const std::vector<engine::Ref<Node>>& LinkedNodes() const { return m_linkedNodes; }
+  // Whether one step leads from this node to `other`: a link joins them. No node is linked to none.
+  bool IsLinkedTo(const Node* other) const;
   bool IsInitialized() const { return m_isInitialized; }
 
   // The scale a revealed node's geometry grows to from nothing.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Direction.h"
 
 namespace game {
 
@@ -44,19 +45,21 @@ void PlayerInput::GetKeyInput() {
   }
   const std::string& text = swipeDestination;
   // The diagonal texts count as left or right.
-  if (text == "Up & Right" || text == "Right" || text == "Down & Right") {
+  if (text == engine::kDirectionUpRight || text == engine::kDirectionRight ||
+      text == engine::kDirectionDownRight) {
     engine::Log::Info("Right");
     m_h = invertControls ? -1.0f : 1.0f;
   }
-  if (text == "Up & Left" || text == "Left" || text == "Down & Left") {
+  if (text == engine::kDirectionUpLeft || text == engine::kDirectionLeft ||
+      text == engine::kDirectionDownLeft) {
     engine::Log::Info("Left");
     m_h = invertControls ? 1.0f : -1.0f;
   }
-  if (text == "Up") {
+  if (text == engine::kDirectionUp) {
     engine::Log::Info("Up");
     m_v = invertControls ? -1.0f : 1.0f;
   }
-  if (text == "Down") {
+  if (text == engine::kDirectionDown) {
     engine::Log::Info("Down");
     m_v = invertControls ? 1.0f : -1.0f;
   }

@@ -28,16 +28,6 @@ bool Contains(const std::vector<engine::Ref<Node>>& nodes, const Node* node) {
   return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
-bool IsLinked(const Node* from, const Node* to) {
-  return from != nullptr && Contains(from->LinkedNodes(), to);
-}
-
-bool DoorTouches(const DoorAnimation& door, const Node* node) {
-  const auto& nodes = door.restrictedNodes;
-  return node != nullptr &&
-         ((nodes.size() > 0 && nodes[0] == node) || (nodes.size() > 1 && nodes[1] == node));
-}
-
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
@@ -144,23 +134,15 @@ engine::Routine EnemyMover::PatrolRoutine() {
   newDestNode = NodeAt(newDest);
   nextDestNode = NodeAt(nextDest);
   nextDestDoubleNode = NodeAt(nextDestDouble);
-  if (!newDestNode || !nextDestNode || !IsLinked(newDestNode.Get(), nextDestNode.Get()) || NodeChecking()) {
+  if (!newDestNode || !nextDestNode || !newDestNode->IsLinkedTo(nextDestNode.Get()) || NodeChecking()) {
     co_await TurnInPlaceRoutine(start);
   }
   finishMovementEvent.Invoke();
 }
 
 bool EnemyMover::NodeChecking() {
-  lockedDoorsTwo.clear();
-  for (const engine::Ref<DoorAnimation>& door : allDoorsTwo) {
-    if (!door || !door->isDoorClosed) continue;
-    if (std::find(lockedDoorsTwo.begin(), lockedDoorsTwo.end(), door) != lockedDoorsTwo.end()) continue;
-    if (DoorTouches(*door, newDestNode.Get())) lockedDoorsTwo.push_back(door);
-  }
-  for (const engine::Ref<DoorAnimation>& door : lockedDoorsTwo) {
-    if (door && DoorTouches(*door, CurrentNode()) && DoorTouches(*door, nextDestNode.Get())) return true;
-  }
-  return false;
+  lockedDoorsTwo = DoorAnimation::ClosedDoorsAt(allDoorsTwo, newDestNode.Get());
+  return DoorAnimation::FindDoorBetween(lockedDoorsTwo, CurrentNode(), nextDestNode.Get()) != nullptr;
 }
 
 engine::Routine EnemyMover::LeftPatrolRoutine() {
@@ -177,8 +159,9 @@ engine::Routine EnemyMover::LoopPatrolRoutine(engine::Vector3 sideOffset) {
   Move(ahead, 0);
   co_await WaitForStepRoutine();
   const Node* side = NodeAt(leftDest);
-  if (side != nullptr && !Contains(localRestrictedNodes, side) && IsLinked(CurrentNode(), side) && m_board &&
-      m_board->moveCounts > 0) {
+  const Node* current = CurrentNode();
+  if (side != nullptr && !Contains(localRestrictedNodes, side) && current != nullptr && current->IsLinkedTo(side) &&
+      m_board && m_board->moveCounts > 0) {
     co_await TurnInPlaceRoutine(leftDest);
   }
   finishMovementEvent.Invoke();
@@ -418,7 +401,7 @@ engine::Routine EnemyMover::InterceptorRoutine() {
   newDestNode = NodeAt(newDest);
   nextDestNode = NodeAt(nextDest);
   nextDestDoubleNode = NodeAt(nextDestDouble);
-  if (!newDestNode || !nextDestNode || !IsLinked(newDestNode.Get(), nextDestNode.Get()) || NodeChecking()) {
+  if (!newDestNode || !nextDestNode || !newDestNode->IsLinkedTo(nextDestNode.Get()) || NodeChecking()) {
     co_await TurnInPlaceRoutine(start);
   }
   finishMovementEvent.Invoke();

@@ -12,16 +12,6 @@
 
 namespace game {
 
-namespace {
-
-bool AreLinked(const Node* from, const Node* to) {
-  if (from == nullptr || to == nullptr) return false;
-  const auto& linked = from->LinkedNodes();
-  return std::find(linked.begin(), linked.end(), to) != linked.end();
-}
-
-}  // namespace
-
 void EnemySensor::OnCreate() { m_board = GetWorld().FindComponent<Board>(); }
 
 Node* EnemySensor::NodeInDirection(engine::Vector3 localOffset) const {
@@ -37,7 +27,8 @@ std::vector<Node*> EnemySensor::WatchedNodes(const Node* enemyNode) const {
   const auto watch = [&](bool on, engine::Vector3 offset) {
     if (!on) return;
     Node* node = NodeInDirection(offset);
-    if (AreLinked(enemyNode, node) && std::find(watched.begin(), watched.end(), node) == watched.end()) {
+    const bool seen = std::find(watched.begin(), watched.end(), node) != watched.end();
+    if (enemyNode != nullptr && enemyNode->IsLinkedTo(node) && !seen) {
       watched.push_back(node);
     }
   };
@@ -70,7 +61,7 @@ void EnemySensor::UpdateSensor(Node* enemyNode) {
   const std::vector<Node*> watched = WatchedNodes(enemyNode);
   if (agentNode != nullptr && std::find(watched.begin(), watched.end(), agentNode) != watched.end()) {
     m_foundPlayer = true;
-  } else if (!AreLinked(enemyNode, m_nodeToSearch.Get())) {
+  } else if (enemyNode == nullptr || !enemyNode->IsLinkedTo(m_nodeToSearch.Get())) {
     m_foundPlayer = false;
   }
   // Otherwise the result stands: a sensor that reported the agent is not asked again, the level

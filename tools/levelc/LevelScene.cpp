@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/MathUtil.h"
 #include "game/board/Board.h"
 
 namespace levelc {
@@ -47,7 +48,7 @@ constexpr size_t kSniperButtons = 3;  // the buttons of the SniperPanel template
 constexpr float kFieldOfView = 45;
 constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kFrameMargin = 1.4f;  // world units kept clear round the outermost nodes
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 
 // Enemies turn toward a spinner's heading within one frame at any frame rate up to 60.
 constexpr float kSpinnerRotationSpeed = 60;

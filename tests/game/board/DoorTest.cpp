@@ -172,4 +172,28 @@ TEST(DoorTest, ASolvedTerminalBreaksBothCamerasAndTheirWatchedNodesNoLongerCatch
   EXPECT_THAT(Log::Texts(), ElementsAre("Left"));
 }
 
+TEST(DoorTest, TheDoorBetweenTwoNodesIsTheFirstThatTouchesBothAndAMissingSideTouchesNothing) {
+  FeatureLevel level([](FeatureBuilder& features) {
+    features.Board().doorsKeyOne = {&features.AddDoor("Shut", "N12", "N13"),
+                                    &features.AddDoor("Ajar", "N13", "N23", false),
+                                    &features.AddDoor("OneSided", "N22", "NoSuchNode")};
+  });
+  StartQuietly(level);
+  const auto& doors = level.Board().doorsKeyOne;
+  const auto node = [&](const char* name) { return level.Object(name).GetComponent<game::Node>(); };
+  game::DoorAnimation* shut = doors[0].Get();
+  game::DoorAnimation* ajar = doors[1].Get();
+  game::DoorAnimation* oneSided = doors[2].Get();
+
+  EXPECT_THAT(game::DoorAnimation::ClosedDoorsAt(doors, node("N13")), ElementsAre(shut));
+  EXPECT_EQ(game::DoorAnimation::FindDoorBetween(doors, node("N12"), node("N13")), shut);
+  EXPECT_EQ(game::DoorAnimation::FindDoorBetween(doors, node("N13"), node("N12")), shut);
+  EXPECT_EQ(game::DoorAnimation::FindDoorBetween(doors, node("N23"), node("N13")), ajar) << "open or shut";
+  EXPECT_EQ(game::DoorAnimation::FindDoorBetween(doors, node("N12"), node("N23")), nullptr);
+  // The door whose second side is missing touches its first side only, never "no node".
+  EXPECT_TRUE(oneSided->Touches(node("N22")));
+  EXPECT_FALSE(oneSided->Touches(nullptr));
+  EXPECT_EQ(game::DoorAnimation::FindDoorBetween(doors, node("N22"), nullptr), nullptr);
+}
+
 }  // namespace
