@@ -11,12 +11,10 @@
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/BoardModels.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "engine/scene/TemplateLink.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/Link.h"
@@ -25,6 +23,7 @@
 #include "game/board/PlayerMover.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/MovementType.h"
+#include "game/look/Palette.h"
 
 namespace sidestep {
 namespace {
@@ -33,7 +32,7 @@ using engine::Color;
 using engine::Object;
 using engine::Quaternion;
 using engine::Vector3;
-namespace palette = engine::palette;
+namespace palette = game::palette;
 
 using engine::kPi;
 // The camera looks down at the board at this slope (height over distance back), as the viewer does.

@@ -9,12 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/board/GameSounds.h"
+#include "game/look/BoardModels.h"
 
 namespace sidestep {
 namespace {
@@ -33,6 +35,7 @@ GameSession::GameSession(GameSessionDesc desc) : m_aspect(AspectOf(kDefaultWidth
   if (desc.dataFolder.empty()) desc.dataFolder = kDefaultDataFolder;
   sim::RegisterAllTypes();
   engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
+  game::AddBoardModels(engine::MeshLibrary::Instance());
   // The scene manager lists the shipped scenes when it is made, so the folder is set first.
   engine::DataPaths::SetDataFolder(desc.dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(desc.dataFolder);

@@ -13,7 +13,7 @@
 #include "engine/render/Fog.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/look/BoardModels.h"
+#include "game/look/Palette.h"
 
 namespace viewer {
 namespace {
@@ -29,7 +31,7 @@ using engine::Color;
 using engine::Object;
 using engine::Quaternion;
 using engine::Vector3;
-namespace palette = engine::palette;
+namespace palette = game::palette;
 
 constexpr float kSpacing = 2;
 constexpr int kColumns = 4;  // x = -2, 0, 2, 4
@@ -250,6 +252,7 @@ void BuildLabel(engine::World& world, const std::string& line) {
 void BoardShowcase::Build(engine::World& world, const std::string& label) {
   engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
   RegisterViewerTypes(engine::TypeRegistry::Instance());
+  game::AddBoardModels(engine::MeshLibrary::Instance());
   engine::InstallUi(world);
   BuildCameraAndLight(world);
   BuildBoard(world);

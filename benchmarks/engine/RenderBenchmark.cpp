@@ -10,10 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/NullRenderBackend.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WorldRenderer.h"
+#include "game/look/BoardModels.h"
+#include "game/look/Palette.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ struct BoardScene {
 
   BoardScene() {
     engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
+    game::AddBoardModels(engine::MeshLibrary::Instance());
     renderer = std::make_unique<engine::Renderer>(std::make_unique<engine::NullRenderBackend>());
     worldRenderer = std::make_unique<engine::WorldRenderer>(world, *renderer);
     engine::Object& camera = world.CreateObject("Main Camera");
@@ -62,7 +65,7 @@ struct BoardScene {
     object.GetTransform().SetLocalPosition(position);
     auto* meshRenderer = object.AddComponent<engine::MeshRenderer>();
     meshRenderer->model = model;
-    meshRenderer->color = engine::palette::kNode;
+    meshRenderer->color = game::palette::kNode;
     return object;
   }
 };

@@ -8,10 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/render/BoardModels.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
 
@@ -49,7 +49,7 @@ Matrix4 WorldRenderer::WorldMatrix(const Transform& transform) {
 MeshHandle WorldRenderer::ModelMesh(std::string_view name) {
   const auto found = m_models.find(name);
   if (found != m_models.end()) return found->second;
-  std::optional<MeshData> mesh = BuildModel(name);
+  std::optional<MeshData> mesh = MeshLibrary::Instance().BuildMesh(name);
   if (!mesh) {
     Log::Warning("MeshRenderer: no model is named \"", name, "\"; drawing a box");
     mesh = BuildPrimitive("Box");

@@ -23,7 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
-#include "engine/render/BoardModels.h"
+#include "game/look/BoardModels.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,7 +76,7 @@ ProgramRun RunGame(int frames, const std::string& screenshot) {
 
 // The middle of the agent model's blue parts, from its origin.
 Vector3 AgentBlueOffset() {
-  const engine::MeshData mesh = engine::BuildModel("Agent").value();
+  const engine::MeshData mesh = game::BuildBoardModel("Agent").value();
   Vector3 sum;
   int count = 0;
   for (const engine::Vertex& vertex : mesh.vertices) {
@@ -348,7 +348,7 @@ class SidestepWindowTest : public ::testing::Test {
     engine::World& world = game->World();
     run->agentAtRest = game->Agent().Position();
     const Vector3 direction = world.FindComponent<engine::Light>()->Describe().direction.Normalized();
-    const float head = engine::BuildModel("Agent")->bounds.max.y * 0.85f;
+    const float head = game::BuildBoardModel("Agent")->bounds.max.y * 0.85f;
     run->shadowAtRest = run->agentAtRest + Vector3{0, head, 0} + direction * (head / -direction.y);
   }
 

@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/render/BoardModels.h"
+#include "game/look/BoardModels.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Picture.h"
@@ -81,7 +81,7 @@ class ViewerScreenshotTest : public ::testing::Test {
 
   // The middle of a piece's role-coloured parts, in the world.
   static Vector3 RoleColouredCentre(const std::string& name) {
-    const engine::MeshData mesh = engine::BuildModel(name).value();
+    const engine::MeshData mesh = game::BuildBoardModel(name).value();
     Vector3 sum;
     int count = 0;
     for (const engine::Vertex& vertex : mesh.vertices) {
@@ -150,7 +150,7 @@ TEST_F(ViewerScreenshotTest, HighCastsTheGuardsShadowWhereLowDrawsNone) {
   const engine::Light* light = world->FindComponent<engine::Light>();
   const Vector3 direction = light->Describe().direction.Normalized();
   // The guard's head, cast down along the light onto the board.
-  const float head = engine::BuildModel("Guard")->bounds.max.y * 0.85f;
+  const float head = game::BuildBoardModel("Guard")->bounds.max.y * 0.85f;
   const Vector3 shadow =
       viewer::BoardShowcase::kGuardNode + Vector3{0, head, 0} + direction * (head / -direction.y);
   // Open board well away from every piece and its shadow.

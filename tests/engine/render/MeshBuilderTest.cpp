@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
-#include "engine/render/BoardModels.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshBuilder.h"
 #include "tests/engine/render/MeshTestSupport.h"
 

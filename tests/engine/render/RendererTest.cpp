@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/render/BoardModels.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 

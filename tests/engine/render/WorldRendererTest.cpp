@@ -88,9 +88,9 @@ TEST_F(WorldRendererTest, EnabledCamerasDrawInAscendingDepthWithTiesInSceneOrder
 }
 
 TEST_F(WorldRendererTest, RecolouringASharedMaterialRecoloursEveryRendererUsingIt) {
-  MeshRenderer& first = AddRenderer("LinkA", "Link", {1, 0, 0, 1});
-  MeshRenderer& second = AddRenderer("LinkB", "Link", {0, 1, 0, 1});
-  AddRenderer("Own", "Link", {0, 0, 1, 1});
+  MeshRenderer& first = AddRenderer("LinkA", "Cylinder", {1, 0, 0, 1});
+  MeshRenderer& second = AddRenderer("LinkB", "Cylinder", {0, 1, 0, 1});
+  AddRenderer("Own", "Cylinder", {0, 0, 1, 1});
   first.material.path = "Lines";
   second.material.path = "Lines";
   // Until the material has a colour, each renderer keeps its own.
@@ -106,12 +106,12 @@ TEST_F(WorldRendererTest, RecolouringASharedMaterialRecoloursEveryRendererUsingI
 }
 
 TEST_F(WorldRendererTest, DisabledRenderersAndInactiveObjectsAreLeftOut) {
-  AddRenderer("Shown", "Node");
-  AddRenderer("Disabled", "Node").SetEnabled(false);
-  AddRenderer("Hidden", "Node").GetObject().SetActive(false);
+  AddRenderer("Shown", "Disc");
+  AddRenderer("Disabled", "Disc").SetEnabled(false);
+  AddRenderer("Hidden", "Disc").GetObject().SetActive(false);
   Object& parent = world.CreateObject("Parent");
   auto* child = world.CreateObject("Child", &parent).AddComponent<MeshRenderer>();
-  child->model = "Node";
+  child->model = "Disc";
   parent.SetActive(false);
   EXPECT_EQ(Build().meshes.size(), 1u);
 }
@@ -124,7 +124,7 @@ TEST_F(WorldRendererTest, DrawsFollowTheirObjectsThroughRotatedScaledParents) {
   Object& child = world.CreateObject("Child", &parent);
   child.GetTransform().SetLocalPosition({1, 0.5f, 0});
   child.GetTransform().SetLocalEulerAngles({10, 0, 0});
-  child.AddComponent<MeshRenderer>()->model = "Agent";
+  child.AddComponent<MeshRenderer>()->model = "Capsule";
   const engine::Matrix4& transform = Build().meshes.at(0).transform;
   for (const Vector3 local : {Vector3{0, 0, 0}, Vector3{0, 0, 1}, Vector3{0.3f, -1, 2}}) {
     EXPECT_TRUE(transform.MultiplyPoint(local) == child.GetTransform().TransformPoint(local));

@@ -5,22 +5,22 @@
 #include <set>
 #include <string>
 
-#include "engine/render/BoardModels.h"
-#include "engine/render/Palette.h"
+#include "game/look/BoardModels.h"
+#include "game/look/Palette.h"
 #include "tests/engine/render/MeshTestSupport.h"
 
 namespace {
 
-using engine::kNodeTop;
+using game::kNodeTop;
 using engine::MeshData;
 using engine::Vector3;
 using engine::Vertex;
 
-MeshData Model(const char* name) { return engine::BuildModel(name).value(); }
+MeshData Model(const char* name) { return game::BuildBoardModel(name).value(); }
 
 bool IsLightAccent(const Vertex& v) {
-  return v.tint == 0 && v.color.r == engine::palette::kLightAccent.r &&
-         v.color.b == engine::palette::kLightAccent.b;
+  return v.tint == 0 && v.color.r == game::palette::kLightAccent.r &&
+         v.color.b == game::palette::kLightAccent.b;
 }
 
 // What stands above an enemy's base plate: its body, without the plate and the wedge.
@@ -28,10 +28,10 @@ bool AboveBase(const Vertex& v) { return v.position.y > kNodeTop + 0.3f; }
 
 TEST(BoardModelsTest, EveryNamedModelBuildsCleanTriangles) {
   std::set<std::string> seen;
-  for (const std::string_view name : engine::ModelNames()) {
+  for (const std::string_view name : game::ModelNames()) {
     SCOPED_TRACE(std::string(name));
     EXPECT_TRUE(seen.insert(std::string(name)).second) << "listed twice";
-    const std::optional<MeshData> mesh = engine::BuildModel(name);
+    const std::optional<MeshData> mesh = game::BuildBoardModel(name);
     ASSERT_TRUE(mesh.has_value());
     ASSERT_FALSE(mesh->indices.empty());
     ASSERT_EQ(mesh->indices.size() % 3, 0u);
@@ -46,8 +46,8 @@ TEST(BoardModelsTest, EveryNamedModelBuildsCleanTriangles) {
     EXPECT_LT(mesh->bounds.max.x, 1.5f);
     EXPECT_LT(mesh->bounds.max.y, 2.5f);
   }
-  EXPECT_FALSE(engine::BuildModel("Dragon").has_value());
-  EXPECT_GE(seen.size(), 32u);
+  EXPECT_FALSE(game::BuildBoardModel("Dragon").has_value());
+  EXPECT_GE(seen.size(), 24u);
 }
 
 TEST(BoardModelsTest, PiecesAndItemsStandOnTheNodeTop) {

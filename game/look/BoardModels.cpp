@@ -1,11 +1,18 @@
 // The board's models as primitives placed part by part.
-#include "engine/render/BoardModels.h"
+#include "game/look/BoardModels.h"
 
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/Palette.h"
+#include "engine/render/MeshLibrary.h"
+#include "game/look/Palette.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Quaternion;
+using engine::Vector3;
+using engine::Vertex;
 
 constexpr float kBaseHeight = 0.05f;  // the enemies' round base plate
 constexpr float kBaseTop = kNodeTop + kBaseHeight;
@@ -465,29 +472,6 @@ MeshData BuildHintMarkerModel() {
   return b.Build();
 }
 
-std::optional<MeshData> BuildPrimitive(std::string_view name) {
-  MeshBuilder b;
-  if (name == "Box")
-    b.AddBox(Vector3::One());
-  else if (name == "Plane")
-    b.AddPlane(1, 1);
-  else if (name == "Disc")
-    b.AddDisc(0.5f);
-  else if (name == "Cylinder")
-    b.AddCylinder(0.5f, 1);
-  else if (name == "Cone")
-    b.AddCone(0.5f, 1);
-  else if (name == "Sphere")
-    b.AddSphere(0.5f);
-  else if (name == "Capsule")
-    b.AddCapsule(0.5f, 2);
-  else if (name == "Torus")
-    b.AddTorus(0.4f, 0.1f);
-  else
-    return std::nullopt;
-  return b.Build();
-}
-
 namespace {
 
 struct NamedModel {
@@ -522,26 +506,26 @@ constexpr NamedModel kModels[] = {
     {"HintMarker", BuildHintMarkerModel},
 };
 
-constexpr std::string_view kPrimitives[] = {"Box",  "Plane",  "Disc",    "Cylinder",
-                                            "Cone", "Sphere", "Capsule", "Torus"};
-
 }  // namespace
 
-std::optional<MeshData> BuildModel(std::string_view name) {
+void AddBoardModels(engine::MeshLibrary& library) {
+  for (const NamedModel& model : kModels) library.Add(model.name, model.build);
+}
+
+std::optional<MeshData> BuildBoardModel(std::string_view name) {
   for (const NamedModel& model : kModels) {
     if (model.name == name) return model.build();
   }
-  return BuildPrimitive(name);
+  return std::nullopt;
 }
 
 const std::vector<std::string_view>& ModelNames() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> all;
     for (const NamedModel& model : kModels) all.push_back(model.name);
-    for (std::string_view primitive : kPrimitives) all.push_back(primitive);
     return all;
   }();
   return names;
 }
 
-}  // namespace engine
+}  // namespace game
