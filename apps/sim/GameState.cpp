@@ -254,7 +254,7 @@ GameState ReadGameState(engine::World& world) {
     }
   }
   for (game::EnemyManager* enemy : world.FindComponents<game::EnemyManager>()) {
-    game::EnemyMover* mover = enemy->GetEnemyMover();
+    game::Mover* mover = enemy->GetEnemyMover();
     if (mover == nullptr) continue;
     PieceState piece = ReadPiece(*mover, *board);
     piece.alive = !enemy->IsDead();

@@ -77,11 +77,11 @@ void RegisterAidsTypes(engine::TypeRegistry& registry) {
   engine::RegisterTweenTypes(registry);
   engine::RegisterUiTypes(registry);
   engine::RegisterL10nTypes(registry);
-  // Names first: the board's fields name these types and theirs name the board's.
-  auto hints = registry.Register<Hints>("Hints");
-  auto areas = registry.Register<AreasManager>("AreasManager");
-  auto compass = registry.Register<PlayerCompass>("PlayerCompass");
+  // The board's types first: these derive from its interfaces and their fields name its nodes.
   RegisterBoardTypes(registry);
+  auto hints = registry.Register<Hints, HintGuide>("Hints");
+  auto areas = registry.Register<AreasManager, BoardAreas>("AreasManager");
+  auto compass = registry.Register<PlayerCompass, AgentCompass>("PlayerCompass");
   AddFields(hints);
   AddFields(areas);
   AddFields(compass);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/board/BoardAreas.h"
 
 namespace engine {
 class Object;
@@ -18,11 +18,11 @@ class Board;
 class Node;
 class PlayerInput;
 
-class AreasManager : public engine::Component {
+class AreasManager : public BoardAreas {
  public:
   // Told the agent's node by the board, before and after every resolution. Not built yet: it
   // does nothing.
-  void CheckAreasManagerPlayerNode(Node* playerNode);
+  void CheckAreasManagerPlayerNode(Node* playerNode) override;
 
   // Fields, in declared order.
   std::vector<engine::Ref<engine::Object>> allAreasOne;

@@ -19,4 +19,6 @@ void Hints::HintStep() {
   ++hintsIndex;
 }
 
+void Hints::RecordStep(Node* node) { hintTempNodes.emplace_back(node); }
+
 }  // namespace game

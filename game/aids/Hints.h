@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/board/HintGuide.h"
 
 namespace engine {
 class Button;
@@ -19,11 +19,14 @@ namespace game {
 
 class Node;
 
-class Hints : public engine::Component {
+class Hints : public HintGuide {
  public:
+  bool IsShowing() const override { return hintsEnabled; }
   // Moves the marker on to the next node of the path, once per resolution of the agent's node;
   // once the path is used up the marker stays where it is.
-  void HintStep();
+  void HintStep() override;
+  // Appends the node to hintTempNodes.
+  void RecordStep(Node* node) override;
 
   static constexpr float kStepSeconds = 1.0f;
 

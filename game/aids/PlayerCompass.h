@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/tween/Ease.h"
+#include "game/board/AgentCompass.h"
 
 namespace engine {
 class Object;
@@ -17,11 +17,11 @@ namespace game {
 
 class Board;
 
-class PlayerCompass : public engine::Component {
+class PlayerCompass : public AgentCompass {
  public:
   // Hidden (false) just before a step and shown (true) once the board has resolved it. Not built
   // yet: it does nothing.
-  void ShowArrows(bool state);
+  void ShowArrows(bool state) override;
 
   // Fields, in declared order.
   engine::Ref<Board> m_board;

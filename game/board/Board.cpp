@@ -15,18 +15,18 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/aids/AreasManager.h"
-#include "game/aids/Hints.h"
+#include "game/board/BoardAreas.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/EnemyManager.h"
+#include "game/board/EnemyTurnMover.h"
+#include "game/board/HintGuide.h"
+#include "game/board/LevelTasks.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerInput.h"
 #include "game/board/PlayerMover.h"
 #include "game/board/Utility.h"
-#include "game/enemies/EnemyCamera.h"
-#include "game/enemies/EnemyMover.h"
+#include "game/board/WatchingCamera.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/progress/Tasks.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ Node* Board::GoalNode() const { return m_goalNode.Get(); }
 Node* Board::AddLockPick() const { return m_addLockPicksNode.Get(); }
 
 void Board::OnCreate() {
-  myTasks = GetWorld().FindComponent<Tasks>();
+  myTasks = GetWorld().FindComponent<LevelTasks>();
   m_player = GetWorld().FindComponent<PlayerMover>();
   GetNodeList();
   m_goalNode = FindGoalNode();
@@ -97,7 +97,7 @@ Node* Board::FindPlayerNode() const {
 std::vector<EnemyManager*> Board::FindEnemiesAt(const Node* node) const {
   std::vector<EnemyManager*> found;
   for (EnemyManager* enemy : GetWorld().FindComponents<EnemyManager>()) {
-    const EnemyMover* mover = enemy->GetEnemyMover();
+    const EnemyTurnMover* mover = enemy->GetEnemyMover();
     if (mover != nullptr && mover->CurrentNode() == node) found.push_back(enemy);
   }
   return found;
@@ -154,16 +154,16 @@ void Board::UpdatePlayerNode() {
 }
 
 void Board::ShowMovesDisplay() {
-  if (!myTasks || !myTasks->myMovesLocal) return;
-  myTasks->myMovesLocal->SetStringParameter(
-      "MaxMovesPar", std::to_string(moveCounts) + "/" + std::to_string(myTasks->goalMovesCount));
+  engine::LocalizedText* label = myTasks ? myTasks->MovesLabel() : nullptr;
+  if (label == nullptr) return;
+  label->SetStringParameter("MaxMovesPar", std::to_string(moveCounts) + "/" + std::to_string(myTasks->GoalMoves()));
 }
 
 void Board::StepHints() {
   if (!myHints) return;
-  if (myHints->hintsEnabled) myHints->HintStep();
+  if (myHints->IsShowing()) myHints->HintStep();
   // The editor's recording of a solution path starts with the first move, not the start node.
-  if (myTestEditorHints && moveCounts >= 1) myHints->hintTempNodes.push_back(m_playerNode);
+  if (myTestEditorHints && moveCounts >= 1) myHints->RecordStep(m_playerNode.Get());
 }
 
 void Board::ResolveKeyNode(const engine::Ref<Node>& keyNode, const engine::Ref<engine::Animator>& key,
@@ -203,8 +203,8 @@ void Board::ResolveMainEnemyNotice() {
 
 Node* Board::CameraCatchNode(int camera) const {
   // The first camera is tested on the node it watches next, the second on the node it watches now.
-  if (camera == 1) return myEnemyCamera ? myEnemyCamera->catchNodeTwo.Get() : nullptr;
-  if (camera == 2) return myEnemyCameraTwo ? myEnemyCameraTwo->catchNode.Get() : nullptr;
+  if (camera == 1) return myEnemyCamera ? myEnemyCamera->NextWatchedNode() : nullptr;
+  if (camera == 2) return myEnemyCameraTwo ? myEnemyCameraTwo->WatchedNode() : nullptr;
   return nullptr;
 }
 
@@ -224,7 +224,7 @@ void Board::CameraCatch(const char* label) {
                     static_cast<const engine::Component*>(m_playerNode.Get()));
   if (myEnemyCamera) {
     engine::Log::Info("В скрипте Board нода myEnemyCamera.catchNode - ",
-                      static_cast<const engine::Component*>(myEnemyCamera->catchNode.Get()));
+                      static_cast<const engine::Component*>(myEnemyCamera->WatchedNode()));
   }
   ++statsCameraAttempts;
   PreferenceAdd(kTotalCameraCatches, 1);
@@ -365,10 +365,9 @@ void Board::CloseTerminal() {
   if (myTerminalPrefab) myTerminalPrefab->SetActive(false);
 }
 
-void Board::BreakCamera(engine::Ref<EnemyCamera>& camera) {
+void Board::BreakCamera(engine::Ref<WatchingCamera>& camera) {
   if (!camera) return;
-  camera->canRotate = false;
-  SetAnimatorTrigger(camera->GetObject().GetComponentInChildren<engine::Animator>(), "CameraBroke");
+  camera->Break();
   // A broken camera is no longer tested: it neither closes doors nor counts catches.
   camera = nullptr;
 }

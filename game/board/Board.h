@@ -25,15 +25,15 @@ class Object;
 
 namespace game {
 
-class AreasManager;
+class BoardAreas;
 class DoorAnimation;
-class EnemyCamera;
 class EnemyManager;
-class Hints;
+class HintGuide;
+class LevelTasks;
 class Node;
 class PlayerInput;
 class PlayerMover;
-class Tasks;
+class WatchingCamera;
 
 class Board : public engine::Component {
  public:
@@ -154,7 +154,7 @@ class Board : public engine::Component {
   void ShowNotice(const engine::Ref<engine::Object>& notice);
   // Ends the terminal: input back, the level camera on, the terminal panel hidden.
   void CloseTerminal();
-  static void BreakCamera(engine::Ref<EnemyCamera>& camera);
+  static void BreakCamera(engine::Ref<WatchingCamera>& camera);
 
   engine::Routine DisableUICoroutine(engine::Ref<engine::Object> deactUI);
   engine::Routine DoChangeBG();
@@ -187,8 +187,8 @@ class Board : public engine::Component {
   engine::Ref<Node> m_addLockPicksNode;
 
  public:
-  engine::Ref<EnemyCamera> myEnemyCamera;
-  engine::Ref<EnemyCamera> myEnemyCameraTwo;
+  engine::Ref<WatchingCamera> myEnemyCamera;
+  engine::Ref<WatchingCamera> myEnemyCameraTwo;
   engine::Ref<Node> myQTENodeOne;
   engine::Ref<Node> myQTENodeTwo;
   engine::Ref<DoorAnimation> myDoorQTEOne;
@@ -262,16 +262,16 @@ class Board : public engine::Component {
   std::vector<engine::Ref<DoorAnimation>> m_allClosedDoors;
 
  public:
-  engine::Ref<Hints> myHints;
+  engine::Ref<HintGuide> myHints;
   bool myTestEditorHints = false;
   bool boardHintEnabled = false;
   bool caseOne = true;
   bool caseTwo = true;
   bool caseThree = true;
-  engine::Ref<Tasks> myTasks;
+  engine::Ref<LevelTasks> myTasks;
 
  private:
-  engine::Ref<AreasManager> m_AreasManager;
+  engine::Ref<BoardAreas> m_AreasManager;
 };
 
 }  // namespace game

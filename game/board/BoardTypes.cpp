@@ -20,13 +20,20 @@
 #include "game/aids/AreasManager.h"
 #include "game/aids/Hints.h"
 #include "game/aids/PlayerCompass.h"
+#include "game/board/AgentCompass.h"
 #include "game/board/Board.h"
+#include "game/board/BoardAreas.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/DoorTrigger.h"
 #include "game/board/Inventar.h"
 #include "game/board/LockPickTrigger.h"
+#include "game/board/EnemyLook.h"
 #include "game/board/EnemyManager.h"
+#include "game/board/EnemyStrike.h"
+#include "game/board/EnemyTurnMover.h"
 #include "game/board/GameManager.h"
+#include "game/board/HintGuide.h"
+#include "game/board/LevelTasks.h"
 #include "game/board/Link.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
@@ -36,6 +43,7 @@
 #include "game/board/PlayerMover.h"
 #include "game/board/TrigGreen.h"
 #include "game/board/TurnManager.h"
+#include "game/board/WatchingCamera.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyCamera.h"
@@ -400,6 +408,14 @@ void RegisterBoardTypes(engine::TypeRegistry& registry) {
   registry.RegisterEnum<Turn>("Turn", {{"Player", Turn::Player}, {"Enemy", Turn::Enemy}});
 
   // Names first: the fields of these types and of the enemy, aid and progress types name each other.
+  // What the board's rules need of the other subsystems' pieces; each of those derives from one.
+  registry.Register<WatchingCamera>("WatchingCamera");
+  registry.Register<HintGuide>("HintGuide");
+  registry.Register<BoardAreas>("BoardAreas");
+  registry.Register<AgentCompass>("AgentCompass");
+  registry.Register<LevelTasks>("LevelTasks");
+  registry.Register<EnemyLook>("EnemyLook");
+  registry.Register<EnemyStrike>("EnemyStrike");
   auto board = registry.Register<Board>("Board");
   auto node = registry.Register<Node>("Node");
   auto link = registry.Register<Link>("Link");
@@ -411,6 +427,7 @@ void RegisterBoardTypes(engine::TypeRegistry& registry) {
   auto inventar = registry.Register<Inventar>("Inventar");
   auto mover = registry.Register<Mover>("Mover");
   auto playerMover = registry.Register<PlayerMover, Mover>("PlayerMover");
+  registry.Register<EnemyTurnMover, Mover>("EnemyTurnMover");
   auto playerInput = registry.Register<PlayerInput>("PlayerInput");
   auto playerDeath = registry.Register<PlayerDeath>("PlayerDeath");
   auto turnManager = registry.Register<TurnManager>("TurnManager");

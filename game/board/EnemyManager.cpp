@@ -6,21 +6,21 @@
 #include "engine/core/World.h"
 #include "game/board/Board.h"
 #include "game/board/GameManager.h"
+#include "game/board/EnemyLook.h"
+#include "game/board/EnemyStrike.h"
+#include "game/board/EnemyTurnMover.h"
 #include "game/board/Node.h"
-#include "game/enemies/EnemyAttack.h"
-#include "game/enemies/EnemyMover.h"
-#include "game/enemies/EnemySensor.h"
 
 namespace game {
 
-EnemyMover* EnemyManager::GetEnemyMover() const { return m_enemyMover.Get(); }
+EnemyTurnMover* EnemyManager::GetEnemyMover() const { return m_enemyMover.Get(); }
 
 void EnemyManager::OnCreate() {
   TurnManager::OnCreate();
   m_board = GetWorld().FindComponent<Board>();
-  m_enemyMover = GetObject().GetComponent<EnemyMover>();
-  m_enemySensor = GetObject().GetComponent<EnemySensor>();
-  m_enemyAttack = GetObject().GetComponent<EnemyAttack>();
+  m_enemyMover = GetObject().GetComponent<EnemyTurnMover>();
+  m_enemySensor = GetObject().GetComponent<EnemyLook>();
+  m_enemyAttack = GetObject().GetComponent<EnemyStrike>();
 }
 
 void EnemyManager::PlayTurn() {
@@ -40,8 +40,8 @@ void EnemyManager::PlayTurn() {
 
 engine::Routine EnemyManager::PlayTurnRoutine() {
   if (!m_gameManager || m_gameManager->IsGameOver()) co_return;
-  if (m_enemySensor->isNewSpinner) {
-    m_enemySensor->UpdateSensorTwo(m_enemyMover->catchNode.Get());
+  if (m_enemySensor->LooksFromCatchNode()) {
+    m_enemySensor->UpdateSensorTwo(m_enemyMover->SpinnerCatchNode());
   } else {
     m_enemySensor->UpdateSensor(m_enemyMover->CurrentNode());
   }

@@ -13,14 +13,14 @@ class Object;
 namespace game {
 
 class Board;
-class EnemyAttack;
-class EnemyMover;
-class EnemySensor;
+class EnemyLook;
+class EnemyStrike;
+class EnemyTurnMover;
 
 class EnemyManager : public TurnManager {
  public:
   bool IsDead() const { return m_isDead; }
-  EnemyMover* GetEnemyMover() const;
+  EnemyTurnMover* GetEnemyMover() const;
 
   // Starts this enemy's turn; a dead enemy finishes it at once.
   void PlayTurn();
@@ -42,9 +42,9 @@ class EnemyManager : public TurnManager {
   engine::Ref<engine::Object> alarmDirectional;  // switched on when this enemy catches the agent
 
  private:
-  engine::Ref<EnemyMover> m_enemyMover;
-  engine::Ref<EnemySensor> m_enemySensor;
-  engine::Ref<EnemyAttack> m_enemyAttack;
+  engine::Ref<EnemyTurnMover> m_enemyMover;
+  engine::Ref<EnemyLook> m_enemySensor;
+  engine::Ref<EnemyStrike> m_enemyAttack;
   engine::Ref<Board> m_board;
   bool m_isDead = false;
 

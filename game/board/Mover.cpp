@@ -13,9 +13,9 @@
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/EnemyManager.h"
+#include "game/board/EnemyTurnMover.h"
 #include "game/board/Node.h"
 #include "game/board/Utility.h"
-#include "game/enemies/EnemyMover.h"
 #include "game/progress/PreferenceKeys.h"
 
 namespace game {
@@ -131,7 +131,7 @@ engine::Routine Mover::ShootEnemiesAt(engine::Vector3 destinationPos) {
     if (animPolice) animPolice->SetTrigger("IsShoot");
     co_await engine::WaitSeconds(kShotTime);
     isShooting = false;
-    EnemyMover* target = enemy ? enemy->GetEnemyMover() : nullptr;
+    Mover* target = enemy ? enemy->GetEnemyMover() : nullptr;
     if (target == nullptr) continue;
     if (target->animPolice) target->animPolice->SetTrigger("IsDead");
     if (target->animEnemyTwo) target->animEnemyTwo->SetTrigger("IsDead");

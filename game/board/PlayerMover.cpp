@@ -1,7 +1,7 @@
 // The agent's steps and waits, each followed by the board's resolution of the agent's node.
 #include "game/board/PlayerMover.h"
 
-#include "game/aids/PlayerCompass.h"
+#include "game/board/AgentCompass.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class PlayerCompass;
+class AgentCompass;
 
 class PlayerMover : public Mover {
  protected:
@@ -22,7 +22,7 @@ class PlayerMover : public Mover {
   void ShowCompassArrows(bool state);
 
   // Fields, in declared order.
-  engine::Ref<PlayerCompass> m_playerCompass;  // optional; its arrows hide during a step
+  engine::Ref<AgentCompass> m_playerCompass;  // optional; its arrows hide during a step
 };
 
 }  // namespace game

@@ -190,11 +190,11 @@ void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
                                                        {"NewSpinner", MovementType::NewSpinner},
                                                        {"NewSpinner360", MovementType::NewSpinner360},
                                                        {"Interceptor", MovementType::Interceptor}});
-  auto mover = registry.Register<EnemyMover, Mover>("EnemyMover");
-  auto sensor = registry.Register<EnemySensor>("EnemySensor");
-  auto attack = registry.Register<EnemyAttack>("EnemyAttack");
+  auto mover = registry.Register<EnemyMover, EnemyTurnMover>("EnemyMover");
+  auto sensor = registry.Register<EnemySensor, EnemyLook>("EnemySensor");
+  auto attack = registry.Register<EnemyAttack, EnemyStrike>("EnemyAttack");
   auto death = registry.Register<EnemyDeath>("EnemyDeath");
-  auto camera = registry.Register<EnemyCamera>("EnemyCamera");
+  auto camera = registry.Register<EnemyCamera, WatchingCamera>("EnemyCamera");
   auto sniper = registry.Register<EnemySniper>("EnemySniper");
   EnemiesTypeFields::Add(mover);
   EnemiesTypeFields::Add(sensor);

@@ -1,17 +1,17 @@
 // An enemy's attack on the agent once it has caught it.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/board/EnemyStrike.h"
 
 namespace game {
 
 class PlayerManager;
 
-class EnemyAttack : public engine::Component {
+class EnemyAttack : public EnemyStrike {
  public:
   // Kills the agent through its turn manager; nothing without one.
-  void Attack();
+  void Attack() override;
 
  protected:
   void OnCreate() override;

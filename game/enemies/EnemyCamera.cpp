@@ -1,6 +1,7 @@
 // A security camera's cycle of headings and watched nodes.
 #include "game/enemies/EnemyCamera.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,15 @@ void EnemyCamera::OnCreate() {
 }
 
 void EnemyCamera::OnUpdate() { myPlayerNode = m_board ? m_board->PlayerNode() : nullptr; }
+
+Node* EnemyCamera::WatchedNode() const { return catchNode.Get(); }
+
+Node* EnemyCamera::NextWatchedNode() const { return catchNodeTwo.Get(); }
+
+void EnemyCamera::Break() {
+  canRotate = false;
+  if (auto* animator = GetObject().GetComponentInChildren<engine::Animator>()) animator->SetTrigger("CameraBroke");
+}
 
 Node* EnemyCamera::WatchedNodeOf(int index) const {
   return index >= 0 && index < static_cast<int>(targetsNodes.size()) ? targetsNodes[index].Get() : nullptr;

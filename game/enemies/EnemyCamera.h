@@ -1,21 +1,25 @@
 // A security camera: it turns through a cycle of headings, one heading per step, and watches one
 // node for each; the board compares the agent's node with its watched nodes. Breaking it (the
-// board clears canRotate) is for good: it keeps its last rotation and watches nothing more.
+// board does, when the terminal is solved) clears canRotate for good: it keeps its last rotation and watches nothing more.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/board/WatchingCamera.h"
 
 namespace game {
 
 class Board;
 class Node;
 
-class EnemyCamera : public engine::Component {
+class EnemyCamera : public WatchingCamera {
  public:
+  Node* WatchedNode() const override;
+  Node* NextWatchedNode() const override;
+  // Clears canRotate and plays the model's "CameraBroke".
+  void Break() override;
   // One step: take the next heading, watch its node, and name the node of the heading after it.
   void cameraStep();
   // catchNodeTwo becomes the watched node of the next heading.

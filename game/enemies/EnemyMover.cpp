@@ -42,6 +42,8 @@ void EnemyMover::OnFirstEnable() {
   if (m_board) allDoorsTwo = m_board->AllDoors();
 }
 
+Node* EnemyMover::SpinnerCatchNode() const { return catchNode.Get(); }
+
 void EnemyMover::MoveOneTurn() {
   switch (movementType) {
     case MovementType::Stationary:

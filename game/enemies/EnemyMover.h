@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/board/Mover.h"
+#include "game/board/EnemyTurnMover.h"
 #include "game/enemies/MovementType.h"
 
 namespace engine {
@@ -21,10 +21,12 @@ namespace game {
 class DoorAnimation;
 class Node;
 
-class EnemyMover : public Mover {
+class EnemyMover : public EnemyTurnMover {
  public:
   // The enemy's move for this turn: starts the routine of movementType.
-  void MoveOneTurn();
+  void MoveOneTurn() override;
+  // catchNode.
+  Node* SpinnerCatchNode() const override;
 
   // Public starters of each movement routine, for the level data's events.
   void Stand();

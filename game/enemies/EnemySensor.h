@@ -5,23 +5,25 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/board/EnemyLook.h"
 
 namespace game {
 
 class Board;
 class Node;
 
-class EnemySensor : public engine::Component {
+class EnemySensor : public EnemyLook {
  public:
   // The result of the last look.
-  bool FoundPlayer() const { return m_foundPlayer; }
+  bool FoundPlayer() const override { return m_foundPlayer; }
+  // Whether this is a new spinner's sensor (isNewSpinner).
+  bool LooksFromCatchNode() const override { return isNewSpinner; }
   // The look from the enemy standing on enemyNode: whether the agent stands on a watched node.
-  void UpdateSensor(Node* enemyNode);
+  void UpdateSensor(Node* enemyNode) override;
   // A new spinner's look at one node.
-  void UpdateSensorTwo(Node* myNode);
+  void UpdateSensorTwo(Node* myNode) override;
   // The nodes an enemy on enemyNode watches as it faces now: the node in front and each extra
   // node switched on, each only when it is linked to enemyNode. UpdateSensor looks at these.
   std::vector<Node*> WatchedNodes(const Node* enemyNode) const;

@@ -27,7 +27,7 @@ void SniperAttack::KillTarget(int index) {
     std::vector<engine::Ref<EnemyManager>> enemies(found.begin(), found.end());
     for (const engine::Ref<EnemyManager>& enemy : enemies) {
       if (!enemy) continue;
-      if (EnemyMover* mover = enemy->GetEnemyMover()) {
+      if (Mover* mover = enemy->GetEnemyMover()) {
         if (mover->animPolice) mover->animPolice->SetTrigger("IsDead");
         if (mover->animEnemyTwo) mover->animEnemyTwo->SetTrigger("IsDead");
       }

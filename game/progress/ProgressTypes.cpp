@@ -47,11 +47,11 @@ void AddFields(engine::TypeBuilder<Tasks>& tasks) {
 
 void RegisterProgressTypes(engine::TypeRegistry& registry) {
   if (engine::IsRegistered<Tasks>()) return;
-  // Names first: the board's fields name the tasks and the tasks name the board.
+  // The board's types first: the tasks derive from its interface and name the board.
   engine::RegisterUiTypes(registry);
   engine::RegisterL10nTypes(registry);
-  auto tasks = registry.Register<Tasks>("Tasks");
   RegisterBoardTypes(registry);
+  auto tasks = registry.Register<Tasks, LevelTasks>("Tasks");
   AddFields(tasks);
 }
 

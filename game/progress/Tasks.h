@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/l10n/LocalizedText.h"
+#include "game/board/LevelTasks.h"
 
 namespace engine {
-class LocalizedText;
 class Object;
 class Toggle;
 }  // namespace engine
@@ -17,8 +17,11 @@ namespace game {
 
 class Board;
 
-class Tasks : public engine::Component {
+class Tasks : public LevelTasks {
  public:
+  engine::LocalizedText* MovesLabel() const override { return myMovesLocal.Get(); }
+  int GoalMoves() const override { return goalMovesCount; }
+
   // Fields, in declared order.
   bool takeCaseAddit = false;
   engine::Ref<engine::Object> takeCaseAdditText;

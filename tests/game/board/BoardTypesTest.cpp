@@ -94,7 +94,7 @@ TEST(BoardTypesTest, SceneDataSetsFieldsByNameAndRefusesTheWrongKind) {
   EXPECT_NE(fixtures::SetFieldValue(board, "statsMoveCounts", "twelve"), "");
   EXPECT_EQ(board.statsMoveCounts, 12) << "a refused value leaves the field as it was";
 
-  game::EnemyMover& guard = *level.Enemy()->GetEnemyMover();
+  game::EnemyMover& guard = *level.Enemy()->GetObject().GetComponent<game::EnemyMover>();
   EXPECT_EQ(fixtures::SetFieldValue(guard, "movementType", "Interceptor"), "");
   EXPECT_EQ(guard.movementType, game::MovementType::Interceptor);
   EXPECT_NE(fixtures::SetFieldValue(guard, "movementType", "Sideways"), "");

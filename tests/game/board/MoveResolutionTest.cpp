@@ -62,18 +62,20 @@ TEST(MoveResolutionTest, TheFirstResolutionAtLevelStartShowsNoMovesAndRecordsNoH
   });
   level.Level().Host().RunFrames(1);
   game::Board& board = level.Board();
+  const game::Hints& hints = *level.Object("Hints").GetComponent<game::Hints>();
+  const engine::LocalizedText& moves = *level.Object("Tasks").GetComponent<game::Tasks>()->myMovesLocal;
   ASSERT_EQ(board.PlayerNode(), &level.Level().NodeAt(0, 0));
-  EXPECT_EQ(board.myTasks->myMovesLocal->ShownText(), "Moves 0/12");
-  EXPECT_THAT(board.myHints->hintTempNodes, IsEmpty()) << "nothing is recorded before the first move";
-  EXPECT_EQ(board.myHints->hintsIndex, 1) << "the marker set off toward the first node of the path";
+  EXPECT_EQ(moves.ShownText(), "Moves 0/12");
+  EXPECT_THAT(hints.hintTempNodes, IsEmpty()) << "nothing is recorded before the first move";
+  EXPECT_EQ(hints.hintsIndex, 1) << "the marker set off toward the first node of the path";
 
   level.Level().Start();
   ASSERT_TRUE(level.Level().Play("Up"));
   // The display is written before the new node is found: it shows the count of this move.
-  EXPECT_EQ(board.myTasks->myMovesLocal->ShownText(), "Moves 1/12");
-  ASSERT_EQ(board.myHints->hintTempNodes.size(), 1u);
-  EXPECT_EQ(board.myHints->hintTempNodes[0].Get(), &level.Level().NodeAt(0, 2));
-  EXPECT_EQ(board.myHints->hintsIndex, 2);
+  EXPECT_EQ(moves.ShownText(), "Moves 1/12");
+  ASSERT_EQ(hints.hintTempNodes.size(), 1u);
+  EXPECT_EQ(hints.hintTempNodes[0].Get(), &level.Level().NodeAt(0, 2));
+  EXPECT_EQ(hints.hintsIndex, 2);
   level.Level().Host().RunSeconds(1.1);
   EXPECT_EQ(level.Object("HintMarker").GetTransform().Position(), engine::Vector3(0, 0.5f, 4))
       << "the marker walks on to the second node of the path at its own height";

@@ -165,7 +165,7 @@ TEST(MoverTest, ATextReceivedDuringAStepCountsOnlyIfStillValidWhenTheTurnReturns
   BoardLevel level;
   level.Start();
   // The guard hands the turn back at once, so the times below are the agent's steps alone.
-  level.Enemy()->GetEnemyMover()->standTime = 0;
+  level.Enemy()->GetObject().GetComponent<game::EnemyMover>()->standTime = 0;
   int steps = 0;
   level.Agent().finishMovementEvent.AddListener([&](const engine::Argument&) { ++steps; });
   // A step takes 2 / 1.5 s; "Left" early in it has expired when the turn returns.
