@@ -26,7 +26,7 @@
 #include "game/board/PlayerMover.h"
 #include "game/board/Utility.h"
 #include "game/board/WatchingCamera.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/board/EnemyTurnMover.h"
 #include "game/board/Node.h"
 #include "game/board/Utility.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 
 namespace game {
 

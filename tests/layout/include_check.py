@@ -128,13 +128,24 @@ def check_game_folder_cycle(root):
             target = found.group(1).split("/")
             if target[0] == "game" and len(target) > 2 and target[1] != folder:
                 edges.setdefault((folder, target[1]), []).append((path, number, found.group(1)))
-    for component in strongly_connected(edges):
-        if len(component) < 2:
-            continue
-        for (source, target), uses in sorted(edges.items()):
-            if source in component and target in component:
+    # A known include that closes a cycle is pending; the cycles left without the known includes
+    # are faults.
+    unknown = {}
+    for edge, uses in edges.items():
+        left = [use for use in uses if not is_known("game-folder-cycle", use[0], use[2])]
+        if left:
+            unknown[edge] = left
+    for graph, pending in ((edges, True), (unknown, False)):
+        for component in strongly_connected(graph):
+            if len(component) < 2:
+                continue
+            for (source, target), uses in sorted(graph.items()):
+                if source not in component or target not in component:
+                    continue
                 for path, number, include in uses:
-                    yield "game-folder-cycle", path, number, "%s (cycle: %s)" % (include, " ".join(sorted(component)))
+                    if pending == is_known("game-folder-cycle", path, include):
+                        yield ("game-folder-cycle", path, number,
+                               "%s (cycle: %s)" % (include, " ".join(sorted(component))))
 
 
 def strongly_connected(edges):
@@ -296,6 +307,14 @@ def check_planted():
             rules = {fault[0] for fault in run(root)[0]}
             if rule not in rules:
                 failures.append("%r planted in %s: expected %s, got %s" % (text.strip(), path, rule, sorted(rules)))
+    # A cycle closed only by a known pending include is reported as pending, not as a fault.
+    with tempfile.TemporaryDirectory() as root:
+        files = dict(CLEAN_TREE)
+        files["game/board/BoardTypes.cpp"] = '#include "game/enemies/Guard.h"\n'
+        write_tree(root, files)
+        faults, pending = run(root)
+        if faults or not any(p[0] == "game-folder-cycle" for p in pending):
+            failures.append("a cycle through a known include: faults %s, pending %s" % (faults, pending))
     for failure in failures:
         print("FAIL " + failure)
     print("%d planted faults, %d not caught as planted" % (len(PLANTED), len(failures)))

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/board/DoorAnimation.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 #include "tests/fixtures/FeatureLevel.h"
 
 namespace {

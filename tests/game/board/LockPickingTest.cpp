@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 #include "tests/fixtures/FeatureLevel.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/aids/Hints.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 #include "tests/fixtures/FeatureLevel.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/Utility.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 #include "tests/fixtures/BoardLevel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 
 namespace game {
 namespace {

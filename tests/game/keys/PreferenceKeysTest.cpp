@@ -1,5 +1,5 @@
 // The stored key table: exact key texts, composed keys, markers, and the shared read and write steps.
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The composed keys of levels, tasks, hints and chapters, and the store's shared read and write steps.
-#include "game/progress/PreferenceKeys.h"
+#include "game/keys/PreferenceKeys.h"
 
 #include <cmath>
 #include <cstdint>
