@@ -8,6 +8,7 @@
 #include "AudioFixtures.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/VorbisReader.h"
+#include "engine/math/MathUtil.h"
 
 namespace audiotest {
 namespace {
@@ -16,7 +17,7 @@ using engine::AudioClip;
 using engine::VorbisReader;
 
 constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 
 // An Ogg Vorbis file of the interleaved samples, as an encoder writes one to disk.
 std::string EncodeVorbis(const std::vector<float>& samples, int channels, int rate) {
