@@ -30,6 +30,8 @@ KNOWN_WORLD_TABLES = [  # the branch giving the world its modules removes these
     ("world-keyed-table", "engine/anim/AnimationSystem.cpp", "systems"),
     ("world-keyed-table", "engine/tween/TweenSystem.cpp", "registry"),
     ("world-keyed-table", "engine/input/Input.cpp", "registrations"),
+]
+KNOWN_UNCLAIMED = [  # found by this check, with no branch on them yet
     ("world-keyed-table", "engine/scene/SceneManager.cpp", "managers"),
 ]
 KNOWN_SESSION_FAULTS = [  # the branch adding the shared game session removes these
@@ -44,7 +46,7 @@ KNOWN_SESSION_FAULTS = [  # the branch adding the shared game session removes th
     # The board's registration still registers the other subsystems' types.
     ("game-folder-cycle", "game/board/BoardTypes.cpp", "*"),
 ]
-KNOWN = KNOWN_WORLD_TABLES + KNOWN_SESSION_FAULTS
+KNOWN = KNOWN_WORLD_TABLES + KNOWN_UNCLAIMED + KNOWN_SESSION_FAULTS
 
 PLATFORM_HEADER = re.compile(r'#\s*include\s*[<"](SDL|GL/|GLES|EGL/|KHR/|AL/|sqlite3|emscripten)')
 SDL_OR_WEB_HEADER = re.compile(r'#\s*include\s*[<"](SDL|emscripten)')
