@@ -132,7 +132,8 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
 
   engine::World world;
   world.GetRandom().Seed(scenario.seed);
-  engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
+  engine::SceneManager& scenes =
+      world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   engine::Input& input = world.Module<engine::Input>();
   engine::InstallUi(world);
   game::GameSounds::Install(world.Module<engine::Audio>().Clips());

@@ -83,7 +83,8 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
 
   engine::World world;
-  engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
+  engine::SceneManager& scenes =
+      world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
   world.Module<engine::Input>();
   engine::InstallUi(world);
   game::GameSounds::Install(world.Module<engine::Audio>().Clips());

@@ -28,7 +28,7 @@ class AnimationSystem {
   // Adds the pass to the world's animation slot.
   explicit AnimationSystem(World& world);
 
-  World& m_world;  // not owned: the world that owns this system
+  World& m_world;                          // not owned: the world that owns this system
   std::vector<Ref<Animator>> m_animators;  // none where one was removed during a pass
 };
 

@@ -54,8 +54,8 @@ enum class TweenSpace { World, Local };
 // Names one started tween; none (id 0) when nothing was started. The tween belongs to the tween
 // system of its object's world, which the handle reaches through the object.
 struct TweenHandle {
-  uint64_t id = 0;         // unique within the object's world
-  Ref<Object> target;      // the object it moves, or the owner of a value tween
+  uint64_t id = 0;     // unique within the object's world
+  Ref<Object> target;  // the object it moves, or the owner of a value tween
   bool IsNone() const { return id == 0; }
 };
 

@@ -98,10 +98,9 @@ struct WebHostEvents {
       host.m_mouseDown = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
       if (host.m_mouseDown) sidestep_set_audio_running(1);
     }
-    host.m_world.Module<Input>()
-        .QueuePointer(
-            host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
-            host.m_mouseDown);
+    host.m_world.Module<Input>().QueuePointer(
+        host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
+        host.m_mouseDown);
     return EM_TRUE;
   }
 

@@ -47,7 +47,9 @@ class Report {
 
  private:
   friend class engine::World;
-  Report(engine::World& world, std::string title) : m_title(std::move(title)) { world.Module<FrameCounter>(); }
+  Report(engine::World& world, std::string title) : m_title(std::move(title)) {
+    world.Module<FrameCounter>();
+  }
   std::string m_title;
 };
 
@@ -80,7 +82,8 @@ TEST(WorldModuleTest, TwoWorldsKeepTheirOwnModulesWhichGoWithTheirWorldAfterItsS
   EXPECT_EQ(secondCounter.frames, 1);
 
   first.reset();
-  EXPECT_THAT(Goings(), ElementsAre("reader saw 3 frames", "first report goes", "counter goes after 3 frames"));
+  EXPECT_THAT(Goings(),
+              ElementsAre("reader saw 3 frames", "first report goes", "counter goes after 3 frames"));
   RunFrames(second, 2);
   EXPECT_EQ(secondCounter.frames, 3) << "the other world's module lives on";
 }

@@ -45,8 +45,8 @@ TEST_F(ManagerTest, ListsTheShippedScenesOfEveryFolder) {
   ASSERT_TRUE(engine::DataPaths::WriteText(extra.Path() + "/Courtyard.json", R"({"objects": []})"));
   ASSERT_TRUE(engine::DataPaths::WriteText(extra.Path() + "/notes.txt", "not a scene"));
   engine::World other;
-  SceneManager& both =
-      other.InstallModule<SceneManager>(engine::SceneManagerSettings{{engine::DataPaths::ScenesFolder(), extra.Path()}});
+  SceneManager& both = other.InstallModule<SceneManager>(
+      engine::SceneManagerSettings{{engine::DataPaths::ScenesFolder(), extra.Path()}});
   EXPECT_EQ(other.FindModule<SceneManager>(), &both);
   EXPECT_EQ(
       both.SceneNames(),
