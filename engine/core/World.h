@@ -102,6 +102,7 @@ class World {
   // go after the world's scenes (whose components still reach them while they are destroyed), in
   // the reverse order of their making. A module that works in a frame slot adds its system from
   // its constructor, so the order within a slot is the order in which modules were first made.
+  // A module type keeps its constructors private and befriends World: only its world makes one.
   //
   // The module of type T, made from T(World&) on first use.
   template <class T>
@@ -180,7 +181,7 @@ class World {
   std::vector<Component*> m_destroyedComponents;
   double m_fixedAccumulator = 0;
   bool m_quitRequested = false;
-  std::vector<ModuleSlot> m_modules;  // in the order they were made
+  std::vector<ModuleSlot> m_modules;  // owned, in the order they were made
 };
 
 template <class T>
