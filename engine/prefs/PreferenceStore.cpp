@@ -83,8 +83,6 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   WriteValue(key, PreferenceValue(std::string(value)));
 }
 
-void PreferenceStore::SetValue(std::string_view key, const PreferenceValue& value) {
-  WriteValue(key, value);
-}
+void PreferenceStore::SetValue(std::string_view key, const PreferenceValue& value) { WriteValue(key, value); }
 
 }  // namespace engine

@@ -394,7 +394,7 @@ OpenAttempt OpenConnection(const std::filesystem::path& path) {
   // a broken file, or delete a log that belongs to it, before the file is moved aside.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(db, "main") == 1) {
-    return {nullptr, "the file cannot be written", false};
+    return {nullptr, "the file is read-only", false};
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   std::string problem;
@@ -438,7 +438,7 @@ struct StoredRows {
   std::string problem;
   bool fileAtFault = false;
   std::vector<std::pair<std::string, PreferenceValue>> values;
-  int malformed = 0;  // rows whose value cannot be understood, left out
+  int malformed = 0;     // rows whose value cannot be understood, left out
   int code = SQLITE_OK;  // SQLite's last error when the rows could not be read
 };
 
@@ -504,16 +504,16 @@ StoredRows ReadRowsOnce(const std::string& name, int flags) {
 StoredRows ReadRowsReadOnly(const std::filesystem::path& path) {
   StoredRows rows = ReadRowsOnce(path.string(), SQLITE_OPEN_READONLY);
   const int reason = rows.code & 0xff;
-  if (rows.read || (reason != SQLITE_CANTOPEN && reason != SQLITE_READONLY) || Exists(WithSuffix(path, "-wal"))) {
+  if (rows.read || (reason != SQLITE_CANTOPEN && reason != SQLITE_READONLY) ||
+      Exists(WithSuffix(path, "-wal"))) {
     return rows;
   }
-  StoredRows unchanging = ReadRowsOnce(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  StoredRows unchanging =
+      ReadRowsOnce(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   return unchanging.read || unchanging.fileAtFault ? unchanging : rows;
 }
 
-std::string Quoted(const std::filesystem::path& path) {
-  return "\"" + OneLine(path.string()) + "\"";
-}
+std::string Quoted(const std::filesystem::path& path) { return "\"" + OneLine(path.string()) + "\""; }
 
 // Renames a file that failed its checks aside and opens a fresh store in its place. Adds to
 // warning where the file went, or why no store opened.
@@ -579,8 +579,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(SqlitePreferenceSto
   }
   const PathCheck found = CheckPath(path);
   if (found.kind == PathKind::Foreign) {
-    return InMemory(std::move(warn), "Preferences: store " + Quoted(path) + " is left as it is (" + found.problem +
-                                         ")" + inMemory);
+    return InMemory(std::move(warn), "Preferences: store " + Quoted(path) + " is left as it is (" +
+                                         found.problem + ")" + inMemory);
   }
   // A folder that cannot be made shows up below as a file that cannot be opened.
   std::error_code folderError;
@@ -615,7 +615,6 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(SqlitePreferenceSto
   return std::unique_ptr<PreferenceStore>(
       new SqlitePreferenceStore(std::move(warn), path, std::move(attempt.connection)));
 }
-
 
 SqlitePreferenceStore::SqlitePreferenceStore(PreferenceWarn warn, std::filesystem::path path,
                                              std::unique_ptr<SqliteConnection> connection)

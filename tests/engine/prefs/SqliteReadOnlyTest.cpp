@@ -39,12 +39,14 @@ std::string RunUnprivileged(const std::filesystem::path& folder, const std::func
   if (child == 0) {
     close(pipeEnds[0]);
     std::string result;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kUnprivilegedGroup, kUnprivilegedGroup,
-                                                                   kUnprivilegedGroup) != 0 ||
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 ||
+                           setresgid(kUnprivilegedGroup, kUnprivilegedGroup, kUnprivilegedGroup) != 0 ||
                            setresuid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0)) {
       result = "the child could not give up root";
     } else if (access(folder.c_str(), X_OK) != 0) {
-      result = "the test folder cannot be reached without root: set SIDESTEP_TEST_TMP to a folder others may enter";
+      result =
+          "the test folder cannot be reached without root: set SIDESTEP_TEST_TMP to a folder others may "
+          "enter";
     } else {
       result = body();
     }
@@ -108,7 +110,8 @@ TEST_P(SqliteReadOnlyTest, TheStoreKeepsItsValuesOverTwoRunsAndChangesLastOneRun
 
   const std::string expected =
       "TotalMoves=120 mySoundMusic=0.15 CONTROLS=GESTURES 1_0=3 | after playing TotalMoves=127 2_0=3\n"
-      "Preferences: store \"" + file.string() + "\" cannot be written (" + GetParam().reason +
+      "Preferences: store \"" +
+      file.string() + "\" cannot be written (" + GetParam().reason +
       "); playing on with the 4 values it holds, changes kept in memory for this run";
   EXPECT_EQ(first, expected);
   EXPECT_EQ(second, expected) << "the second run starts from the same values";
@@ -121,9 +124,9 @@ TEST_P(SqliteReadOnlyTest, TheStoreKeepsItsValuesOverTwoRunsAndChangesLastOneRun
 INSTANTIATE_TEST_SUITE_P(
     Modes, SqliteReadOnlyTest,
     ::testing::Values(
-        ReadOnlyCase{"ReadOnlyFileInAWritableFolder", 0444, 0777, "the file cannot be written"},
+        ReadOnlyCase{"ReadOnlyFileInAWritableFolder", 0444, 0777, "the file is read-only"},
         ReadOnlyCase{"WritableFileInAReadOnlyFolder", 0666, 0555, "attempt to write a readonly database"},
-        ReadOnlyCase{"ReadOnlyFileInAReadOnlyFolder", 0444, 0555, "the file cannot be written"}),
+        ReadOnlyCase{"ReadOnlyFileInAReadOnlyFolder", 0444, 0555, "the file is read-only"}),
     [](const ::testing::TestParamInfo<ReadOnlyCase>& param) { return param.param.name; });
 
 }  // namespace

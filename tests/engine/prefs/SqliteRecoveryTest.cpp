@@ -129,14 +129,15 @@ TEST_P(SqliteRecoveryTest, TheFileIsMovedAsideWithItsCompanionsAndAFreshStoreWor
   EXPECT_EQ(warnings.Lines().size(), 1u) << "the fresh store opens without complaint";
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, SqliteRecoveryTest,
-                         ::testing::Values(
-                             RecoveryCase{"GoodHeaderThenGarbage", GoodHeaderThenGarbage, "(file is not a database)"},
-                             RecoveryCase{"DamagedPage", DamagedPage, "(database disk image is malformed)"},
-                             RecoveryCase{"BadCellPointer", BadCellPointer,
-                                          "(integrity check failed: *** in database main ***; On tree page 3 cell 0: "},
-                             RecoveryCase{"ForeignTable", ForeignTable, "(the file holds other data than preferences)"}),
-                         [](const ::testing::TestParamInfo<RecoveryCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, SqliteRecoveryTest,
+    ::testing::Values(
+        RecoveryCase{"GoodHeaderThenGarbage", GoodHeaderThenGarbage, "(file is not a database)"},
+        RecoveryCase{"DamagedPage", DamagedPage, "(database disk image is malformed)"},
+        RecoveryCase{"BadCellPointer", BadCellPointer,
+                     "(integrity check failed: *** in database main ***; On tree page 3 cell 0: "},
+        RecoveryCase{"ForeignTable", ForeignTable, "(the file holds other data than preferences)"}),
+    [](const ::testing::TestParamInfo<RecoveryCase>& param) { return param.param.name; });
 
 TEST(SqliteRecoveryNamesTest, ASecondBadFileInTheSameSecondGetsItsOwnName) {
   TempFolder folder;
@@ -207,16 +208,17 @@ TEST_P(SqliteForeignPathTest, IsLeftAsItWasAndTheGamePlaysWithAStoreInMemory) {
   EXPECT_EQ(Contents(folder.Path()), before) << "nothing renamed, written or added beside it";
   ASSERT_EQ(warnings.Lines().size(), 1u);
   EXPECT_EQ(warnings.Lines().front(), "Preferences: store \"" + file.string() + "\" is left as it is (" +
-                                          GetParam().reason + "); keeping preferences in memory for this run");
+                                          GetParam().reason +
+                                          "); keeping preferences in memory for this run");
 }
 
-INSTANTIATE_TEST_SUITE_P(NotAStore, SqliteForeignPathTest,
-                         ::testing::Values(ForeignCase{"Folder", Folder, "it is a folder"},
-                                           ForeignCase{"TextFile", TextFile, "it is not an SQLite database"},
-                                           ForeignCase{"ShortBinary", ShortBinary, "it is not an SQLite database"},
-                                           ForeignCase{"GarbageWithLogs", GarbageWithLogs,
-                                                       "it is not an SQLite database"}),
-                         [](const ::testing::TestParamInfo<ForeignCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    NotAStore, SqliteForeignPathTest,
+    ::testing::Values(ForeignCase{"Folder", Folder, "it is a folder"},
+                      ForeignCase{"TextFile", TextFile, "it is not an SQLite database"},
+                      ForeignCase{"ShortBinary", ShortBinary, "it is not an SQLite database"},
+                      ForeignCase{"GarbageWithLogs", GarbageWithLogs, "it is not an SQLite database"}),
+    [](const ::testing::TestParamInfo<ForeignCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace engine

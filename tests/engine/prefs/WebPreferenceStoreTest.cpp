@@ -150,11 +150,11 @@ TEST(WebPreferenceStore, WritesRefusedDuringARunWarnOnceAndStayReadableInMemory)
 
 TEST(WebPreferenceStore, EntriesThatCannotBeReadAreSkippedEachWithOneWarningAndLeftStored) {
   FakeSite site;
-  site.entries = {{"sidestep/good", "i:5"},  {"sidestep/tag", "x:1"},          {"sidestep/int", "i:12abc"},
-                  {"sidestep/float", "f:"},  {"sidestep/short", "i"},          {"sidestep/escape", "s:%Z1"},
-                  {"sidestep/cut%4", "i:1"}, {"sidestep/big", "i:99999999999"},
-                  {"sidestep/huge", "f:1e99"}, {"sidestep/nan", "f:nan"},     {"sidestep/inf", "f:-inf"},
-                  {"sidestep/past", "f:3.5e38"}};
+  site.entries = {
+      {"sidestep/good", "i:5"},  {"sidestep/tag", "x:1"},           {"sidestep/int", "i:12abc"},
+      {"sidestep/float", "f:"},  {"sidestep/short", "i"},           {"sidestep/escape", "s:%Z1"},
+      {"sidestep/cut%4", "i:1"}, {"sidestep/big", "i:99999999999"}, {"sidestep/huge", "f:1e99"},
+      {"sidestep/nan", "f:nan"}, {"sidestep/inf", "f:-inf"},        {"sidestep/past", "f:3.5e38"}};
   const auto before = site.entries;
   WarningLog warnings;
   std::unique_ptr<PreferenceStore> store = OpenOn(site, warnings);
@@ -189,7 +189,8 @@ TEST(WebPreferenceStore, ThePagesJoinedTextSplitsIntoItsEntries) {
   const Entries split = SplitStorageEntries("sidestep/line%0Afeed\ns:two%0Alines");
   ASSERT_EQ(split.size(), 1u);
   EXPECT_EQ(DecodeStorageText(split[0].first), std::optional<std::string>("sidestep/line\nfeed"));
-  EXPECT_EQ(DecodePreference(*DecodeStorageText(split[0].second)), PreferenceValue(std::string("two\nlines")));
+  EXPECT_EQ(DecodePreference(*DecodeStorageText(split[0].second)),
+            PreferenceValue(std::string("two\nlines")));
 }
 
 }  // namespace
