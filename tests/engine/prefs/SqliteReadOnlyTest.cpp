@@ -83,6 +83,7 @@ std::string PlayOnce(const std::filesystem::path& file) {
 
 struct ReadOnlyCase {
   const char* name;
+  const char* fileName;  // characters that a file URI must escape reach SQLite whole
   mode_t fileMode;
   mode_t folderMode;
   const char* reason;  // why the store cannot be written, as the warning gives it
@@ -92,7 +93,7 @@ class SqliteReadOnlyTest : public ::testing::TestWithParam<ReadOnlyCase> {};
 
 TEST_P(SqliteReadOnlyTest, TheStoreKeepsItsValuesOverTwoRunsAndChangesLastOneRun) {
   TempFolder folder;
-  const std::filesystem::path file = folder.Path() / "prefs.sqlite";
+  const std::filesystem::path file = folder.Path() / GetParam().fileName;
   {
     std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open({file, [](std::string_view) {}});
     store->SetInt("TotalMoves", 120);
@@ -123,10 +124,12 @@ TEST_P(SqliteReadOnlyTest, TheStoreKeepsItsValuesOverTwoRunsAndChangesLastOneRun
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, SqliteReadOnlyTest,
-    ::testing::Values(
-        ReadOnlyCase{"ReadOnlyFileInAWritableFolder", 0444, 0777, "the file is read-only"},
-        ReadOnlyCase{"WritableFileInAReadOnlyFolder", 0666, 0555, "attempt to write a readonly database"},
-        ReadOnlyCase{"ReadOnlyFileInAReadOnlyFolder", 0444, 0555, "the file is read-only"}),
+    ::testing::Values(ReadOnlyCase{"ReadOnlyFileInAWritableFolder", "prefs.sqlite", 0444, 0777,
+                                   "the file is read-only"},
+                      ReadOnlyCase{"WritableFileInAReadOnlyFolder", "prefs.sqlite", 0666, 0555,
+                                   "attempt to write a readonly database"},
+                      ReadOnlyCase{"ReadOnlyFileInAReadOnlyFolder", "saved game?mode=rw#1 100%.sqlite", 0444,
+                                   0555, "the file is read-only"}),
     [](const ::testing::TestParamInfo<ReadOnlyCase>& param) { return param.param.name; });
 
 }  // namespace
