@@ -31,7 +31,7 @@ public:
 
   // Reads an int; defaultValue when the key is absent or holds another type.
   int GetInt(std::string_view key, int defaultValue = 0) const;
-  // Reads a float; defaultValue when the key is absent or holds another type.
+  // Reads a float; defaultValue when the key is absent, holds another type, or holds infinity or NaN.
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   // Reads a string; defaultValue when the key is absent or holds another type.
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
