@@ -24,16 +24,6 @@ BACKENDS = ("engine/platform/", "engine/render/", "engine/audio/", "engine/prefs
 
 # Faults other branches remove; each entry is (rule, file, what). An entry here is reported as
 # pending instead of failing. The lead empties these lists as those branches merge.
-KNOWN_WORLD_TABLES = [  # the branch giving the world its modules removes these
-    ("world-keyed-table", "engine/audio/Audio.cpp", "audios"),
-    ("world-keyed-table", "engine/physics/TriggerSystem.cpp", "systems"),
-    ("world-keyed-table", "engine/anim/AnimationSystem.cpp", "systems"),
-    ("world-keyed-table", "engine/tween/TweenSystem.cpp", "registry"),
-    ("world-keyed-table", "engine/input/Input.cpp", "registrations"),
-]
-KNOWN_UNCLAIMED = [  # found by this check, with no branch on them yet
-    ("world-keyed-table", "engine/scene/SceneManager.cpp", "managers"),
-]
 KNOWN_SESSION_FAULTS = [  # the branch adding the shared game session removes these
     ("app-includes-app", "apps/sidestep/CMakeLists.txt", "apps/sim/"),
     ("app-includes-app", "apps/sidestep/GameSession.cpp", "apps/sim/"),
@@ -46,7 +36,7 @@ KNOWN_SESSION_FAULTS = [  # the branch adding the shared game session removes th
     # The board's registration still registers the other subsystems' types.
     ("game-folder-cycle", "game/board/BoardTypes.cpp", "*"),
 ]
-KNOWN = KNOWN_WORLD_TABLES + KNOWN_UNCLAIMED + KNOWN_SESSION_FAULTS
+KNOWN = KNOWN_SESSION_FAULTS
 
 PLATFORM_HEADER = re.compile(r'#\s*include\s*[<"](SDL|GL/|GLES|EGL/|KHR/|AL/|sqlite3|emscripten)')
 SDL_OR_WEB_HEADER = re.compile(r'#\s*include\s*[<"](SDL|emscripten)')
