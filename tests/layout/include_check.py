@@ -6,6 +6,7 @@ Rules (each named in the failure it prints):
   game-platform-header  game/ includes no SDL, GL, OpenAL, SQLite or emscripten header
   app-includes-app      an app (a folder of apps/ that builds a program) uses no other app's files
   game-folder-cycle     the game folders' includes form no cycle
+  game-library-cycle    the game folders' libraries, as their CMake files declare them, form no cycle
   platform-call         SDL and emscripten headers and calls stay in the engine's backends
   world-keyed-table     no engine module keeps a static table keyed by World*
   game-look-in-render   no game piece's model or colour name appears in engine/render
@@ -33,8 +34,10 @@ KNOWN_SESSION_FAULTS = [  # the branch adding the shared game session removes th
     ("app-includes-app", "apps/web/main.cpp", "apps/sidestep/"),
     ("platform-call", "apps/web/main.cpp", "*"),
     ("platform-call", "apps/sidestep/KeyScript.cpp", "*"),
-    # The board's registration still registers the other subsystems' types.
+    # The board's registration still registers the other subsystems' types, so its library
+    # still names theirs.
     ("game-folder-cycle", "game/board/BoardTypes.cpp", "*"),
+    ("game-library-cycle", "game/board/CMakeLists.txt", "*"),
 ]
 KNOWN = KNOWN_SESSION_FAULTS
 
@@ -120,11 +123,31 @@ def check_game_folder_cycle(root):
             target = found.group(1).split("/")
             if target[0] == "game" and len(target) > 2 and target[1] != folder:
                 edges.setdefault((folder, target[1]), []).append((path, number, found.group(1)))
-    # A known include that closes a cycle is pending; the cycles left without the known includes
-    # are faults.
+    return cycle_faults("game-folder-cycle", edges)
+
+
+def check_game_library_cycle(root):
+    edges = {}  # (from folder, to folder) -> [(path, line, library)]
+    base = os.path.join(root, "game")
+    folders = sorted(os.listdir(base)) if os.path.isdir(base) else []
+    for folder in folders:
+        cmake = os.path.join(base, folder, "CMakeLists.txt")
+        if not os.path.isfile(cmake):
+            continue
+        path = "game/%s/CMakeLists.txt" % folder
+        for number, line in enumerate(open(cmake, encoding="utf-8").read().splitlines(), 1):
+            for library in re.findall(r"\bsidestep_(\w+)", line):
+                if library != folder and library in folders:
+                    edges.setdefault((folder, library), []).append((path, number, "sidestep_" + library))
+    return cycle_faults("game-library-cycle", edges)
+
+
+def cycle_faults(rule, edges):
+    """The uses on a cycle of the folder graph. A known use that closes a cycle is pending; the
+    cycles left without the known uses are faults."""
     unknown = {}
     for edge, uses in edges.items():
-        left = [use for use in uses if not is_known("game-folder-cycle", use[0], use[2])]
+        left = [use for use in uses if not is_known(rule, use[0], use[2])]
         if left:
             unknown[edge] = left
     for graph, pending in ((edges, True), (unknown, False)):
@@ -134,10 +157,9 @@ def check_game_folder_cycle(root):
             for (source, target), uses in sorted(graph.items()):
                 if source not in component or target not in component:
                     continue
-                for path, number, include in uses:
-                    if pending == is_known("game-folder-cycle", path, include):
-                        yield ("game-folder-cycle", path, number,
-                               "%s (cycle: %s)" % (include, " ".join(sorted(component))))
+                for path, number, what in uses:
+                    if pending == is_known(rule, path, what):
+                        yield rule, path, number, "%s (cycle: %s)" % (what, " ".join(sorted(component)))
 
 
 def strongly_connected(edges):
@@ -206,7 +228,7 @@ def check_game_look_in_render(root):
 
 
 CHECKS = (check_engine_includes_up, check_game_platform_headers, check_app_includes_app, check_game_folder_cycle,
-          check_platform_calls, check_world_keyed_tables, check_game_look_in_render)
+          check_game_library_cycle, check_platform_calls, check_world_keyed_tables, check_game_look_in_render)
 
 
 def is_known(rule, path, what):
@@ -243,6 +265,9 @@ CLEAN_TREE = {
     "engine/platform/Window.cpp": '#include <SDL.h>\nvoid Open() { SDL_Init(0); }\n',
     "engine/input/Input.cpp": "struct Binding { int key; };\nstatic std::vector<Binding> bindings;\n",
     "game/board/Board.h": '#pragma once\n#include "engine/core/Thing.h"\n',
+    "game/board/CMakeLists.txt": "sidestep_module(board DEPS sidestep_core)\n",
+    "game/enemies/CMakeLists.txt": "sidestep_module(enemies DEPS sidestep_board)\n",
+    "game/aids/CMakeLists.txt": "sidestep_module(aids DEPS sidestep_board sidestep_enemies)\n",
     "game/enemies/Guard.h": '#pragma once\n#include "game/board/Board.h"\n',
     "game/aids/Hints.h": '#pragma once\n#include "game/board/Board.h"\n#include "game/enemies/Guard.h"\n',
     "apps/desk/CMakeLists.txt": "add_executable(desk main.cpp)\n",
@@ -263,6 +288,7 @@ PLANTED = [
     ("app-includes-app", "apps/web/CMakeLists.txt", "target_sources(web PRIVATE ../../apps/desk/Window.cpp)\n"),
     ("game-folder-cycle", "game/board/Board.h", '#include "game/enemies/Guard.h"\n'),
     ("game-folder-cycle", "game/enemies/Guard.h", '#include "game/aids/Hints.h"\n'),
+    ("game-library-cycle", "game/enemies/CMakeLists.txt", "target_link_libraries(sidestep_enemies PUBLIC\n  sidestep_aids)\n"),
     ("platform-call", "apps/desk/main.cpp", "void Quit() { SDL_Quit(); }\n"),
     ("platform-call", "engine/core/Thing.h", "inline void Loop() { emscripten_set_main_loop(0, 0, 1); }\n"),
     ("platform-call", "game/aids/Hints.h", 'inline void Say() { EM_ASM(console.log("x")); }\n'),
