@@ -17,9 +17,6 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "game/aids/AidsTypes.h"
-#include "game/aids/AreasManager.h"
-#include "game/aids/Hints.h"
-#include "game/aids/PlayerCompass.h"
 #include "game/board/AgentCompass.h"
 #include "game/board/Board.h"
 #include "game/board/BoardAreas.h"
@@ -45,12 +42,7 @@
 #include "game/board/TurnManager.h"
 #include "game/board/WatchingCamera.h"
 #include "game/enemies/EnemiesTypes.h"
-#include "game/enemies/EnemyAttack.h"
-#include "game/enemies/EnemyCamera.h"
-#include "game/enemies/EnemyMover.h"
-#include "game/enemies/EnemySensor.h"
 #include "game/progress/ProgressTypes.h"
-#include "game/progress/Tasks.h"
 
 namespace game {
 
