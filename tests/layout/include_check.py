@@ -45,7 +45,8 @@ PLATFORM_HEADER = re.compile(r'#\s*include\s*[<"](SDL|GL/|GLES|EGL/|KHR/|AL/|sql
 SDL_OR_WEB_HEADER = re.compile(r'#\s*include\s*[<"](SDL|emscripten)')
 SDL_OR_WEB_CALL = re.compile(r"\b(SDL_[A-Za-z0-9_]+|emscripten_[a-z0-9_]+|EM_ASM[A-Z_]*|EM_JS)\s*\(")
 INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
-STATIC_CONTAINER = re.compile(r"\bstatic\s+(?:const\s+)?std::\w+\s*<(?P<args>[^;{]*)>\s*(?P<name>\w+)\s*[;{(=]")
+STATIC_CONTAINER = re.compile(r"\bstatic\s+(?:(?:inline|const|thread_local)\s+)*(?:std::)?\w+\s*<(?P<args>[^;{]*)>\s*"
+                              r"(?P<name>\w+)\s*[;{(=]")
 STRUCT = re.compile(r"\b(?:struct|class)\s+(?P<name>\w+)\s*\{(?P<body>[^{}]*)\}", re.S)
 WORLD_POINTER = re.compile(r"\bWorld\s*\*")
 
@@ -296,6 +297,7 @@ PLANTED = [
     ("world-keyed-table", "engine/input/Input.cpp", "static std::unordered_map<const World*, int> inputs;\n"),
     ("world-keyed-table", "engine/input/Input.cpp",
      "struct Entry { World* world; int value; };\nstatic std::vector<Entry> entries;\n"),
+    ("world-keyed-table", "engine/input/Input.h", "class Input {\n  static inline std::map<World*, Input*> s_inputs;\n};\n"),
     ("game-look-in-render", "engine/render/Mesh.cpp", 'const char* kName = "Marksman";\n'),
     ("game-look-in-render", "engine/render/Mesh.cpp", "MeshData BuildGuardModel();\n"),
     ("game-look-in-render", "engine/render/Mesh.cpp", "constexpr Color kAgent{0, 0, 1, 1};\n"),
