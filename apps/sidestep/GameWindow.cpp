@@ -1,17 +1,17 @@
 // The game's session driven by a desktop window.
 #include "apps/sidestep/GameWindow.h"
 
-#include "apps/sidestep/GameSession.h"
+#include "game/session/screen/ScreenSession.h"
 
 namespace sidestep {
 
-std::unique_ptr<GameWindow> GameWindow::Open(GameSession& session, const engine::DesktopHostDesc& desc) {
+std::unique_ptr<GameWindow> GameWindow::Open(game::ScreenSession& session, const engine::DesktopHostDesc& desc) {
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
   if (host == nullptr) return nullptr;
   return std::unique_ptr<GameWindow>(new GameWindow(session, std::move(host)));
 }
 
-GameWindow::GameWindow(GameSession& session, std::unique_ptr<engine::DesktopHost> host)
+GameWindow::GameWindow(game::ScreenSession& session, std::unique_ptr<engine::DesktopHost> host)
     : m_session(session), m_host(std::move(host)) {
   m_host->SetFrameBody([this](float seconds, engine::WorldRenderer& renderer, int width, int height) {
     if (m_stepping) {

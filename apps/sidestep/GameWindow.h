@@ -10,13 +10,19 @@
 
 namespace sidestep {
 
-class GameSession;
+}  // namespace sidestep
+
+namespace game {
+class ScreenSession;
+}  // namespace game
+
+namespace sidestep {
 
 class GameWindow {
  public:
   // Opens a window on the session; none when SDL gives no window or GPU context (the host logs
   // why). The session must outlive the window.
-  static std::unique_ptr<GameWindow> Open(GameSession& session, const engine::DesktopHostDesc& desc);
+  static std::unique_ptr<GameWindow> Open(game::ScreenSession& session, const engine::DesktopHostDesc& desc);
 
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -30,9 +36,9 @@ class GameWindow {
   engine::DesktopHost& Host() { return *m_host; }
 
  private:
-  GameWindow(GameSession& session, std::unique_ptr<engine::DesktopHost> host);
+  GameWindow(game::ScreenSession& session, std::unique_ptr<engine::DesktopHost> host);
 
-  GameSession& m_session;
+  game::ScreenSession& m_session;
   std::unique_ptr<engine::DesktopHost> m_host;
   std::function<void(float)> m_afterFrame;
   bool m_stepping = true;

@@ -13,17 +13,17 @@
 #include <string_view>
 
 #include "apps/common/HostOptions.h"
-#include "apps/sidestep/GameSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "apps/sidestep/KeyScript.h"
-#include "apps/sidestep/LevelFlow.h"
-#include "apps/sim/LevelFiles.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/LevelFlow.h"
+#include "game/session/screen/ScreenSession.h"
 
 namespace {
 
@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(
       engine::MemoryPreferenceStoreDesc{[](std::string_view line) { engine::Log::Warning(line); }}));
 
-  sidestep::GameSession session({options.data, sim::LevelFiles::SceneFolders(options.data).sceneFolders});
+  game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
-  sidestep::LevelFlow flow(session, options.level);
+  game::LevelFlow flow(session, options.level, game::SourceWatch::On);
   engine::DesktopHostDesc desc;
   desc.title = "Sidestep";
   desc.width = options.host.Width();

@@ -1,7 +1,7 @@
 // sidestep on the web: the game in a page's canvas, played by touch, mouse or keyboard. The page
 // (index.html) loads this program with its packed data, which it reads from /data.
 //
-// For the page's own tests the program also answers window.sidestep.state() (the frame count,
+// For the page's own tests the program also answers window.sidestep.state() (the frame count, the level playing,
 // the canvas, the agent's board node and whether it is moving or has had its turn) and
 // window.sidestep.setOption(key, value), which stores an int preference as a menu of the game would.
 // After the first frame its startup field tells where the start-up's time went: "step:ms" pairs, the
@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "apps/sidestep/GameSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
@@ -28,6 +27,8 @@
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
 #include "game/board/PlayerMover.h"
+#include "game/session/LevelFlow.h"
+#include "game/session/screen/ScreenSession.h"
 
 // The JavaScript below keeps its own layout.
 // clang-format off
@@ -70,10 +71,11 @@ void Mark(const char* step) {
 }
 
 constexpr const char* kDataFolder = "/data";
-constexpr const char* kLevel = "1_0";  // the first level
+constexpr const char* kFirstLevel = "1_0";
 
 engine::World* g_world = nullptr;   // main's, alive for the page's lifetime
 engine::WebHost* g_host = nullptr;  // main's, alive for the page's lifetime
+const game::LevelFlow* g_flow = nullptr;  // main's, alive for the page's lifetime
 std::string g_state;                // the last answer of sidestep_state, kept for JavaScript to read
 
 void Configure() {
@@ -112,8 +114,9 @@ extern "C" {
 // The page's view of the game as JSON text; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* sidestep_state() {
   engine::Value state = engine::Value::object();
-  if (g_world != nullptr && g_host != nullptr) {
+  if (g_world != nullptr && g_host != nullptr && g_flow != nullptr) {
     state["frames"] = g_host->FrameCount();
+    state["level"] = g_flow->Level();
     state["width"] = g_host->DrawableWidth();
     state["height"] = g_host->DrawableHeight();
     state["pixelRatio"] = g_host->DevicePixelRatio();
@@ -136,9 +139,11 @@ int main() {
   Mark("main");
   Configure();
   Mark("configure");
-  sidestep::GameSessionDesc sessionDesc;
+  game::GameSessionDesc sessionDesc;
   sessionDesc.dataFolder = kDataFolder;
-  sidestep::GameSession session(sessionDesc);
+  game::ScreenSession session(sessionDesc);
+  // Every level in order, as on the desktop: a win opens the next one after a moment.
+  game::LevelFlow flow(session, kFirstLevel);
   Mark("session");
   std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(session.GetWorld());
   Mark("webgl");
@@ -151,16 +156,18 @@ int main() {
   engine::Audio::Of(session.GetWorld()).Clips().SetFolder(kDataFolder);
   engine::OpenAlAudioBackend::Install(session.GetWorld());
   Mark("audio");
-  host->SetFrameBody([&session](float seconds, engine::WorldRenderer& renderer, int width, int height) {
+  host->SetFrameBody([&session, &flow](float seconds, engine::WorldRenderer& renderer, int width, int height) {
     session.Frame(seconds, renderer, width, height);
+    flow.Update(seconds);
   });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
-  if (!session.LoadLevel(kLevel)) return 1;
+  if (!flow.Start()) return 1;
   Mark("level");
-  engine::Log::Info("Sidestep: level ", kLevel, ", canvas ", host->DrawableWidth(), " x ",
+  engine::Log::Info("Sidestep: level ", kFirstLevel, ", canvas ", host->DrawableWidth(), " x ",
                     host->DrawableHeight());
   g_world = &session.GetWorld();
   g_host = host.get();
+  g_flow = &flow;
   sidestep_expose_state();
   host->SetAfterFrame([](engine::WebHost& drawn) {
     if (drawn.FrameCount() != 1) return;

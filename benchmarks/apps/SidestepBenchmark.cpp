@@ -8,7 +8,7 @@
 #include <iostream>
 #include <memory>
 
-#include "apps/sidestep/GameSession.h"
+#include "game/session/screen/ScreenSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
@@ -34,7 +34,7 @@ void QuietLog() {
 
 // The game as the program opens it: the session, then the window driving it.
 struct WindowedGame {
-  sidestep::GameSession session{{SIDESTEP_FIXTURES, {}}};
+  game::ScreenSession session{{SIDESTEP_FIXTURES, {}}};
   std::unique_ptr<sidestep::GameWindow> window;
 
   // False when there is no window or GPU context, or the level does not load.
@@ -94,7 +94,7 @@ BENCHMARK(BM_FrameInWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // One frame with a renderer that draws nothing: the game's own CPU cost of a frame.
 void BM_FrameHeadless(benchmark::State& state) {
   QuietLog();
-  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
+  game::ScreenSession session({SIDESTEP_FIXTURES, {}});
   engine::Renderer renderer(std::make_unique<engine::NullRenderBackend>());
   engine::WorldRenderer worldRenderer(session.GetWorld(), renderer);
   session.SetPictureSize(kWidth, kHeight);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/board/GameSounds.h"
+#include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
 
 namespace {
@@ -57,7 +57,7 @@ class HeardLevel {
  private:
   // Runs before the scene manager is made, which takes its scene folder from the data folder.
   static bool UseShippedData() {
-    sim::RegisterAllTypes();
+    game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(simtest::SourcePath("data"));
     engine::AnimatorControllerCache::Instance().SetDataFolder(simtest::SourcePath("data"));
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());

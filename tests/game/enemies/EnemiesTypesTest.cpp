@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
-#include "game/enemies/EnemiesTypes.h"
 #include "tests/fixtures/BoardLevel.h"
 
 namespace {
@@ -28,7 +27,6 @@ class EnemiesTypesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixtures::RegisterLevelTypes();
-    game::RegisterEnemiesTypes(engine::TypeRegistry::Instance());
   }
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/enemies/EnemiesTypes.h"
 #include "game/enemies/GraphicMover.h"
 #include "game/enemies/MoverTest.h"
 #include "tests/fixtures/BoardLevel.h"

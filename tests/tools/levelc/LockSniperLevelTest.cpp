@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "apps/sim/GameState.h"
-#include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
@@ -27,6 +26,7 @@
 #include "game/board/DoorAnimation.h"
 #include "game/board/TrigGreen.h"
 #include "game/enemies/SniperAttack.h"
+#include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
@@ -51,7 +51,7 @@ class LockSniperLevel {
   }
 
   bool Load() {
-    sim::RegisterAllTypes();
+    game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
     engine::Log::Clear();

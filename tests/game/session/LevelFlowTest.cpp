@@ -1,7 +1,7 @@
 // The game's level flow without a window: a won level gives way to the next one after its pause,
 // the next key runs on through the chapters, and saving the playing level's source reloads it
 // within a second.
-#include "apps/sidestep/LevelFlow.h"
+#include "game/session/LevelFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "apps/sidestep/GameSession.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -60,7 +61,7 @@ class FlowData {
   testsupport::TempFolder m_folder{"level-flow"};
 };
 
-void Play(sidestep::GameSession& session, sidestep::LevelFlow& flow, float seconds) {
+void Play(game::GameSession& session, game::LevelFlow& flow, float seconds) {
   for (float t = 0; t < seconds; t += kFrame) {
     session.Step(kFrame);
     flow.Update(kFrame);
@@ -78,23 +79,23 @@ class LevelFlowTest : public testing::Test {
  protected:
   void SetUp() override { engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>()); }
   FlowData m_data;
-  sidestep::GameSession m_session{{m_data.Path(), {}}};
+  game::GameSession m_session{{m_data.Path(), {}}};
 };
 
 TEST_F(LevelFlowTest, AWonLevelGivesWayToTheNextAfterItsPause) {
-  sidestep::LevelFlow flow(m_session, "9_0");
+  game::LevelFlow flow(m_session, "9_0");
   ASSERT_TRUE(flow.Start());
   Play(m_session, flow, 2);  // the level starts and the agent's input comes on
   Press(m_session.GetWorld(), "Up");
   Play(m_session, flow, 2);
   EXPECT_EQ(flow.Level(), "9_0") << "the won level stays on screen for a moment";
-  Play(m_session, flow, sidestep::LevelFlow::kNextLevelDelay);
+  Play(m_session, flow, game::LevelFlow::kNextLevelDelay);
   EXPECT_EQ(flow.Level(), "9_1");
   EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "9_1");
 }
 
 TEST_F(LevelFlowTest, SavingThePlayingLevelsSourceReloadsItWithinASecond) {
-  sidestep::LevelFlow flow(m_session, "9_1");
+  game::LevelFlow flow(m_session, "9_1", game::SourceWatch::On);
   ASSERT_TRUE(flow.Start());
   Play(m_session, flow, 0.5f);
   EXPECT_EQ(AgentX(m_session.GetWorld()), 0);
@@ -109,10 +110,10 @@ TEST_F(LevelFlowTest, SavingThePlayingLevelsSourceReloadsItWithinASecond) {
 }
 
 TEST_F(LevelFlowTest, TheNextLevelRunsOnThroughTheChapters) {
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "9_0"), "9_1");
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "8_4"), "9_0");
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "9_1"), "") << "after the last level";
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "Menu"), "");
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "9_0"), "9_1");
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "8_4"), "9_0");
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "9_1"), "") << "after the last level";
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "Menu"), "");
 }
 
 }  // namespace
