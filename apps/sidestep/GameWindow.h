@@ -27,8 +27,8 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Called at the end of each frame, after the step and the drawing, with the frame's seconds.
-  void SetAfterFrame(std::function<void(float seconds)> afterFrame) { m_afterFrame = std::move(afterFrame); }
+  // Called in each frame before the step, with the frame's seconds.
+  void SetBeforeStep(std::function<void(float seconds)> beforeStep) { m_beforeStep = std::move(beforeStep); }
   // Whether a frame steps the world before drawing it (the default); when not, frames draw the
   // world as it stands.
   void SetStepping(bool stepping) { m_stepping = stepping; }
@@ -40,7 +40,7 @@ class GameWindow {
 
   game::ScreenSession& m_session;
   std::unique_ptr<engine::DesktopHost> m_host;
-  std::function<void(float)> m_afterFrame;
+  std::function<void(float)> m_beforeStep;
   bool m_stepping = true;
 };
 

@@ -7,7 +7,7 @@
 
 #include "apps/sim/GameState.h"
 #include "apps/sim/StateDump.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
+#include "engine/platform/screen/ScreenHost.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -102,8 +103,13 @@ void BM_FrameHeadless(benchmark::State& state) {
     state.SkipWithError("the fixture level did not load");
     return;
   }
-  for (int i = 0; i < kSettleFrames; ++i) session.Frame(kFrame, worldRenderer, kWidth, kHeight);
-  for (auto _ : state) session.Frame(kFrame, worldRenderer, kWidth, kHeight);
+  // One frame as a host runs it: the step, then the drawing.
+  const auto frame = [&] {
+    session.Step(kFrame);
+    engine::ScreenHost::DrawWorld(worldRenderer, kWidth, kHeight);
+  };
+  for (int i = 0; i < kSettleFrames; ++i) frame();
+  for (auto _ : state) frame();
   state.counters["draws"] = renderer.LastFrameStats().draws;
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);

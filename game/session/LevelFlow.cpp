@@ -10,16 +10,12 @@
 
 namespace game {
 
-LevelFlow::LevelFlow(GameSession& session, std::string firstLevel, SourceWatch watch)
-    : m_session(session), m_level(std::move(firstLevel)), m_watch(watch) {}
+LevelFlow::LevelFlow(GameSession& session, std::string firstLevel)
+    : m_session(session), m_level(std::move(firstLevel)) {}
 
 bool LevelFlow::Start() { return Open(m_level); }
 
 void LevelFlow::Update(float seconds) {
-  if (m_watcher && m_watcher->Poll()) {
-    Open(m_level);
-    return;
-  }
   if (m_sinceWin < 0) {
     if (IsWon()) m_sinceWin = 0;
     return;
@@ -39,10 +35,6 @@ bool LevelFlow::Open(const std::string& level) {
   m_sinceWin = -1;
   if (!m_session.LoadLevel(level)) return false;
   m_level = level;
-  if (m_watch == SourceWatch::On) {
-    m_watcher = std::make_unique<LevelWatcher>(LevelCatalog::SourceOf(m_session.DataFolder(), level),
-                                               m_session.GetScenes().SceneFile(level));
-  }
   return true;
 }
 

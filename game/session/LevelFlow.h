@@ -1,32 +1,28 @@
-// The game's way through the levels until the menus exist: it opens a first level, goes on to the
-// next level a moment after a win, and, when asked to, reloads the level when its source is edited
-// while it runs. Every front-end with a player drives one.
+// The game's way through the levels until the menus exist: it opens a first level and goes on to
+// the next level a moment after a win. Every front-end with a player drives one; LevelReload adds
+// the reload of an edited level source where the sources are.
 #pragma once
 
-#include <memory>
 #include <string>
-
-#include "game/session/LevelWatcher.h"
 
 namespace game {
 
 class GameSession;
-
-// Whether an edited level source reloads its level (on a developer's machine, where the sources are).
-enum class SourceWatch { Off, On };
 
 class LevelFlow {
  public:
   // Seconds the won level stays on screen before the next one opens.
   static constexpr float kNextLevelDelay = 2.5f;
 
-  LevelFlow(GameSession& session, std::string firstLevel, SourceWatch watch = SourceWatch::Off);
+  LevelFlow(GameSession& session, std::string firstLevel);
 
   // Opens the first level; false when it does not load.
   bool Start();
   // Called once a frame with the frame's `seconds`: opens the next level once a win has been
-  // shown, and reloads the level whose source changed.
+  // shown.
   void Update(float seconds);
+  // Opens the level playing now again, from its start; false when it no longer loads.
+  bool Restart() { return Open(m_level); }
   // The level playing now.
   const std::string& Level() const { return m_level; }
 
@@ -36,9 +32,7 @@ class LevelFlow {
 
   GameSession& m_session;
   std::string m_level;
-  SourceWatch m_watch;
-  std::unique_ptr<LevelWatcher> m_watcher;  // the playing level's source, with SourceWatch::On
-  float m_sinceWin = -1;                    // seconds since the win was first seen; negative before it
+  float m_sinceWin = -1;  // seconds since the win was first seen; negative before it
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -3,10 +3,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/platform/QualitySettings.h"
+#include "engine/platform/Host.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/WorldRenderer.h"
 #include "game/session/screen/BoardPresenter.h"
 
 namespace game {
@@ -31,15 +29,9 @@ ScreenSession::ScreenSession(GameSessionDesc desc)
 
 void ScreenSession::SetPictureSize(int width, int height) { m_aspect = AspectOf(width, height); }
 
-void ScreenSession::Render(engine::WorldRenderer& renderer, int width, int height) {
-  SetPictureSize(width, height);
-  renderer.GetRenderer().SetQualityLevel(engine::QualitySettings::GetQualityLevel());
-  renderer.Render(width, height);
-}
-
-void ScreenSession::Frame(float seconds, engine::WorldRenderer& renderer, int width, int height) {
+void ScreenSession::StepFor(const engine::Host& host, float seconds) {
+  SetPictureSize(host.DrawableWidth(), host.DrawableHeight());
   Step(seconds);
-  Render(renderer, width, height);
 }
 
 }  // namespace game

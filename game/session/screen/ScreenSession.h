@@ -1,13 +1,12 @@
 // A game session shown on a screen, as the desktop window and the browser page show it: besides
-// the session's own, the renderer's types are registered, each level is dressed with its board
-// models at the end of every frame and framed for the pictures' size, and the world is drawn at
-// the quality level the settings chose.
+// the session's own, the renderer's types are registered, and each level is dressed with its board
+// models at the end of every frame and framed for the pictures' size. The host draws it.
 #pragma once
 
 #include "game/session/GameSession.h"
 
 namespace engine {
-class WorldRenderer;
+class Host;
 }  // namespace engine
 
 namespace game {
@@ -17,13 +16,10 @@ class ScreenSession : public GameSession {
   explicit ScreenSession(GameSessionDesc desc = {});
 
   // The size in pixels of the pictures to come, so a level is framed for them before its first
-  // drawing; Render keeps it up to date after that. Until told, a portrait 540 x 960.
+  // drawing. Until told, a portrait 540 x 960.
   void SetPictureSize(int width, int height);
-  // Draws the world through the renderer into a picture of the size in pixels, at the quality
-  // level the settings chose.
-  void Render(engine::WorldRenderer& renderer, int width, int height);
-  // Step then Render: one whole frame.
-  void Frame(float seconds, engine::WorldRenderer& renderer, int width, int height);
+  // One frame of `seconds` drawn by the host: the level framed for its drawable area, then stepped.
+  void StepFor(const engine::Host& host, float seconds);
 
  private:
   float m_aspect;  // width / height of the pictures, for framing the board

@@ -12,7 +12,7 @@
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -9,7 +9,7 @@
 
 #include "apps/sim/GameState.h"
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

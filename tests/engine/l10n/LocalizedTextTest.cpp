@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/CoreTypes.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

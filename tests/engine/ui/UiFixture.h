@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/SwipeGesture.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"

@@ -13,6 +13,7 @@
 
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
+#include "game/session/LevelReload.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -61,10 +62,11 @@ class FlowData {
   testsupport::TempFolder m_folder{"level-flow"};
 };
 
-void Play(game::GameSession& session, game::LevelFlow& flow, float seconds) {
+// Frames as the desktop game runs them: the reload, else the flow, then the step.
+void Play(game::GameSession& session, game::LevelFlow& flow, float seconds, game::LevelReload* reload = nullptr) {
   for (float t = 0; t < seconds; t += kFrame) {
+    if (reload == nullptr || !reload->Update()) flow.Update(kFrame);
     session.Step(kFrame);
-    flow.Update(kFrame);
   }
 }
 
@@ -95,16 +97,17 @@ TEST_F(LevelFlowTest, AWonLevelGivesWayToTheNextAfterItsPause) {
 }
 
 TEST_F(LevelFlowTest, SavingThePlayingLevelsSourceReloadsItWithinASecond) {
-  game::LevelFlow flow(m_session, "9_1", game::SourceWatch::On);
+  game::LevelFlow flow(m_session, "9_1");
+  game::LevelReload reload(m_session, flow);
   ASSERT_TRUE(flow.Start());
-  Play(m_session, flow, 0.5f);
+  Play(m_session, flow, 0.5f, &reload);
   EXPECT_EQ(AgentX(m_session.GetWorld()), 0);
   const auto before = std::filesystem::last_write_time(m_data.Source("9_1"));
   std::ofstream(m_data.Source("9_1"), std::ios::trunc) << kSecondEdited;
   std::filesystem::last_write_time(m_data.Source("9_1"), before + std::chrono::seconds(1));
   for (int frame = 0; frame < 60 && AgentX(m_session.GetWorld()) == 0; ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
-    Play(m_session, flow, kFrame);
+    Play(m_session, flow, kFrame, &reload);
   }
   EXPECT_EQ(AgentX(m_session.GetWorld()), 2) << "the edited level plays from its start";
 }

@@ -1,6 +1,6 @@
-// The game session on a screen, without a window: a level loaded by name is dressed by the end of its first
-// frame, framed for the picture size it was told, drawn at the settings' quality level, and a
-// refused level leaves the running one in place.
+// The game session on a screen, without a window: a level loaded by name is dressed by the end of
+// its first frame, framed for the picture size it was told, drawn by a host at the settings'
+// quality level, and a refused level leaves the running one in place.
 #include "game/session/screen/ScreenSession.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/platform/screen/ScreenHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +39,9 @@ TEST(ScreenSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
   const int quality = engine::QualitySettings::GetQualityLevel();
   const int otherQuality = (quality + 1) % engine::QualitySettings::LevelCount();
   engine::QualitySettings::SetQualityLevel(otherQuality);
-  session.Frame(kFrameSeconds, worldRenderer, 360, 640);
+  session.SetPictureSize(360, 640);
+  session.Step(kFrameSeconds);
+  engine::ScreenHost::DrawWorld(worldRenderer, 360, 640);
   engine::QualitySettings::SetQualityLevel(quality);
 
   EXPECT_NE(engine::Camera::Main(session.GetWorld()), nullptr);

@@ -12,7 +12,7 @@
 
 #include "apps/sim/GameState.h"
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
