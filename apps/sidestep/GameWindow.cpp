@@ -5,7 +5,8 @@
 
 namespace sidestep {
 
-std::unique_ptr<GameWindow> GameWindow::Open(game::ScreenSession& session, const engine::DesktopHostDesc& desc) {
+std::unique_ptr<GameWindow> GameWindow::Open(game::ScreenSession& session,
+                                             const engine::DesktopHostDesc& desc) {
   std::unique_ptr<engine::DesktopHost> host = engine::DesktopHost::Create(session.GetWorld(), desc);
   if (host == nullptr) return nullptr;
   return std::unique_ptr<GameWindow>(new GameWindow(session, std::move(host)));

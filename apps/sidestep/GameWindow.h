@@ -8,10 +8,6 @@
 
 #include "engine/platform/desktop/DesktopHost.h"
 
-namespace sidestep {
-
-}  // namespace sidestep
-
 namespace game {
 class ScreenSession;
 }  // namespace game
@@ -20,8 +16,8 @@ namespace sidestep {
 
 class GameWindow {
  public:
-  // Opens a window on the session; none when SDL gives no window or GPU context (the host logs
-  // why). The session must outlive the window.
+  // Opens a window on the session; none when the system gives no window or GPU context (the host
+  // logs why). The session must outlive the window.
   static std::unique_ptr<GameWindow> Open(game::ScreenSession& session, const engine::DesktopHostDesc& desc);
 
   GameWindow(const GameWindow&) = delete;

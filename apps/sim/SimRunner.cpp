@@ -7,7 +7,6 @@
 
 #include "apps/sim/GameState.h"
 #include "apps/sim/StateDump.h"
-#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
@@ -15,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/input/SwipeGesture.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"

@@ -122,8 +122,9 @@ int main() {
   startup.Mark("level");
   engine::Log::Info("Sidestep: level ", kFirstLevel, ", canvas ", host->DrawableWidth(), " x ",
                     host->DrawableHeight());
-  engine::WebPage::ExposeHooks([&page, &flow] { return PageState(page, flow); },
-                               [](const std::string& key, int value) { engine::Preferences::Store().SetInt(key, value); });
+  engine::WebPage::ExposeHooks(
+      [&page, &flow] { return PageState(page, flow); },
+      [](const std::string& key, int value) { engine::Preferences::Store().SetInt(key, value); });
   host->SetAfterFrame([&startup](engine::WebHost& drawn) {
     if (drawn.FrameCount() != 1) return;
     startup.Mark("frame");

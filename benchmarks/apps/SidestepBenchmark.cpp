@@ -8,7 +8,6 @@
 #include <iostream>
 #include <memory>
 
-#include "game/session/screen/ScreenSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
@@ -17,6 +16,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "game/session/screen/ScreenSession.h"
 
 namespace {
 

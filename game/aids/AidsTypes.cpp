@@ -75,7 +75,8 @@ struct AidsTypes::Builders {
 };
 
 AidsTypes::AidsTypes(engine::TypeRegistry& registry)
-    : m_builders(new Builders{registry.Register<Hints>("Hints"), registry.Register<AreasManager>("AreasManager"),
+    : m_builders(new Builders{registry.Register<Hints>("Hints"),
+                              registry.Register<AreasManager>("AreasManager"),
                               registry.Register<PlayerCompass>("PlayerCompass")}) {}
 
 AidsTypes::~AidsTypes() = default;

@@ -16,11 +16,11 @@
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/DoorTrigger.h"
-#include "game/board/Inventar.h"
-#include "game/board/LockPickTrigger.h"
 #include "game/board/EnemyManager.h"
 #include "game/board/GameManager.h"
+#include "game/board/Inventar.h"
 #include "game/board/Link.h"
+#include "game/board/LockPickTrigger.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerDeath.h"
@@ -403,23 +403,17 @@ struct BoardTypes::Builders {
 BoardTypes::BoardTypes(engine::TypeRegistry& registry) {
   registry.RegisterEnum<Turn>("Turn", {{"Player", Turn::Player}, {"Enemy", Turn::Enemy}});
   // Braces run left to right: each base is named before its subclasses.
-  m_builders.reset(new Builders{registry.Register<Board>("Board"),
-                                registry.Register<Node>("Node"),
-                                registry.Register<Link>("Link"),
-                                registry.Register<Obstacle>("Obstacle"),
-                                registry.Register<DoorAnimation>("DoorAnimation"),
-                                registry.Register<TrigGreen>("TrigGreen"),
-                                registry.Register<DoorTrigger>("DoorTrigger"),
-                                registry.Register<LockPickTrigger>("LockPickTrigger"),
-                                registry.Register<Inventar>("Inventar"),
-                                registry.Register<Mover>("Mover"),
-                                registry.Register<PlayerMover, Mover>("PlayerMover"),
-                                registry.Register<PlayerInput>("PlayerInput"),
-                                registry.Register<PlayerDeath>("PlayerDeath"),
-                                registry.Register<TurnManager>("TurnManager"),
-                                registry.Register<PlayerManager, TurnManager>("PlayerManager"),
-                                registry.Register<EnemyManager, TurnManager>("EnemyManager"),
-                                registry.Register<GameManager>("GameManager")});
+  m_builders.reset(new Builders{
+      registry.Register<Board>("Board"), registry.Register<Node>("Node"), registry.Register<Link>("Link"),
+      registry.Register<Obstacle>("Obstacle"), registry.Register<DoorAnimation>("DoorAnimation"),
+      registry.Register<TrigGreen>("TrigGreen"), registry.Register<DoorTrigger>("DoorTrigger"),
+      registry.Register<LockPickTrigger>("LockPickTrigger"), registry.Register<Inventar>("Inventar"),
+      registry.Register<Mover>("Mover"), registry.Register<PlayerMover, Mover>("PlayerMover"),
+      registry.Register<PlayerInput>("PlayerInput"), registry.Register<PlayerDeath>("PlayerDeath"),
+      registry.Register<TurnManager>("TurnManager"),
+      registry.Register<PlayerManager, TurnManager>("PlayerManager"),
+      registry.Register<EnemyManager, TurnManager>("EnemyManager"),
+      registry.Register<GameManager>("GameManager")});
 }
 
 BoardTypes::~BoardTypes() = default;

@@ -196,12 +196,11 @@ EnemiesTypes::EnemiesTypes(engine::TypeRegistry& registry) {
                                                        {"NewSpinner", MovementType::NewSpinner},
                                                        {"NewSpinner360", MovementType::NewSpinner360},
                                                        {"Interceptor", MovementType::Interceptor}});
-  m_builders.reset(new Builders{registry, registry.Register<EnemyMover, Mover>("EnemyMover"),
-                                registry.Register<EnemySensor>("EnemySensor"),
-                                registry.Register<EnemyAttack>("EnemyAttack"),
-                                registry.Register<EnemyDeath>("EnemyDeath"),
-                                registry.Register<EnemyCamera>("EnemyCamera"),
-                                registry.Register<EnemySniper>("EnemySniper")});
+  m_builders.reset(new Builders{
+      registry, registry.Register<EnemyMover, Mover>("EnemyMover"),
+      registry.Register<EnemySensor>("EnemySensor"), registry.Register<EnemyAttack>("EnemyAttack"),
+      registry.Register<EnemyDeath>("EnemyDeath"), registry.Register<EnemyCamera>("EnemyCamera"),
+      registry.Register<EnemySniper>("EnemySniper")});
 }
 
 EnemiesTypes::~EnemiesTypes() = default;

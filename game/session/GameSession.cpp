@@ -18,16 +18,15 @@ constexpr const char* kDefaultDataFolder = "data";
 
 }  // namespace
 
-GameSession::GameSession(GameSessionDesc desc)
-    : m_dataFolder(std::move(desc.dataFolder)) {
+GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dataFolder)) {
   if (m_dataFolder.empty()) m_dataFolder = kDefaultDataFolder;
   RegisterGameTypes();
   // The scene manager lists the shipped scenes when it is made, so the folder is set first.
   engine::DataPaths::SetDataFolder(m_dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(m_dataFolder);
   m_world = std::make_unique<engine::World>();
-  m_scenes =
-      std::make_unique<engine::SceneManager>(*m_world, engine::SceneManagerSettings{std::move(desc.sceneFolders)});
+  m_scenes = std::make_unique<engine::SceneManager>(
+      *m_world, engine::SceneManagerSettings{std::move(desc.sceneFolders)});
   engine::Input::Of(*m_world);
   engine::InstallUi(*m_world);
   engine::Audio::Of(*m_world).Clips().SetFolder(m_dataFolder);

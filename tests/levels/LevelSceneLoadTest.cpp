@@ -13,11 +13,11 @@
 #include <variant>
 
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"

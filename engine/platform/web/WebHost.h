@@ -91,7 +91,7 @@ class WebHost : public ScreenHost {
   Vector2 ToInputPixels(double cssX, double cssY) const;
 
   WebHostDesc m_desc;
-  int m_context;  // the emscripten WebGL context handle
+  int m_context;                                       // the emscripten WebGL context handle
   std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
   FrameCallback m_afterFrame;
   double m_lastFrameMs = 0;

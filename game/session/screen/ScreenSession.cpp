@@ -24,7 +24,8 @@ ScreenSession::ScreenSession(GameSessionDesc desc)
   engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
   // After the scene manager's activation at the end of the frame, so a new level is dressed before
   // it is first drawn. The world is the base's: it goes with this object.
-  GetWorld().AddSystem(engine::FrameSlot::EndOfFrame, [this] { BoardPresenter::Present(GetWorld(), m_aspect); });
+  GetWorld().AddSystem(engine::FrameSlot::EndOfFrame,
+                       [this] { BoardPresenter::Present(GetWorld(), m_aspect); });
 }
 
 void ScreenSession::SetPictureSize(int width, int height) { m_aspect = AspectOf(width, height); }

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "game/session/screen/BoardPresenter.h"
-#include "game/session/screen/ScreenSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -33,6 +31,8 @@
 #include "game/board/Node.h"
 #include "game/board/PlayerMover.h"
 #include "game/enemies/MovementType.h"
+#include "game/session/screen/BoardPresenter.h"
+#include "game/session/screen/ScreenSession.h"
 #include "tests/support/PictureProbe.h"
 #include "tests/support/ProgramRun.h"
 
@@ -487,8 +487,7 @@ TEST(BoardPresenterModels, EachMovementTypeHasItsEnemyModel) {
       {game::MovementType::Spinner, "Spinner"},       {game::MovementType::NewSpinner, "Spinner"},
       {game::MovementType::NewSpinner360, "Spinner"}, {game::MovementType::Interceptor, "Interceptor"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(game::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
+  for (const auto& c : cases) EXPECT_EQ(game::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 #include "apps/sim/GameState.h"
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/platform/HeadlessHost.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SwipeGesture.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/DataPaths.h"

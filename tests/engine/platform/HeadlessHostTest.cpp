@@ -34,8 +34,8 @@ TEST(HeadlessHost, AFrameRunsTheBodyInPlaceOfTheWorldsStepAndIsCounted) {
 }
 
 TEST(HeadlessHost, ItsPictureIsTheInstalledBackendsScreen) {
-  std::unique_ptr<engine::PlatformBackend> previous =
-      engine::Platform::Install(std::make_unique<engine::HeadlessBackend>(engine::HeadlessScreenDesc{390, 844, {}, false}));
+  std::unique_ptr<engine::PlatformBackend> previous = engine::Platform::Install(
+      std::make_unique<engine::HeadlessBackend>(engine::HeadlessScreenDesc{390, 844, {}, false}));
   engine::World world;
   engine::HeadlessHost host(world);
   EXPECT_EQ(host.DrawableWidth(), 390);

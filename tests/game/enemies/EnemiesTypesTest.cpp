@@ -25,9 +25,7 @@ std::vector<std::string> FieldNames(const char* typeName) {
 
 class EnemiesTypesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fixtures::RegisterLevelTypes();
-  }
+  void SetUp() override { fixtures::RegisterLevelTypes(); }
 };
 
 TEST_F(EnemiesTypesTest, EachTypeRegistersItsFieldsInDeclaredOrder) {

@@ -23,11 +23,12 @@ TEST(GameTypes, OneCallRegistersEveryModulesTypesWhole) {
   game::RegisterGameTypes();
   // One type of each module, and a subclass whose base is another module's; the types name each
   // other (the board its hints and tasks, the enemy's mover the board's nodes).
-  const std::vector<std::pair<const char*, size_t>> expected = {
-      {"Board", 84}, {"GameManager", 15}, {"Tasks", 26}, {"Hints", 15}, {"EnemyMover", 20 + 30}, {"EnemySensor", 12}};
+  const std::vector<std::pair<const char*, size_t>> expected = {{"Board", 84},           {"GameManager", 15},
+                                                                {"Tasks", 26},           {"Hints", 15},
+                                                                {"EnemyMover", 20 + 30}, {"EnemySensor", 12}};
   for (const auto& [type, fields] : expected) EXPECT_EQ(FieldCount(type), fields) << type;
-  for (const char* engineType : {"Animator", "AudioSource", "BoxCollider", "CanvasGroup", "LocalizedText",
-                                 "SwipeGesture"})
+  for (const char* engineType :
+       {"Animator", "AudioSource", "BoxCollider", "CanvasGroup", "LocalizedText", "SwipeGesture"})
     EXPECT_NE(engine::TypeRegistry::Instance().Find(engineType), nullptr) << engineType;
 }
 

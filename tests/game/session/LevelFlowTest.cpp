@@ -11,9 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "game/session/GameSession.h"
-#include "game/session/LevelCatalog.h"
-#include "game/session/LevelReload.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,6 +18,9 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/LevelReload.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
 
@@ -63,7 +63,8 @@ class FlowData {
 };
 
 // Frames as the desktop game runs them: the reload, else the flow, then the step.
-void Play(game::GameSession& session, game::LevelFlow& flow, float seconds, game::LevelReload* reload = nullptr) {
+void Play(game::GameSession& session, game::LevelFlow& flow, float seconds,
+          game::LevelReload* reload = nullptr) {
   for (float t = 0; t < seconds; t += kFrame) {
     if (reload == nullptr || !reload->Update()) flow.Update(kFrame);
     session.Step(kFrame);
