@@ -81,6 +81,20 @@ float AgentX(engine::World& world) { return world.Find("Agent")->GetTransform().
 class LevelFlowTest : public testing::Test {
  protected:
   void SetUp() override { engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>()); }
+  // Saves the level's source with a later modification time, as an editor's save gives.
+  void SaveEdited(const std::string& key, const std::string& text) {
+    const auto before = std::filesystem::last_write_time(m_data.Source(key));
+    std::ofstream(m_data.Source(key), std::ios::trunc) << text;
+    std::filesystem::last_write_time(m_data.Source(key), before + std::chrono::seconds(1));
+  }
+  // Plays frames at their real pace for up to a second, until the agent stands at x = 2.
+  void PlayUntilTheAgentMoved(game::LevelFlow& flow, game::LevelReload& reload) {
+    for (int frame = 0; frame < 60 && AgentX(m_session.GetWorld()) == 0; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+      Play(m_session, flow, kFrame, &reload);
+    }
+  }
+
   FlowData m_data;
   game::GameSession m_session{{m_data.Path(), {}}};
 };
@@ -103,14 +117,23 @@ TEST_F(LevelFlowTest, SavingThePlayingLevelsSourceReloadsItWithinASecond) {
   ASSERT_TRUE(flow.Start());
   Play(m_session, flow, 0.5f, &reload);
   EXPECT_EQ(AgentX(m_session.GetWorld()), 0);
-  const auto before = std::filesystem::last_write_time(m_data.Source("9_1"));
-  std::ofstream(m_data.Source("9_1"), std::ios::trunc) << kSecondEdited;
-  std::filesystem::last_write_time(m_data.Source("9_1"), before + std::chrono::seconds(1));
-  for (int frame = 0; frame < 60 && AgentX(m_session.GetWorld()) == 0; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
-    Play(m_session, flow, kFrame, &reload);
-  }
+  SaveEdited("9_1", kSecondEdited);
+  PlayUntilTheAgentMoved(flow, reload);
   EXPECT_EQ(AgentX(m_session.GetWorld()), 2) << "the edited level plays from its start";
+}
+
+TEST_F(LevelFlowTest, TheReloadFollowsTheFlowToTheLevelItOpens) {
+  game::LevelFlow flow(m_session, "9_0");
+  game::LevelReload reload(m_session, flow);
+  ASSERT_TRUE(flow.Start());
+  Play(m_session, flow, 2, &reload);
+  Press(m_session.GetWorld(), "Up");
+  Play(m_session, flow, 2 + game::LevelFlow::kNextLevelDelay, &reload);
+  ASSERT_EQ(flow.Level(), "9_1");
+  SaveEdited("9_1", kSecondEdited);
+  PlayUntilTheAgentMoved(flow, reload);
+  EXPECT_EQ(AgentX(m_session.GetWorld()), 2) << "the level playing now is the one watched";
+  EXPECT_EQ(flow.Level(), "9_1");
 }
 
 TEST_F(LevelFlowTest, TheNextLevelRunsOnThroughTheChapters) {
