@@ -124,7 +124,7 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
   engine::World& world = session.GetWorld();
   world.GetRandom().Seed(scenario.seed);
   engine::SceneManager& scenes = session.GetScenes();
-  engine::Input& input = engine::Input::Of(world);
+  engine::Input& input = world.Module<engine::Input>();
 
   Pending pending{scenario.inputs, scenario.calls};
   std::stable_sort(pending.inputs.begin(), pending.inputs.end(),

@@ -25,12 +25,13 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   engine::DataPaths::SetDataFolder(m_dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(m_dataFolder);
   m_world = std::make_unique<engine::World>();
-  m_scenes = std::make_unique<engine::SceneManager>(
-      *m_world, engine::SceneManagerSettings{std::move(desc.sceneFolders)});
-  engine::Input::Of(*m_world);
+  m_scenes = &m_world->InstallModule<engine::SceneManager>(
+      engine::SceneManagerSettings{std::move(desc.sceneFolders)});
+  m_world->Module<engine::Input>();
   engine::InstallUi(*m_world);
-  engine::Audio::Of(*m_world).Clips().SetFolder(m_dataFolder);
-  GameSounds::Install(engine::Audio::Of(*m_world).Clips());
+  engine::AudioClips& clips = m_world->Module<engine::Audio>().Clips();
+  clips.SetFolder(m_dataFolder);
+  GameSounds::Install(clips);
 }
 
 GameSession::~GameSession() = default;

@@ -44,7 +44,7 @@ class GameSession {
  private:
   std::string m_dataFolder;
   std::unique_ptr<engine::World> m_world;
-  std::unique_ptr<engine::SceneManager> m_scenes;  // declared after the world: goes first
+  engine::SceneManager* m_scenes = nullptr;  // owned by the world
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window,
     : ScreenHost(world, desc.renderer), m_desc(std::move(desc)), m_window(window), m_context(context) {
   // The GPU makes the window's offscreen pictures while the game loads its level.
   MakeRenderer(std::move(backend), DrawableWidth(), DrawableHeight());
-  Input::Of(world);  // its frame system goes first in the input slot
+  world.Module<Input>();  // its frame system goes first in the input slot
   m_lastCounter = SDL_GetPerformanceCounter();
   m_nextFrameTime = Seconds(m_lastCounter);
 }
@@ -148,7 +148,7 @@ void DesktopHost::PushKey(Key key, bool down) {
 void DesktopHost::RequestScreenshot(std::string path) { m_screenshotPath = std::move(path); }
 
 void DesktopHost::HandleEvents() {
-  Input& input = Input::Of(GetWorld());
+  Input& input = GetWorld().Module<Input>();
   const int width = DrawableWidth();
   const int height = DrawableHeight();
   const float ratio = DevicePixelRatio();
@@ -203,7 +203,7 @@ void DesktopHost::HandleEvents() {
 
 void DesktopHost::HandleControllerEvent(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-  Input& input = Input::Of(GetWorld());
+  Input& input = GetWorld().Module<Input>();
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {

@@ -78,7 +78,7 @@ struct WebHostEvents {
     WebHost& host = *static_cast<WebHost*>(user);
     // Resumed as the finger lands, not as it lifts, so the first sound is not late.
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) sidestep_set_audio_running(1);
-    Input& input = Input::Of(host.GetWorld());
+    Input& input = host.GetWorld().Module<Input>();
     for (int i = 0; i < event->numTouches; ++i) {
       const EmscriptenTouchPoint& point = event->touches[i];
       if (!point.isChanged) continue;
@@ -97,7 +97,7 @@ struct WebHostEvents {
       host.m_mouseDown = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
       if (host.m_mouseDown) sidestep_set_audio_running(1);
     }
-    Input::Of(host.GetWorld())
+    host.GetWorld().Module<Input>()
         .QueuePointer(
             host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
             host.m_mouseDown);
@@ -110,7 +110,7 @@ struct WebHostEvents {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down) sidestep_set_audio_running(1);
     if (key == engine::Key::None) return EM_FALSE;
-    Input::Of(host.GetWorld()).QueueKey(key, down, event->repeat != 0);
+    host.GetWorld().Module<Input>().QueueKey(key, down, event->repeat != 0);
     return IsPageMovingKey(key) ? EM_TRUE : EM_FALSE;
   }
 
@@ -118,7 +118,7 @@ struct WebHostEvents {
     WebHost& host = *static_cast<WebHost*>(user);
     if (event->hidden) {
       // Nothing is held across a hidden page: the fingers and keys may be gone when it shows.
-      Input::Of(host.GetWorld()).QueueReleaseAll();
+      host.GetWorld().Module<Input>().QueueReleaseAll();
       sidestep_set_audio_running(0);
     } else {
       sidestep_set_audio_running(1);
@@ -179,7 +179,7 @@ std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
 
 WebHost::WebHost(World& world, WebHostDesc desc, int context)
     : ScreenHost(world, desc.renderer), m_desc(std::move(desc)), m_context(context) {
-  Input::Of(world);  // its frame system goes first in the input slot
+  world.Module<Input>();  // its frame system goes first in the input slot
   FollowCanvasSize();
   m_lastFrameMs = emscripten_get_now();
 }
@@ -256,7 +256,7 @@ void WebHost::FollowCanvasSize() {
   m_pixelRatio = size.pixelRatio;
   m_width = size.width;
   m_height = size.height;
-  Input& input = Input::Of(GetWorld());
+  Input& input = GetWorld().Module<Input>();
   input.SetScreenSize(m_width, m_height);
   input.SetDevicePixelRatio(m_pixelRatio);
 }
