@@ -1,8 +1,9 @@
 // The desktop host on SDL2: a window with an OpenGL ES 3.0 context, the renderer drawing the
 // world into it, the system's events handed to the world's input, and the frame loop paced to the
-// world's target frame rate. The host owns the loop: each frame it hands over the events, calls
-// World::Step with the frame's duration, draws at the quality level the settings chose, and waits
-// for the next frame's turn. While it runs, the game's screen and cursor queries ask its window.
+// world's target frame rate. The host owns the loop (the Host contract): each frame it hands over
+// the events, runs the frame body (or World::Step) with the frame's duration, draws at the quality
+// level the settings chose, and waits for the next frame's turn. While it runs, the game's screen
+// and cursor queries ask its window.
 #pragma once
 
 #include <cstdint>
