@@ -23,24 +23,6 @@ import tempfile
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 BACKENDS = ("engine/platform/", "engine/render/", "engine/audio/", "engine/prefs/", "engine/video/")
 
-# Faults other branches remove; each entry is (rule, file, what). An entry here is reported as
-# pending instead of failing. The lead empties these lists as those branches merge.
-KNOWN_SESSION_FAULTS = [  # the branch adding the shared game session removes these
-    ("app-includes-app", "apps/sidestep/CMakeLists.txt", "apps/sim/"),
-    ("app-includes-app", "apps/sidestep/GameSession.cpp", "apps/sim/"),
-    ("app-includes-app", "apps/sidestep/LevelFlow.cpp", "apps/sim/"),
-    ("app-includes-app", "apps/sidestep/LevelFlow.h", "apps/sim/"),
-    ("app-includes-app", "apps/sidestep/main.cpp", "apps/sim/"),
-    ("app-includes-app", "apps/web/main.cpp", "apps/sidestep/"),
-    ("platform-call", "apps/web/main.cpp", "*"),
-    ("platform-call", "apps/sidestep/KeyScript.cpp", "*"),
-    # The board's registration still registers the other subsystems' types, so its library
-    # still names theirs.
-    ("game-folder-cycle", "game/board/BoardTypes.cpp", "*"),
-    ("game-library-cycle", "game/board/CMakeLists.txt", "*"),
-]
-KNOWN = KNOWN_SESSION_FAULTS
-
 PLATFORM_HEADER = re.compile(r'#\s*include\s*[<"](SDL|GL/|GLES|EGL/|KHR/|AL/|sqlite3|emscripten)')
 SDL_OR_WEB_HEADER = re.compile(r'#\s*include\s*[<"](SDL|emscripten)')
 SDL_OR_WEB_CALL = re.compile(r"\b(SDL_[A-Za-z0-9_]+|emscripten_[a-z0-9_]+|EM_ASM[A-Z_]*|EM_JS)\s*\(")
@@ -144,23 +126,14 @@ def check_game_library_cycle(root):
 
 
 def cycle_faults(rule, edges):
-    """The uses on a cycle of the folder graph. A known use that closes a cycle is pending; the
-    cycles left without the known uses are faults."""
-    unknown = {}
-    for edge, uses in edges.items():
-        left = [use for use in uses if not is_known(rule, use[0], use[2])]
-        if left:
-            unknown[edge] = left
-    for graph, pending in ((edges, True), (unknown, False)):
-        for component in strongly_connected(graph):
-            if len(component) < 2:
-                continue
-            for (source, target), uses in sorted(graph.items()):
-                if source not in component or target not in component:
-                    continue
+    """The uses that make up a cycle of the folder graph."""
+    for component in strongly_connected(edges):
+        if len(component) < 2:
+            continue
+        for (source, target), uses in sorted(edges.items()):
+            if source in component and target in component:
                 for path, number, what in uses:
-                    if pending == is_known(rule, path, what):
-                        yield rule, path, number, "%s (cycle: %s)" % (what, " ".join(sorted(component)))
+                    yield rule, path, number, "%s (cycle: %s)" % (what, " ".join(sorted(component)))
 
 
 def strongly_connected(edges):
@@ -232,30 +205,16 @@ CHECKS = (check_engine_includes_up, check_game_platform_headers, check_app_inclu
           check_game_library_cycle, check_platform_calls, check_world_keyed_tables, check_game_look_in_render)
 
 
-def is_known(rule, path, what):
-    return any(r == rule and p == path and (w == "*" or what.startswith(w)) for r, p, w in KNOWN)
-
-
 def run(root):
-    """Returns (faults, pending): lists of (rule, path, line, what)."""
-    faults, pending = [], []
-    for check in CHECKS:
-        for fault in check(root):
-            (pending if is_known(fault[0], fault[1], fault[3]) else faults).append(fault)
-    return faults, pending
+    """Every fault in the tree at root, as (rule, path, line, what)."""
+    return [fault for check in CHECKS for fault in check(root)]
 
 
 def check_tree(root):
-    faults, pending = run(root)
-    for rule, path, number, what in pending:
-        print("pending %s: %s:%d: %s" % (rule, path, number, what))
-    seen = {(rule, path) for rule, path, _, _ in pending}
-    for rule, path, what in KNOWN:
-        if (rule, path) not in seen:
-            print("note: the known fault %s in %s no longer occurs; take it off the list" % (rule, path))
+    faults = run(root)
     for rule, path, number, what in faults:
         print("FAULT %s: %s:%d: %s" % (rule, path, number, what))
-    print("%d faults, %d pending" % (len(faults), len(pending)))
+    print("%d faults" % len(faults))
     return 0 if not faults else 1
 
 
@@ -316,7 +275,7 @@ def check_planted():
     failures = []
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, CLEAN_TREE)
-        faults, _ = run(root)
+        faults = run(root)
         if faults:
             failures.append("the clean tree reports %s" % faults)
     for rule, path, text in PLANTED:
@@ -324,17 +283,9 @@ def check_planted():
             files = dict(CLEAN_TREE)
             files[path] = files.get(path, "") + text
             write_tree(root, files)
-            rules = {fault[0] for fault in run(root)[0]}
+            rules = {fault[0] for fault in run(root)}
             if rule not in rules:
                 failures.append("%r planted in %s: expected %s, got %s" % (text.strip(), path, rule, sorted(rules)))
-    # A cycle closed only by a known pending include is reported as pending, not as a fault.
-    with tempfile.TemporaryDirectory() as root:
-        files = dict(CLEAN_TREE)
-        files["game/board/BoardTypes.cpp"] = '#include "game/enemies/Guard.h"\n'
-        write_tree(root, files)
-        faults, pending = run(root)
-        if faults or not any(p[0] == "game-folder-cycle" for p in pending):
-            failures.append("a cycle through a known include: faults %s, pending %s" % (faults, pending))
     for failure in failures:
         print("FAIL " + failure)
     print("%d planted faults, %d not caught as planted" % (len(PLANTED), len(failures)))
