@@ -26,7 +26,7 @@ BACKENDS = ("engine/platform/", "engine/render/", "engine/audio/", "engine/prefs
 PLATFORM_HEADER = re.compile(r'#\s*include\s*[<"](SDL|GL/|GLES|EGL/|KHR/|AL/|sqlite3|emscripten)')
 SDL_OR_WEB_HEADER = re.compile(r'#\s*include\s*[<"](SDL|emscripten)')
 SDL_OR_WEB_CALL = re.compile(r"\b(SDL_[A-Za-z0-9_]+|emscripten_[a-z0-9_]+|EM_ASM[A-Z_]*|EM_JS)\s*\(")
-INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'#\s*include\s*["<]([^">]+)[">]')
 STATIC_CONTAINER = re.compile(r"\bstatic\s+(?:(?:inline|const|thread_local)\s+)*(?:std::)?\w+\s*<(?P<args>[^;{]*)>\s*"
                               r"(?P<name>\w+)\s*[;{(=]")
 STRUCT = re.compile(r"\b(?:struct|class)\s+(?P<name>\w+)\s*\{(?P<body>[^{}]*)\}", re.S)
@@ -93,7 +93,7 @@ def check_app_includes_app(root):
         for path, text in files_under(root, "apps/" + app, SOURCE_SUFFIXES + ("CMakeLists.txt", ".cmake")):
             for number, line in enumerate(text.splitlines(), 1):
                 for other in others:
-                    found = re.search(r"apps/%s/[\w./]*" % re.escape(other), line)
+                    found = re.search(r"(?:apps|\.\.)/%s/[\w./]*" % re.escape(other), line)
                     if found:
                         yield "app-includes-app", path, number, found.group(0)
 
@@ -240,11 +240,13 @@ CLEAN_TREE = {
 PLANTED = [
     ("engine-includes-up", "engine/core/Thing.h", '#include "game/board/Board.h"\n'),
     ("engine-includes-up", "engine/core/Thing.h", '#include "apps/common/Options.h"\n'),
+    ("engine-includes-up", "engine/core/Thing.h", "#include <game/board/Board.h>\n"),
     ("game-platform-header", "game/board/Board.h", "#include <SDL2/SDL.h>\n"),
     ("game-platform-header", "game/board/Board.h", "#include <GLES3/gl3.h>\n"),
     ("game-platform-header", "game/board/Board.h", "#include <sqlite3.h>\n"),
     ("game-platform-header", "game/board/Board.h", "#include <emscripten/html5.h>\n"),
     ("app-includes-app", "apps/web/main.cpp", '#include "apps/desk/Window.h"\n'),
+    ("app-includes-app", "apps/web/main.cpp", '#include "../desk/Window.h"\n'),
     ("app-includes-app", "apps/web/CMakeLists.txt", "target_sources(web PRIVATE ../../apps/desk/Window.cpp)\n"),
     ("game-folder-cycle", "game/board/Board.h", '#include "game/enemies/Guard.h"\n'),
     ("game-folder-cycle", "game/enemies/Guard.h", '#include "game/aids/Hints.h"\n'),
