@@ -1,6 +1,8 @@
 // The runner's final state as one JSON document.
 #include "apps/sim/StateDump.h"
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
@@ -62,7 +64,15 @@ engine::Object* FindInChildren(engine::Object& object, const std::string& name) 
 }  // namespace
 
 std::string ObjectPath(const engine::Object& object) {
-  return object.Parent() ? ObjectPath(*object.Parent()) + "/" + object.Name() : object.Name();
+  // Names gathered leaf first and joined once: a path costs its length, not its depth squared.
+  std::vector<const std::string*> names;
+  for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) names.push_back(&at->Name());
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) path += '/';
+    path += **name;
+  }
+  return path;
 }
 
 engine::Object* FindObjectByPath(const engine::World& world, const std::string& path) {
