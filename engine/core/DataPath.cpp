@@ -21,9 +21,14 @@ bool DataPath::IsInside(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   // A backslash separates folders on some systems and a colon starts a drive ("C:") or a scheme.
   if (path.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
+  // Read part by part, a ".." may step back up only into a folder it came down.
+  int depth = 0;
   for (;;) {
     const std::size_t slash = path.find('/');
-    if (path.substr(0, slash) == "..") return false;
+    const std::string_view part = path.substr(0, slash);
+    if (part == "..") --depth;
+    else if (!part.empty() && part != ".") ++depth;
+    if (depth < 0) return false;
     if (slash == std::string_view::npos) return true;
     path.remove_prefix(slash + 1);
   }

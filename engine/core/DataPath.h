@@ -15,7 +15,8 @@ class DataPath {
   static const std::string& Folder();
 
   // Whether a path read from data names a file inside the data folder: not empty, not absolute
-  // (no leading "/" or "\", no drive or scheme ":"), no "\" separator, no ".." part and no NUL.
+  // (no leading "/", no drive or scheme ":"), no "\" separator, no NUL, and no ".." that climbs
+  // above the folder ("sounds/../music/a.ogg" stays inside, "sounds/../../a.ogg" does not).
   static bool IsInside(std::string_view path);
   // The file to open for a path read from data, joined to the folder; none when the path is refused,
   // after one warning line that names what it was for and the fallback taken, e.g.
