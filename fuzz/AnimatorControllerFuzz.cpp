@@ -32,7 +32,8 @@ void CheckController(const engine::AnimatorController& controller) {
   Check(!controller.Layers().empty());
   for (const engine::AnimationClip& clip : controller.Clips()) {
     Check(std::isfinite(clip.Length()) && clip.Length() >= 0);
-    for (const engine::AnimationEvent& event : clip.Events()) Check(event.time >= 0 && event.time <= clip.Length());
+    for (const engine::AnimationEvent& event : clip.Events())
+      Check(event.time >= 0 && event.time <= clip.Length());
   }
   for (const engine::AnimatorLayer& layer : controller.Layers()) {
     Check(!layer.states.empty() && IsIndex(layer.defaultState, layer.states.size()));
@@ -41,7 +42,8 @@ void CheckController(const engine::AnimatorController& controller) {
       Check(state.clip == -1 || IsIndex(state.clip, controller.Clips().size()));
     }
     for (const engine::AnimatorTransition& transition : layer.transitions) {
-      Check(transition.from == engine::AnimatorTransition::kAnyState || IsIndex(transition.from, layer.states.size()));
+      Check(transition.from == engine::AnimatorTransition::kAnyState ||
+            IsIndex(transition.from, layer.states.size()));
       Check(IsIndex(transition.to, layer.states.size()));
       for (const engine::AnimatorCondition& condition : transition.conditions) {
         Check(IsIndex(condition.parameter, controller.Parameters().size()));
@@ -81,9 +83,12 @@ void Play(const std::shared_ptr<const engine::AnimatorController>& controller, f
   for (int frame = 0; frame < 4; ++frame) {
     for (const engine::AnimatorParameter& parameter : controller->Parameters()) {
       if (parameter.type == engine::AnimatorParameterType::Trigger) animator.SetTrigger(parameter.name);
-      if (parameter.type == engine::AnimatorParameterType::Bool) animator.SetBool(parameter.name, frame % 2 == 0);
-      if (parameter.type == engine::AnimatorParameterType::Float) animator.SetFloat(parameter.name, 1e30f * frame);
-      if (parameter.type == engine::AnimatorParameterType::Int) animator.SetInteger(parameter.name, frame - 1);
+      if (parameter.type == engine::AnimatorParameterType::Bool)
+        animator.SetBool(parameter.name, frame % 2 == 0);
+      if (parameter.type == engine::AnimatorParameterType::Float)
+        animator.SetFloat(parameter.name, 1e30f * frame);
+      if (parameter.type == engine::AnimatorParameterType::Int)
+        animator.SetInteger(parameter.name, frame - 1);
     }
     world.Step(1.0f / 60.0f);
   }

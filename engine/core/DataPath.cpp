@@ -26,16 +26,18 @@ bool DataPath::IsInside(std::string_view path) {
   for (;;) {
     const std::size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
-    if (part == "..") --depth;
-    else if (!part.empty() && part != ".") ++depth;
+    if (part == "..")
+      --depth;
+    else if (!part.empty() && part != ".")
+      ++depth;
     if (depth < 0) return false;
     if (slash == std::string_view::npos) return true;
     path.remove_prefix(slash + 1);
   }
 }
 
-std::optional<std::string> DataPath::Resolve(std::string_view folder, std::string_view path, std::string_view what,
-                                             std::string_view fallback) {
+std::optional<std::string> DataPath::Resolve(std::string_view folder, std::string_view path,
+                                             std::string_view what, std::string_view fallback) {
   if (!IsInside(path)) {
     Log::Warning(what, " \"", path, "\" refused: not a path inside the data folder; ", fallback);
     return std::nullopt;

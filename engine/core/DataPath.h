@@ -21,8 +21,8 @@ class DataPath {
   // The file to open for a path read from data, joined to the folder; none when the path is refused,
   // after one warning line that names what it was for and the fallback taken, e.g.
   // `Audio clip "../x.wav" refused: not a path inside the data folder; it plays as silence`.
-  static std::optional<std::string> Resolve(std::string_view folder, std::string_view path, std::string_view what,
-                                            std::string_view fallback);
+  static std::optional<std::string> Resolve(std::string_view folder, std::string_view path,
+                                            std::string_view what, std::string_view fallback);
 };
 
 }  // namespace engine

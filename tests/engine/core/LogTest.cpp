@@ -22,7 +22,7 @@ TEST(LogTest, ControlCharactersFromDataAreWrittenOutAndEveryLineStaysOneLine) {
       {"Door\r\nKey\t2", "Door\\r\\nKey\\t2"},
       {std::string("Nul\0Bell\a", 9), "Nul\\x00Bell\\x07"},
       {"\x1B[2JEsc\x7F", "\\x1B[2JEsc\\x7F"},
-      {"Next\xC2\x85Line", "Next\\u0085Line"},               // a C1 control character
+      {"Next\xC2\x85Line", "Next\\u0085Line"},             // a C1 control character
       {"Охранник \xC2\xA0№1 ✓", "Охранник \xC2\xA0№1 ✓"},  // printable text beyond ASCII is kept
       {"Back\\slash \"quoted\"", "Back\\slash \"quoted\""},
   };
@@ -78,15 +78,17 @@ TEST(DataPathTest, OnlyPathsThatStayInsideTheDataFolderPass) {
 
 TEST(DataPathTest, ARefusedPathIsLoggedOnceAndNotJoined) {
   engine::Log::Clear();
-  EXPECT_EQ(engine::DataPath::Resolve("game/data", "fonts/Title.ttf", "Font", "unused"), "game/data/fonts/Title.ttf");
+  EXPECT_EQ(engine::DataPath::Resolve("game/data", "fonts/Title.ttf", "Font", "unused"),
+            "game/data/fonts/Title.ttf");
   EXPECT_EQ(engine::DataPath::Resolve("game/data/", "a.csv", "Translations", "unused"), "game/data/a.csv");
   EXPECT_TRUE(engine::Log::Lines().empty());
   EXPECT_EQ(engine::DataPath::Resolve("game/data", "../x\n.csv", "Translations", "keeping the current table"),
             std::nullopt);
   ASSERT_EQ(engine::Log::Lines().size(), 1u);
   EXPECT_EQ(engine::Log::Lines()[0].level, engine::LogLevel::Warning);
-  EXPECT_EQ(engine::Log::Lines()[0].text,
-            "Translations \"../x\\n.csv\" refused: not a path inside the data folder; keeping the current table");
+  EXPECT_EQ(
+      engine::Log::Lines()[0].text,
+      "Translations \"../x\\n.csv\" refused: not a path inside the data folder; keeping the current table");
 }
 
 }  // namespace
