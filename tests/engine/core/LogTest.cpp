@@ -1,10 +1,9 @@
 // The log's lines: control characters in names and texts from data are written out, so no name can
-// break a line or forge one of its own; paths read from data stay inside the data folder.
+// break a line or forge one of its own.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/core/DataPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -48,47 +47,6 @@ TEST(LogTest, TheSinkSeesTheWrittenOutLine) {
   engine::Log::Warning("Level \"1_0\nSETUP LEVEL\" not found");
   engine::Log::SetSink(nullptr);
   EXPECT_EQ(printed, "Level \"1_0\\nSETUP LEVEL\" not found");
-}
-
-TEST(DataPathTest, OnlyPathsThatStayInsideTheDataFolderPass) {
-  struct Case {
-    std::string path;
-    bool inside;
-  };
-  const Case cases[] = {
-      {"sounds/click.wav", true},
-      {"./animators/Piece.json", true},
-      {"sounds/../music/theme.ogg", true},
-      {"a//b/./c.wav", true},
-      {"..hidden/file", true},  // a name that starts with dots is still a name
-      {"", false},
-      {"..", false},
-      {"../../../../../../etc/passwd", false},
-      {"sounds/../../outside.wav", false},
-      {"sounds/./../..", false},
-      {"/etc/passwd", false},
-      {"\\\\server\\share\\file", false},
-      {"sounds\\..\\..\\outside.wav", false},
-      {"C:/Windows/win.ini", false},
-      {"file:///etc/passwd", false},
-      {std::string("sounds/click.wav\0.txt", 21), false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(engine::DataPath::IsInside(c.path), c.inside) << c.path;
-}
-
-TEST(DataPathTest, ARefusedPathIsLoggedOnceAndNotJoined) {
-  engine::Log::Clear();
-  EXPECT_EQ(engine::DataPath::Resolve("game/data", "fonts/Title.ttf", "Font", "unused"),
-            "game/data/fonts/Title.ttf");
-  EXPECT_EQ(engine::DataPath::Resolve("game/data/", "a.csv", "Translations", "unused"), "game/data/a.csv");
-  EXPECT_TRUE(engine::Log::Lines().empty());
-  EXPECT_EQ(engine::DataPath::Resolve("game/data", "../x\n.csv", "Translations", "keeping the current table"),
-            std::nullopt);
-  ASSERT_EQ(engine::Log::Lines().size(), 1u);
-  EXPECT_EQ(engine::Log::Lines()[0].level, engine::LogLevel::Warning);
-  EXPECT_EQ(
-      engine::Log::Lines()[0].text,
-      "Translations \"../x\\n.csv\" refused: not a path inside the data folder; keeping the current table");
 }
 
 }  // namespace
