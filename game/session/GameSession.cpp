@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/l10n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
@@ -11,10 +12,21 @@
 #include "game/board/GameSounds.h"
 #include "game/session/GameTypes.h"
 
+#include <filesystem>
+
 namespace game {
 namespace {
 
 constexpr const char* kDefaultDataFolder = "data";
+// The game's one translation table, under the data folder.
+constexpr const char* kTranslationsFile = "translations/translations.csv";
+
+// A data folder without a table (a test's fixtures) leaves the labels showing their keys.
+void LoadTranslations(const std::string& dataFolder) {
+  const std::filesystem::path table = std::filesystem::path(dataFolder) / kTranslationsFile;
+  std::error_code error;
+  if (std::filesystem::exists(table, error)) engine::Localization::Instance().LoadTableFile(table.string());
+}
 
 }  // namespace
 
@@ -24,6 +36,7 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   // The scene manager lists the shipped scenes when it is made, so the folder is set first.
   engine::DataPaths::SetDataFolder(m_dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(m_dataFolder);
+  LoadTranslations(m_dataFolder);
   m_world = std::make_unique<engine::World>();
   m_scenes = &m_world->InstallModule<engine::SceneManager>(
       engine::SceneManagerSettings{std::move(desc.sceneFolders)});

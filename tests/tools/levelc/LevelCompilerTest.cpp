@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
             "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
-            "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, view or "
+            "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view or "
             "level"},
         ErrorCase{"a lock on a node with no door to it",
                   std::string(kBoard) + "agent a up\ngoal g\nlockpick 1,1\nlock a 1,1\n",
