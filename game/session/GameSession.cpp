@@ -23,9 +23,9 @@ constexpr const char* kTranslationsFile = "translations/translations.csv";
 
 // A data folder without a table (a test's fixtures) leaves the labels showing their keys.
 void LoadTranslations(const std::string& dataFolder) {
-  const std::filesystem::path table = std::filesystem::path(dataFolder) / kTranslationsFile;
   std::error_code error;
-  if (std::filesystem::exists(table, error)) engine::Localization::Instance().LoadTableFile(table.string());
+  if (!std::filesystem::exists(std::filesystem::path(dataFolder) / kTranslationsFile, error)) return;
+  engine::Localization::Instance().LoadTableFile(kTranslationsFile);
 }
 
 }  // namespace
