@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -118,13 +119,18 @@ TEST_F(TaskRuns, ASecondRunReadsTheStoredTasksOntoThePanel) {
   const simtest::SimRun again = simtest::RunSimWithin(
       60, "run 5_6 --seconds 1 --data " + m_data.Path().string() + " --store " + StorePath());
   ASSERT_EQ(again.exitCode, 0) << again.out.substr(0, 2000);
-  const std::string& out = again.out;
-  // The final dump lists the panel's three ticks in order, each a Toggle with its state.
-  std::vector<bool> ticks;
-  for (size_t at = out.find("\"isOn\""); at != std::string::npos; at = out.find("\"isOn\"", at + 1)) {
-    ticks.push_back(out.compare(out.find(':', at) + 2, 4, "true") == 0);
+  // The final dump lists objects flat, each naming its parent's index: the tick of each task line.
+  const engine::Value objects = simtest::FinalState(again.out)["objects"];
+  std::map<std::string, bool> ticks;
+  for (const engine::Value& object : objects) {
+    if (object.value("name", "") != "Tick") continue;
+    const std::string line = objects[object["parent"].get<size_t>()].value("name", "");
+    for (const engine::Value& component : object["components"]) {
+      if (component["type"] == "Toggle") ticks[line] = component["fields"]["isOn"].get<bool>();
+    }
   }
-  EXPECT_EQ(ticks, (std::vector<bool>{true, false, true})) << "task 1 and finishing were met, task 2 missed";
+  EXPECT_EQ(ticks, (std::map<std::string, bool>{{"Task1", true}, {"Task2", false}, {"Task3", true}}))
+      << "task 1 and finishing were met, task 2 missed";
 }
 
 }  // namespace
