@@ -55,6 +55,10 @@ constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kFrameMargin = 1.4f;  // world units kept clear round the outermost nodes
 constexpr float kPi = 3.14159265f;
 
+// The task panel's width and its lines, in the panel's reference pixels (data/templates/TaskPanel).
+constexpr float kTaskPanelWidth = 232;
+constexpr float kTaskLineStep = 48;
+constexpr float kTaskLineMargin = 6;
 // The hint marker floats this high over the nodes it shows.
 constexpr float kHintMarkerHeight = 0.6f;
 // The level whose win is the first chapter's, which earns a bonus hint.
@@ -394,9 +398,35 @@ class Writer {
                 {"buttonHintText", Json{{"object", kHintButtonId}, {"path", "Hint/Label"}, {"component", "LocalizedText"}}}};
   }
 
+  // The panel's line of an optional task the level does not ask for is hidden, tick box and all,
+  // and the lines it shows close up from the panel's top, which fits their number.
+  Json TaskPanelObject() const {
+    Json overrides = Json::array();
+    int shown = 0;
+    for (int task = 1; task <= 3; ++task) {
+      const std::string line = "Panel/Task" + std::to_string(task);
+      const bool asked = task == 3 || std::any_of(m_level.tasks.begin(), m_level.tasks.end(),
+                                                  [task](const TaskEntry& entry) { return entry.task == task; });
+      if (!asked) {
+        overrides.push_back(Json{{"object", line}, {"property", "active"}, {"value", false}});
+        continue;
+      }
+      const float top = -kTaskLineMargin - kTaskLineStep * static_cast<float>(shown++);
+      overrides.push_back(Json{{"object", line},
+                               {"component", "RectTransform"},
+                               {"field", "anchoredPosition"},
+                               {"value", Json::array({0, top})}});
+    }
+    overrides.push_back(Json{{"object", "Panel"},
+                             {"component", "RectTransform"},
+                             {"field", "sizeDelta"},
+                             {"value", Json::array({kTaskPanelWidth, 2 * kTaskLineMargin + kTaskLineStep * shown})}});
+    return Json{{"id", kTaskPanelId}, {"instance", "TaskPanel"}, {"name", "TaskPanel"}, {"overrides", overrides}};
+  }
+
   // The task panel, the hint's marker and button, and the opening of the following level.
   void AddTaskAndHintObjects(Json& objects) const {
-    objects.push_back(Json{{"id", kTaskPanelId}, {"instance", "TaskPanel"}, {"name", "TaskPanel"}});
+    objects.push_back(TaskPanelObject());
     Json marker = Position(*m_level.agent);
     marker[1] = kHintMarkerHeight;
     objects.push_back(
