@@ -70,7 +70,8 @@ void Hints::MinusTotalHint() {
 }
 
 void Hints::PlusHintOnce(int index) {
-  const std::string* const keys[] = {&plusHintOnceOne, &plusHintOnceTwo, &plusHintOnceThree, &plusHintOnceFour};
+  const std::string* const keys[] = {&plusHintOnceOne, &plusHintOnceTwo, &plusHintOnceThree,
+                                     &plusHintOnceFour};
   if (index < 0 || index >= static_cast<int>(std::size(keys))) return;
   GrantBonusHint(Store(), *keys[index]);
 }

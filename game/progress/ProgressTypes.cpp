@@ -47,14 +47,17 @@ void AddFields(engine::TypeBuilder<Tasks>& tasks) {
 }
 
 void AddFields(engine::TypeBuilder<LevelUnlock>& unlock) {
-  unlock.Field("levelKey", &LevelUnlock::levelKey).Operation("OpenFollowingLevel", &LevelUnlock::OpenFollowingLevel);
+  unlock.Field("levelKey", &LevelUnlock::levelKey)
+      .Operation("OpenFollowingLevel", &LevelUnlock::OpenFollowingLevel);
 }
 
 }  // namespace
 
 ProgressTypes::ProgressTypes(engine::TypeRegistry& registry)
     : m_tasks(std::make_unique<engine::TypeBuilder<Tasks>>(registry.Register<Tasks>("Tasks"))),
-      m_unlock(std::make_unique<engine::TypeBuilder<LevelUnlock>>(registry.Register<LevelUnlock>("LevelUnlock"))) {}
+      m_unlock(
+          std::make_unique<engine::TypeBuilder<LevelUnlock>>(registry.Register<LevelUnlock>("LevelUnlock"))) {
+}
 
 ProgressTypes::~ProgressTypes() = default;
 

@@ -106,7 +106,9 @@ void Tasks::PreferenceAdd(std::string_view parOne, int value) {
   game::PreferenceAdd(engine::Preferences::Store(), parOne, value);
 }
 
-bool Tasks::IsTaskDone(int task) const { return IsMarkedOpen(engine::Preferences::Store(), TaskKey(prefix, task)); }
+bool Tasks::IsTaskDone(int task) const {
+  return IsMarkedOpen(engine::Preferences::Store(), TaskKey(prefix, task));
+}
 
 void Tasks::MarkTaskMet(int task) {
   if (engine::Toggle* toggle = ToggleOf(task)) toggle->SetIsOn(true);

@@ -15,10 +15,10 @@
 
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/core/Log.h"
-#include "engine/l10n/Localization.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"

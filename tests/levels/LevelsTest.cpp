@@ -132,7 +132,8 @@ std::vector<std::string> MarkerAndMoves(const std::string& out) {
     const size_t stamp = line.find("] ");
     if (line.empty() || line[0] != '[' || stamp == std::string::npos) continue;
     const std::string text = line.substr(stamp + 2);
-    if (line.find(kMarker) != std::string::npos) seen.push_back(line.substr(line.find(kMarker) + kMarker.size()));
+    if (line.find(kMarker) != std::string::npos)
+      seen.push_back(line.substr(line.find(kMarker) + kMarker.size()));
     if (text == "Up" || text == "Down" || text == "Left" || text == "Right") seen.push_back("move");
   }
   return seen;
@@ -143,10 +144,12 @@ std::vector<std::string> MarkerAndMoves(const std::string& out) {
 TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
   const std::string store = ::testing::TempDir() + "/hint-" + GetParam() + ".sqlite";
   std::filesystem::remove(store);
-  const simtest::SimRun buy = simtest::RunSim("run " + GetParam() + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
+  const simtest::SimRun buy =
+      simtest::RunSim("run " + GetParam() + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
   ASSERT_EQ(buy.exitCode, 0) << buy.out.substr(0, 2000);
   {
-    const std::unique_ptr<engine::PreferenceStore> stored = engine::SqlitePreferenceStore::Open({.path = store, .warn = {}});
+    const std::unique_ptr<engine::PreferenceStore> stored =
+        engine::SqlitePreferenceStore::Open({.path = store, .warn = {}});
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetInt(game::kHintPurse), 0);
     EXPECT_EQ(stored->GetInt(game::HintKey(GetParam())), 1);
@@ -203,7 +206,8 @@ TEST(LevelTexts, EveryKeyOfTheTaskPanelAndHintButtonHasBothLanguages) {
         engine::Value::parse(ReadFile(simtest::SourcePath(std::string("data/templates/") + name + ".json")));
     for (const engine::Value& object : scene["objects"]) {
       for (const engine::Value& component : object.value("components", engine::Value::array())) {
-        if (component["type"] == "LocalizedText") keys.push_back(component["fields"]["key"].get<std::string>());
+        if (component["type"] == "LocalizedText")
+          keys.push_back(component["fields"]["key"].get<std::string>());
       }
     }
   }

@@ -395,7 +395,8 @@ class Writer {
     return Json{{"sphere", ObjectRef(kHintMarkerId)},
                 {"hintNodes", path},
                 {"buttonHint", Json{{"object", kHintButtonId}, {"path", "Hint"}, {"component", "Button"}}},
-                {"buttonHintText", Json{{"object", kHintButtonId}, {"path", "Hint/Label"}, {"component", "LocalizedText"}}}};
+                {"buttonHintText",
+                 Json{{"object", kHintButtonId}, {"path", "Hint/Label"}, {"component", "LocalizedText"}}}};
   }
 
   // The panel's line of an optional task the level does not ask for is hidden, tick box and all,
@@ -405,8 +406,9 @@ class Writer {
     int shown = 0;
     for (int task = 1; task <= 3; ++task) {
       const std::string line = "Panel/Task" + std::to_string(task);
-      const bool asked = task == 3 || std::any_of(m_level.tasks.begin(), m_level.tasks.end(),
-                                                  [task](const TaskEntry& entry) { return entry.task == task; });
+      const bool asked =
+          task == 3 || std::any_of(m_level.tasks.begin(), m_level.tasks.end(),
+                                   [task](const TaskEntry& entry) { return entry.task == task; });
       if (!asked) {
         overrides.push_back(Json{{"object", line}, {"property", "active"}, {"value", false}});
         continue;
@@ -417,11 +419,13 @@ class Writer {
                                {"field", "anchoredPosition"},
                                {"value", Json::array({0, top})}});
     }
-    overrides.push_back(Json{{"object", "Panel"},
-                             {"component", "RectTransform"},
-                             {"field", "sizeDelta"},
-                             {"value", Json::array({kTaskPanelWidth, 2 * kTaskLineMargin + kTaskLineStep * shown})}});
-    return Json{{"id", kTaskPanelId}, {"instance", "TaskPanel"}, {"name", "TaskPanel"}, {"overrides", overrides}};
+    overrides.push_back(
+        Json{{"object", "Panel"},
+             {"component", "RectTransform"},
+             {"field", "sizeDelta"},
+             {"value", Json::array({kTaskPanelWidth, 2 * kTaskLineMargin + kTaskLineStep * shown})}});
+    return Json{
+        {"id", kTaskPanelId}, {"instance", "TaskPanel"}, {"name", "TaskPanel"}, {"overrides", overrides}};
   }
 
   // The task panel, the hint's marker and button, and the opening of the following level.
@@ -429,16 +433,16 @@ class Writer {
     objects.push_back(TaskPanelObject());
     Json marker = Position(*m_level.agent);
     marker[1] = kHintMarkerHeight;
-    objects.push_back(
-        Json{{"id", kHintMarkerId}, {"instance", "HintMarker"}, {"name", "HintMarker"}, {"position", marker}});
+    objects.push_back(Json{
+        {"id", kHintMarkerId}, {"instance", "HintMarker"}, {"name", "HintMarker"}, {"position", marker}});
     const Json press = Json::array({Binding(ComponentRef(kHintsId, "Hints"), "HintStart")});
-    objects.push_back(Json{{"id", kHintButtonId},
-                           {"instance", "HintButton"},
-                           {"name", "HintButton"},
-                           {"overrides", Json::array({Json{{"object", "Hint"},
-                                                           {"component", "Button"},
-                                                           {"field", "onClick"},
-                                                           {"value", press}}})}});
+    objects.push_back(Json{
+        {"id", kHintButtonId},
+        {"instance", "HintButton"},
+        {"name", "HintButton"},
+        {"overrides",
+         Json::array(
+             {Json{{"object", "Hint"}, {"component", "Button"}, {"field", "onClick"}, {"value", press}}})}});
     objects.push_back(Plain(kLevelUnlockId, "LevelUnlock", "LevelUnlock", Json::object()));
     // Delivers taps, clicks and keys to the interface's buttons.
     objects.push_back(Plain(kEventSystemId, "EventSystem", "EventSystem", Json::object()));

@@ -121,7 +121,8 @@ TEST(HintsTest, ABoughtHintShowsFromTheStartInThatLevelOnly) {
 
 TEST(HintsTest, AnEmptyPurseLocksTheButtonAndBuysNothing) {
   HintPieces pieces;
-  FeatureLevel level = HintLevel(pieces, [](engine::PreferenceStore& store) { store.SetInt(game::kHintPurse, 0); });
+  FeatureLevel level =
+      HintLevel(pieces, [](engine::PreferenceStore& store) { store.SetInt(game::kHintPurse, 0); });
   level.Level().Host().RunFrames(1);
   EXPECT_FALSE(pieces.button->IsInteractable());
   engine::Log::Clear();

@@ -270,8 +270,8 @@ TEST(TurnLoopTest, ReachingTheGoalWinsTheLevelInTheNextFrame) {
   EXPECT_EQ(level.Board().statsIsLvlCompete, 1);
   EXPECT_EQ(level.Board().finalMoveCounts, 42) << "the level's own move figure, as its data gives it";
   EXPECT_EQ(level.Board().moveCounts, 5);
-  EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up", "Right",
-                                        "Right", "Right", "END LEVEL"));
+  EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up",
+                                        "Right", "Right", "Right", "END LEVEL"));
 
   // Input stays off after the win; the level data ends the end phase.
   level.Swipe().Invoke(engine::Argument(std::string("Down")));

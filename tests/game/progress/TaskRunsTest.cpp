@@ -64,7 +64,8 @@ class TaskRuns : public testing::Test {
     std::filesystem::remove(StorePath());
     const std::string source = (m_data.Path() / (std::string(kRunLevel) + ".level")).string();
     std::ofstream(source) << Source(watched, tasks);
-    EXPECT_EQ(levelc::LevelCompiler::CompileFile(source, (m_data.Path() / "scenes" / "5_6.json").string()), "");
+    EXPECT_EQ(levelc::LevelCompiler::CompileFile(source, (m_data.Path() / "scenes" / "5_6.json").string()),
+              "");
     const simtest::SimRun run = Play();
     EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
     EXPECT_EQ(simtest::FinalState(run.out)["game"].value("phase", ""), "won") << run.out.substr(0, 2000);
@@ -72,8 +73,8 @@ class TaskRuns : public testing::Test {
   }
 
   simtest::SimRun Play() const {
-    return simtest::RunSimWithin(60, "script " + Script() + " --data " + m_data.Path().string() + " --store " +
-                                         StorePath());
+    return simtest::RunSimWithin(
+        60, "script " + Script() + " --data " + m_data.Path().string() + " --store " + StorePath());
   }
 
   testsupport::TempFolder m_data;

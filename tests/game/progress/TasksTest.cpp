@@ -54,7 +54,9 @@ void Won(game::Board& board, const Counters& counted) {
   board.statsIsLvlCompete = 1;
 }
 
-bool Done(int task) { return engine::Preferences::Store().GetInt(game::TaskKey(kFixtureLevel, task)) == game::kOpenMarker; }
+bool Done(int task) {
+  return engine::Preferences::Store().GetInt(game::TaskKey(kFixtureLevel, task)) == game::kOpenMarker;
+}
 
 // A level whose tasks the test sets, with the board as its judge.
 FeatureLevel TasksLevel(const std::function<void(game::Tasks&)>& ask) {
@@ -70,9 +72,13 @@ TEST(TasksTest, EachKindIsMetExactlyAndMissedByOneEitherWay) {
   const auto cases1 = [](int goal) {
     return [goal](game::Tasks& t) { t.takeCaseAddit = true, t.goalCasesAddit = goal; };
   };
-  const auto kills = [](int goal) { return [goal](game::Tasks& t) { t.allDeaths = true, t.goalDeaths = goal; }; };
+  const auto kills = [](int goal) {
+    return [goal](game::Tasks& t) { t.allDeaths = true, t.goalDeaths = goal; };
+  };
   const auto camera = [](game::Tasks& t) { t.catchCamera = true; };
-  const auto cases2 = [](int goal) { return [goal](game::Tasks& t) { t.takeCase = true, t.goalCases = goal; }; };
+  const auto cases2 = [](int goal) {
+    return [goal](game::Tasks& t) { t.takeCase = true, t.goalCases = goal; };
+  };
   const auto lock = [](game::Tasks& t) { t.firstQTE = true; };
   const auto moves = [](int goal) {
     return [goal](game::Tasks& t) { t.movesCount = true, t.goalMovesCount = goal; };
@@ -180,7 +186,8 @@ TEST(TasksTest, ThePanelShowsTheEnabledLabelsAndTicksTheTasksDoneBefore) {
     tasks.levelText = hidden[1];
     engine::Toggle** toggles[] = {&ticks[0], &ticks[1], &ticks[2]};
     for (int i = 0; i < 3; ++i) {
-      *toggles[i] = features.Scene().CreateObject("Tick" + std::to_string(i + 1)).AddComponent<engine::Toggle>();
+      *toggles[i] =
+          features.Scene().CreateObject("Tick" + std::to_string(i + 1)).AddComponent<engine::Toggle>();
       (*toggles[i])->SetIsOnWithoutNotify(false);
     }
     tasks.toggleOne = ticks[0];
