@@ -1,6 +1,8 @@
 // The platform-free part of every front-end's frame loop.
 #include "game/session/GameSession.h"
 
+#include <filesystem>
+
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -12,21 +14,11 @@
 #include "game/board/GameSounds.h"
 #include "game/session/GameTypes.h"
 
-#include <filesystem>
-
 namespace game {
 namespace {
 
 constexpr const char* kDefaultDataFolder = "data";
-// The game's one translation table, under the data folder.
-constexpr const char* kTranslationsFile = "translations/translations.csv";
-
-// A data folder without a table (a test's fixtures) leaves the labels showing their keys.
-void LoadTranslations(const std::string& dataFolder) {
-  std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::path(dataFolder) / kTranslationsFile, error)) return;
-  engine::Localization::Instance().LoadTableFile(kTranslationsFile);
-}
+constexpr const char* kTranslationsFile = "translations.csv";
 
 }  // namespace
 
@@ -36,7 +28,6 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   // The scene manager lists the shipped scenes when it is made, so the folder is set first.
   engine::DataPaths::SetDataFolder(m_dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(m_dataFolder);
-  LoadTranslations(m_dataFolder);
   m_world = std::make_unique<engine::World>();
   m_scenes = &m_world->InstallModule<engine::SceneManager>(
       engine::SceneManagerSettings{std::move(desc.sceneFolders)});
@@ -45,6 +36,11 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   engine::AudioClips& clips = m_world->Module<engine::Audio>().Clips();
   clips.SetFolder(m_dataFolder);
   GameSounds::Install(clips);
+  // Every label of the game reads its text from the one translation table; a data folder of
+  // logic alone (a test's) has none, and its labels show their keys.
+  if (std::filesystem::exists(std::filesystem::path(m_dataFolder) / kTranslationsFile)) {
+    engine::Localization::Instance().LoadTableFile(kTranslationsFile);
+  }
 }
 
 GameSession::~GameSession() = default;

@@ -76,7 +76,7 @@ game::Node* NodeNamed(engine::World& world, const std::string& name) {
 
 TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   testsupport::TempFolder data("level-scene");
-  for (const char* folder : {"templates", "animators", "translations"}) {
+  for (const char* folder : {"templates", "animators", "translations.csv"}) {
     std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), data.Path() / folder,
                           std::filesystem::copy_options::recursive);
   }
@@ -91,7 +91,7 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
   // The labels of the task panel and the hint button read the game's translations.
-  engine::Localization::Instance().LoadTableFile("translations/translations.csv");
+  engine::Localization::Instance().LoadTableFile("translations.csv");
   engine::Log::Clear();
   engine::World world;
   engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();

@@ -199,7 +199,7 @@ TEST(ChapterOneWin, GrantsItsBonusHintOnceAndOpensTheNextChapter) {
 // The texts of the task panel and the hint button, in English and Russian.
 TEST(LevelTexts, EveryKeyOfTheTaskPanelAndHintButtonHasBothLanguages) {
   const engine::TranslationTable table =
-      engine::TranslationTable::Parse(ReadFile(simtest::SourcePath("data/translations/translations.csv")));
+      engine::TranslationTable::Parse(ReadFile(simtest::SourcePath("data/translations.csv")));
   std::vector<std::string> keys;
   for (const char* name : {"TaskPanel", "HintButton"}) {
     const engine::Value scene =

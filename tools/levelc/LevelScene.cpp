@@ -24,11 +24,11 @@ constexpr int kAgentId = 6;
 constexpr int kGameManagerId = 7;
 constexpr int kLockCameraId = 8;
 constexpr int kSniperPanelId = 9;
-constexpr int kHintMarkerId = 10;
-constexpr int kHintButtonId = 11;
-constexpr int kTaskPanelId = 12;
-constexpr int kLevelUnlockId = 13;
-constexpr int kEventSystemId = 14;
+constexpr int kTaskPanelId = 20;
+constexpr int kHintMarkerId = 21;
+constexpr int kHintButtonId = 22;
+constexpr int kLevelUnlockId = 23;
+constexpr int kEventSystemId = 24;
 constexpr int kFirstNodeId = 100;
 constexpr int kFirstObstacleId = 1000;
 constexpr int kFirstEnemyId = 1100;
@@ -363,7 +363,6 @@ class Writer {
                 {"toggleOne", PanelRef("Task1/Tick", "Toggle")},
                 {"toggleTwo", PanelRef("Task2/Tick", "Toggle")},
                 {"toggleThree", PanelRef("Task3/Tick", "Toggle")},
-                {"myMovesLocal", PanelRef("Task2/Moves", "LocalizedText")},
                 {"myCasesLocalOne", PanelRef("Task1/CasesOne", "LocalizedText")},
                 {"myCasesLocalTwo", PanelRef("Task2/CasesTwo", "LocalizedText")}};
     for (const TaskEntry& task : m_level.tasks) {

@@ -48,7 +48,7 @@ constexpr const char* kWalkRight =
 class TaskRuns : public testing::Test {
  protected:
   TaskRuns() : m_data("task-runs") {
-    for (const char* folder : {"templates", "animators", "translations"}) {
+    for (const char* folder : {"templates", "animators", "translations.csv"}) {
       std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), m_data.Path() / folder,
                             std::filesystem::copy_options::recursive);
     }

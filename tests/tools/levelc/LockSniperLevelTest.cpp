@@ -42,7 +42,7 @@ class LockSniperLevel {
 
   // Compiles the fixture source into the data folder beside copies of the shared templates.
   std::string Compile() {
-    for (const char* folder : {"templates", "animators", "translations"}) {
+    for (const char* folder : {"templates", "animators", "translations.csv"}) {
       std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), m_data.Path() / folder,
                             std::filesystem::copy_options::recursive);
     }
@@ -56,7 +56,7 @@ class LockSniperLevel {
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
     // The labels of the task panel and the hint button read the game's translations.
-    engine::Localization::Instance().LoadTableFile("translations/translations.csv");
+    engine::Localization::Instance().LoadTableFile("translations.csv");
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
     m_scenes = &m_world.InstallModule<engine::SceneManager>();
