@@ -57,7 +57,7 @@ constexpr float kPi = 3.14159265f;
 
 // The task panel's width and its lines, in the panel's reference pixels (data/templates/TaskPanel).
 constexpr float kTaskPanelWidth = 232;
-constexpr float kTaskLineStep = 48;
+constexpr float kTaskLineStep = 40;
 constexpr float kTaskLineMargin = 6;
 // The hint marker floats this high over the nodes it shows.
 constexpr float kHintMarkerHeight = 0.6f;
