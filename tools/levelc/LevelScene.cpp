@@ -56,7 +56,7 @@ constexpr float kFrameMargin = 1.4f;  // world units kept clear round the outerm
 constexpr float kPi = 3.14159265f;
 
 // The task panel's width and its lines, in the panel's reference pixels (data/templates/TaskPanel).
-constexpr float kTaskPanelWidth = 232;
+constexpr float kTaskPanelWidth = 216;
 constexpr float kTaskLineStep = 40;
 constexpr float kTaskLineMargin = 6;
 // The hint marker floats this high over the nodes it shows.
@@ -399,7 +399,8 @@ class Writer {
   }
 
   // The panel's line of an optional task the level does not ask for is hidden, tick box and all,
-  // and the lines it shows close up from the panel's top, which fits their number.
+  // and the lines it shows close up from the panel's top, which fits their number; the panel
+  // stands in the screen's lower left corner, clear of the board and of the hint button beside it.
   Json TaskPanelObject() const {
     Json overrides = Json::array();
     int shown = 0;
