@@ -1,14 +1,13 @@
-// The soak's game: the desktop's session with a renderer that draws nothing.
+// The soak's game: the windowed front-ends' session with a renderer that draws nothing.
 #include "tests/soak/SoakGame.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "apps/sidestep/GameSession.h"
-#include "apps/sim/LevelFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/screen/ScreenHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/NullRenderBackend.h"
@@ -17,6 +16,8 @@
 #include "game/board/Board.h"
 #include "game/board/GameManager.h"
 #include "game/board/PlayerMover.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/screen/ScreenSession.h"
 
 namespace soak {
 namespace {
@@ -28,11 +29,11 @@ constexpr int kHeight = 960;
 
 struct SoakGame::Parts {
   explicit Parts(const std::string& dataFolder)
-      : session({dataFolder, sim::LevelFiles::SceneFolders(dataFolder).sceneFolders}),
+      : session({dataFolder, game::LevelCatalog::SceneFolders(dataFolder).sceneFolders}),
         renderer(std::make_unique<engine::NullRenderBackend>()),
         worldRenderer(session.GetWorld(), renderer) {}
 
-  sidestep::GameSession session;
+  game::ScreenSession session;
   engine::Renderer renderer;
   engine::WorldRenderer worldRenderer;
 };
@@ -65,7 +66,9 @@ void SoakGame::Frame() {
     input.QueueKey(m_held, false);
     m_held = engine::Key::None;
   }
-  m_parts->session.Frame(kFrame, m_parts->worldRenderer, kWidth, kHeight);
+  // As a host runs a frame: the step, then the drawing.
+  m_parts->session.Step(kFrame);
+  engine::ScreenHost::DrawWorld(m_parts->worldRenderer, kWidth, kHeight);
 }
 
 void SoakGame::Press(engine::Key key) {
