@@ -43,6 +43,9 @@ engine::Value PlayScript(const std::string& key, const std::string& kind) {
   EXPECT_TRUE(std::filesystem::exists(script)) << script;
   const simtest::SimRun run = simtest::RunSim("script " + script);
   EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
+  const size_t warning = run.out.find("] warning: ");
+  EXPECT_EQ(warning, std::string::npos) << "a shipped level plays without a warning: "
+                                        << run.out.substr(warning == std::string::npos ? 0 : warning, 200);
   return simtest::FinalState(run.out)["game"];
 }
 

@@ -107,20 +107,27 @@ TEST(PlayerInputTest, AxesComeOnlyFromKnownTextsWhileInputIsOn) {
   EXPECT_EQ(input.V(), -1) << "a swipe vector does not move the agent";
 }
 
-TEST(MoverTest, ARefusedStepIsLoggedAndCountedEveryFrameTheTextIsRetried) {
+TEST(MoverTest, ARefusedStepUsesUpItsText) {
   BoardLevel level({.withEnemy = false});
   level.Start();
   Log::Clear();
-  // West of the start there is no node at all.
+  // West of the start there is no node at all. The text would live 0.8 s, some 48 frames.
   level.Swipe().Invoke(engine::Argument(std::string("Left")));
   level.Host().RunSeconds(1.5);
-  const int refusals = CountLines(kNotConnected);
-  EXPECT_EQ(level.Board().moveCounts, refusals);
-  // The text is read again every frame of its 0.8 s life: at 60 frames a second, 47 or 48 tries.
-  EXPECT_GE(refusals, 47);
-  EXPECT_LE(refusals, 48);
+  EXPECT_EQ(CountLines(kNotConnected), 1);
+  EXPECT_EQ(CountLines("Left"), 1);
+  EXPECT_EQ(level.Board().moveCounts, 1);
   EXPECT_EQ(level.AgentPosition(), Vector3::Zero());
   EXPECT_EQ(level.GameManager().CurrentTurn(), Turn::Player);
+
+  // The turn stays with the agent: the next text steps at once, well within the refused one's life.
+  level.Swipe().Invoke(engine::Argument(std::string("Left")));
+  level.Host().RunFrames(1);
+  level.Swipe().Invoke(engine::Argument(std::string("Up")));
+  level.Host().RunSeconds(2);
+  EXPECT_EQ(CountLines(kNotConnected), 2);
+  EXPECT_EQ(level.Board().moveCounts, 3);
+  EXPECT_EQ(level.AgentPosition(), (Vector3{0, 0, 2}));
 }
 
 TEST(MoverTest, AStepAcrossTheObstacleIsRefusedAsUnlinked) {
