@@ -267,13 +267,16 @@ TEST(MoverTest, TheFastSettingTurnsAtOnceMovesAtSevenAndKeepsTheWalkStill) {
   EXPECT_NEAR(agent.GetTransform().EulerAngles().y, 90, 1e-3) << "faces its target at once";
   EXPECT_EQ(agent.moveSpeed, 7.0f);
   // 2 units at 7 units a second: well inside the text's 0.8 s life, with no enemy to wait for,
-  // so the same text gives a second step (and then, at the board's edge, refusals).
+  // so the same text gives a second step, and then, at the board's edge, one refusal that uses
+  // the text up.
   for (int frame = 0; frame < 50; ++frame) {
     level.Host().RunFrames(1);
     highestSpeed = std::max(highestSpeed, agent.animPolice->GetFloat("Speed"));
   }
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(level.AgentPosition(), (Vector3{6, 0, 2}));
+  EXPECT_EQ(level.Board().moveCounts, 3);
+  EXPECT_EQ(CountLines(kNotConnected), 1);
   EXPECT_EQ(highestSpeed, 0);
 }
 
