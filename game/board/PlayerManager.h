@@ -33,8 +33,8 @@ class PlayerManager : public TurnManager {
   void CaptureEnemies();
   // Spends a direction input as the wait in place of timer mode; a diagonal input is ignored.
   void PlayTimerTurn(float h, float v);
-  // One step request along the single non-zero axis; nothing when both or neither are set.
-  // Whether a step was requested.
+  // Requests one step along the single non-zero axis and says whether it did; nothing when both
+  // or neither are set.
   bool PlayStep(float h, float v);
 
   // Fields, in declared order.

@@ -22,9 +22,10 @@ class EnemySensor : public engine::Component {
   void UpdateSensor(Node* enemyNode);
   // A new spinner's look at one node.
   void UpdateSensorTwo(Node* myNode);
-  // The nodes an enemy on enemyNode watches as it faces now: each extra side switched on (back,
-  // left, right), then the node in front, each linked to enemyNode; the first extra side with no
-  // linked node ends the list there. UpdateSensor looks at these.
+  // The nodes an enemy on enemyNode watches as it faces now: each extra side switched on
+  // (isTwoNodes, isLeftStatic, isRightStatic, in that order), then the node in front, each linked
+  // to enemyNode; the first extra side with no linked node ends the list there. UpdateSensor looks
+  // at these.
   std::vector<Node*> WatchedNodes(const Node* enemyNode) const;
   // The nodes this enemy watches where it stands now: its catch node for a new spinner, otherwise
   // WatchedNodes of its mover's node. What the next look of its turn will test.

@@ -61,7 +61,8 @@ struct Exploration {
 // The first piece of the level the search has no rules for, or "".
 std::string UnsupportedPiece(const LevelSource& level) {
   for (const levelc::EnemyEntry& enemy : level.enemies) {
-    if (enemy.movementType != "Stationary" && enemy.movementType != "Patrol" && enemy.movementType != "Spinner")
+    if (enemy.movementType != "Stationary" && enemy.movementType != "Patrol" &&
+        enemy.movementType != "Spinner")
       return enemy.movementType;
   }
   if (!level.cameras.empty()) return "camera";
@@ -97,12 +98,15 @@ class Search {
     const auto between = [&](GridPoint first, GridPoint second) {
       return (first == a && second == b) || (first == b && second == a);
     };
-    const bool keyDoor = std::any_of(m_level.doors.begin(), m_level.doors.end(), [&](const levelc::DoorEntry& door) {
-      return between(door.first, door.second) && !door.open && (state.openGroups & (1u << door.group)) == 0;
-    });
+    const bool keyDoor =
+        std::any_of(m_level.doors.begin(), m_level.doors.end(), [&](const levelc::DoorEntry& door) {
+          return between(door.first, door.second) && !door.open &&
+                 (state.openGroups & (1u << door.group)) == 0;
+        });
     if (keyDoor) return true;
     for (size_t i = 0; i < m_level.locks.size(); ++i) {
-      if (between(m_level.locks[i].at, m_level.locks[i].across) && (state.openLocks & (1u << i)) == 0) return true;
+      if (between(m_level.locks[i].at, m_level.locks[i].across) && (state.openLocks & (1u << i)) == 0)
+        return true;
     }
     return false;
   }
@@ -134,7 +138,8 @@ class Search {
     const GridPoint next = Step(start, enemy.facing);
     const GridPoint beyond = Step(next, enemy.facing);
     if (Linked(start, next)) enemy.at = next;
-    if (!Linked(next, beyond) || ClosedDoorBetween(next, beyond, state)) enemy.facing = (enemy.facing + 2) % 4;
+    if (!Linked(next, beyond) || ClosedDoorBetween(next, beyond, state))
+      enemy.facing = (enemy.facing + 2) % 4;
   }
 
   // What the agent's arrival on `target` takes and opens: keys, briefcases, lockpicks, then locks.
@@ -224,7 +229,8 @@ class Search {
 
 }  // namespace
 
-std::optional<Solution> LevelSolver::Shortest(const LevelSource& level, int briefcases, std::string& unsupported) {
+std::optional<Solution> LevelSolver::Shortest(const LevelSource& level, int briefcases,
+                                              std::string& unsupported) {
   unsupported = UnsupportedPiece(level);
   if (!unsupported.empty()) return std::nullopt;
   const Search search(level);

@@ -17,16 +17,17 @@ using Moves = std::vector<std::string>;
 // A ring round an empty centre: the lockpick beside the agent, the goal at the top left behind the
 // door of the lock on (0,1), and a lock door on the right-hand side leading only to a dead end.
 std::string TwoLocks(const char* firstLock, const char* secondLock) {
-  return std::string("board\n"
-                     "  g . o\n"
-                     "  |   |\n"
-                     "  o   o\n"
-                     "  |   |\n"
-                     "  a-p-o\n"
-                     "end\n"
-                     "agent a up\n"
-                     "goal g\n"
-                     "lockpick p\n") +
+  return std::string(
+             "board\n"
+             "  g . o\n"
+             "  |   |\n"
+             "  o   o\n"
+             "  |   |\n"
+             "  a-p-o\n"
+             "end\n"
+             "agent a up\n"
+             "goal g\n"
+             "lockpick p\n") +
          "lock " + firstLock + "\n" + "lock " + secondLock + "\n";
 }
 
@@ -53,13 +54,15 @@ TEST(LevelSolverTest, TheShortestWinTakesALockpickAndOpensTheGoalsLock) {
 TEST(LevelSolverTest, OpeningTheSecondLockFirstCanLeaveNoWin) {
   std::string unsupported;
   // The goal behind the first lock: the dead end's lock, opened first, shuts it for good.
-  const auto trap = levelstest::LevelSolver::LockOrderTrap(Parse(TwoLocks(kGoalLock, kDeadEndLock)), 0, unsupported);
+  const auto trap =
+      levelstest::LevelSolver::LockOrderTrap(Parse(TwoLocks(kGoalLock, kDeadEndLock)), 0, unsupported);
   EXPECT_EQ(unsupported, "");
   ASSERT_TRUE(trap.has_value());
   EXPECT_EQ(trap->moves, (Moves{"Right", "Right", "Up"}));
 
   // The goal behind the second lock: whichever opens first, the goal's lock still opens.
-  EXPECT_FALSE(levelstest::LevelSolver::LockOrderTrap(Parse(TwoLocks(kDeadEndLock, kGoalLock)), 0, unsupported));
+  EXPECT_FALSE(
+      levelstest::LevelSolver::LockOrderTrap(Parse(TwoLocks(kDeadEndLock, kGoalLock)), 0, unsupported));
 }
 
 TEST(LevelSolverTest, PiecesWithoutRulesAreNamedNotIgnored) {
