@@ -40,7 +40,8 @@ constexpr const char* kCorner =
     "agent a up\n"
     "goal g\n";
 
-// Two rows; a guard at the bottom right looking left along the bottom row, the agent above it.
+// Two rows; the guard (each case adds it) stands at the bottom right, on the board's edge, with
+// the agent above it.
 constexpr const char* kGuardAtTheEdge =
     "board\n"
     "  g-o-o-a\n"
@@ -50,7 +51,7 @@ constexpr const char* kGuardAtTheEdge =
     "agent a left\n"
     "goal g\n";
 
-// The same rows with the guard one node in, so a linked node lies behind it.
+// The same rows with the guard one node in from the edge, so a linked node lies behind it.
 constexpr const char* kGuardInside =
     "board\n"
     "  g-o-o-a\n"
