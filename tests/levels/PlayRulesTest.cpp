@@ -107,7 +107,7 @@ class PlayRules : public testing::TestWithParam<PlayCase> {};
 TEST_P(PlayRules, PlayOutAsThePlayerExpects) {
   const PlayCase& playCase = GetParam();
   testsupport::TempFolder data("play-rules");
-  for (const char* folder : {"templates", "animators"}) {
+  for (const char* folder : {"templates", "animators", "translations.csv"}) {
     std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), data.Path() / folder,
                           std::filesystem::copy_options::recursive);
   }
