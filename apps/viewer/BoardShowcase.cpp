@@ -56,7 +56,7 @@ Object& Piece(engine::World& world, const std::string& name, const std::string& 
   return object;
 }
 
-bool IsLinked(Vector3 a, Vector3 b) {
+bool ShowsLinkBetween(Vector3 a, Vector3 b) {
   for (const auto& missing : kMissingLinks) {
     const Vector3 p{missing[0], 0, missing[1]};
     const Vector3 q{missing[2], 0, missing[3]};
@@ -80,7 +80,7 @@ void BuildBoard(engine::World& world) {
         const Vector3 next = node + step;
         if (next.x > kFirstColumn + kSpacing * (kColumns - 1) || next.z > kFirstRow + kSpacing * (kRows - 1))
           continue;
-        if (!IsLinked(node, next)) continue;
+        if (!ShowsLinkBetween(node, next)) continue;
         // A link runs from the rim of one disc to the rim of the next.
         constexpr float kRim = 0.42f;
         Object& link =
