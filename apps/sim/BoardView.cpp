@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -22,20 +22,13 @@ constexpr int kWideLegendColumn = 42;
 // The full legend, beside the board when the terminal has room for it; every glyph in it is drawn
 // exactly so on the board.
 constexpr const char* kLegend[] = {
-    "Legend    ^ > v <: facing",
-    "@>  the agent  x taken down",
-    "G guard  W walker",
-    "S spinner  I interceptor",
-    "M marksman  C camera",
-    "[  ] goal  o node  . unseen",
-    "---- |  a link: a move",
-    "## #  an obstacle",
-    "-HH- H  a closed door",
-    "-//- /  an open door",
-    "K key  B briefcase",
-    "P lockpick  R rifle  T timer",
-    "!   watched: caught there",
-    "*   camera's eye: doors shut",
+    "Legend    ^ > v <: facing", "@>  the agent  x taken down",
+    "G guard  W walker",         "S spinner  I interceptor",
+    "M marksman  C camera",      "[  ] goal  o node  . unseen",
+    "---- |  a link: a move",    "## #  an obstacle",
+    "-HH- H  a closed door",     "-//- /  an open door",
+    "K key  B briefcase",        "P lockpick  R rifle  T timer",
+    "!   watched: caught there", "*   camera's eye: doors shut",
 };
 
 // The glyph of an item still lying on its node.
@@ -73,7 +66,8 @@ std::string FacingToward(const BoardPoint& from, const BoardPoint& to) {
 class Screen {
  public:
   Screen(int width, int height)
-      : m_width(std::max(width, 1)), m_rows(static_cast<size_t>(std::max(height, 1)), std::string(m_width, ' ')) {}
+      : m_width(std::max(width, 1)),
+        m_rows(static_cast<size_t>(std::max(height, 1)), std::string(m_width, ' ')) {}
 
   int Width() const { return m_width; }
   int Height() const { return static_cast<int>(m_rows.size()); }
@@ -167,7 +161,8 @@ void DrawObstacle(Screen& screen, const Grid& grid, const BoardPoint& at) {
   if (oddZ && !oddX) screen.Put(grid.Row(at.z + 1) + 1, grid.Column(at.x) + 1, "#");
 }
 
-void DrawGlyph(Screen& screen, const Grid& grid, const BoardPoint& at, char glyph, const std::string& facing) {
+void DrawGlyph(Screen& screen, const Grid& grid, const BoardPoint& at, char glyph,
+               const std::string& facing) {
   screen.Put(grid.Row(at.z), grid.Column(at.x) + 1, std::string{glyph, Arrow(facing)});
 }
 
@@ -182,12 +177,13 @@ void DrawPiece(Screen& screen, const Grid& grid, const PieceState& piece, char g
 // A camera looks toward the node it watches now; a marksman along its line.
 void DrawLookouts(Screen& screen, const Grid& grid, const GameState& state) {
   for (const CameraState& camera : state.cameras) {
-    const std::optional<BoardPoint> target = !camera.watched.empty() ? std::optional(camera.watched.front())
-                                                                      : camera.catchNode;
+    const std::optional<BoardPoint> target =
+        !camera.watched.empty() ? std::optional(camera.watched.front()) : camera.catchNode;
     DrawGlyph(screen, grid, camera.at, 'C', target ? FacingToward(camera.at, *target) : "Down");
   }
   for (const SniperState& sniper : state.snipers) {
-    DrawGlyph(screen, grid, sniper.at, 'M', sniper.line.empty() ? "Right" : FacingToward(sniper.at, sniper.line.front()));
+    DrawGlyph(screen, grid, sniper.at, 'M',
+              sniper.line.empty() ? "Right" : FacingToward(sniper.at, sniper.line.front()));
   }
 }
 
@@ -232,7 +228,9 @@ bool HasDoor(const GameState& state, bool closed) {
 // The short legend of a small terminal: only the glyphs this board shows, in the full legend's order.
 std::vector<std::string> ShortLegend(const GameState& state) {
   const auto anyOf = [](const auto& list, auto test) { return std::any_of(list.begin(), list.end(), test); };
-  const bool watched = !state.snipers.empty() || anyOf(state.enemies, [](const PieceState& e) { return !e.watched.empty(); });
+  const bool watched = anyOf(state.snipers, [](const SniperState& m) { return !m.watched.empty(); }) ||
+                       anyOf(state.enemies, [](const PieceState& e) { return !e.watched.empty(); });
+  const bool eye = anyOf(state.cameras, [](const CameraState& c) { return !c.watched.empty(); });
   const std::pair<bool, const char*> entries[] = {
       {state.agent.has_value(), "@> agent"},
       {HasEnemy(state, "guard"), "G guard"},
@@ -253,7 +251,7 @@ std::vector<std::string> ShortLegend(const GameState& state) {
       {HasItem(state, "rifle"), "R rifle"},
       {HasItem(state, "timer"), "T timer"},
       {watched, "! watched"},
-      {!state.cameras.empty(), "* eye"},
+      {eye, "* eye"},
   };
   std::vector<std::string> shown;
   for (const auto& [present, text] : entries) {
@@ -322,7 +320,8 @@ Layout DrawLegend(Screen& screen, const Grid& grid, const GameState& state) {
   const int right = kBoardLeft + grid.Width();
   const int wideColumn = std::max(right + kLegendGap, kWideLegendColumn);
   int legendWidth = 0;
-  for (const char* line : kLegend) legendWidth = std::max(legendWidth, static_cast<int>(std::string_view(line).size()));
+  for (const char* line : kLegend)
+    legendWidth = std::max(legendWidth, static_cast<int>(std::string_view(line).size()));
   constexpr int kLegendRows = static_cast<int>(std::size(kLegend));
   if (wideColumn + legendWidth <= screen.Width() && kBoardTop + kLegendRows <= layout.messageRow) {
     for (int i = 0; i < kLegendRows; ++i) screen.Put(kBoardTop + i, wideColumn, kLegend[i]);
@@ -332,14 +331,17 @@ Layout DrawLegend(Screen& screen, const Grid& grid, const GameState& state) {
   const int besideColumn = right + kNarrowLegendGap;
   const std::vector<std::string> beside = Fold(entries, screen.Width() - besideColumn);
   if (!beside.empty() && kBoardTop + static_cast<int>(beside.size()) < layout.messageRow) {
-    for (size_t i = 0; i < beside.size(); ++i) screen.Put(kBoardTop + static_cast<int>(i), besideColumn, beside[i]);
+    for (size_t i = 0; i < beside.size(); ++i)
+      screen.Put(kBoardTop + static_cast<int>(i), besideColumn, beside[i]);
     return layout;
   }
   const std::vector<std::string> below = Fold(entries, screen.Width() - kBoardLeft);
   Layout belowLayout;
   const int firstRow = grid.Bottom() + 2;
-  if (!below.empty() && LayoutBelow(screen.Height(), firstRow + static_cast<int>(below.size()) - 1, belowLayout)) {
-    for (size_t i = 0; i < below.size(); ++i) screen.Put(firstRow + static_cast<int>(i), kBoardLeft, below[i]);
+  if (!below.empty() &&
+      LayoutBelow(screen.Height(), firstRow + static_cast<int>(below.size()) - 1, belowLayout)) {
+    for (size_t i = 0; i < below.size(); ++i)
+      screen.Put(firstRow + static_cast<int>(i), kBoardLeft, below[i]);
     return belowLayout;
   }
   return layout;

@@ -1,11 +1,11 @@
 // Raw terminal mode and its restoration on every way out.
 #include "apps/sim/TerminalMode.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 
 namespace sim {
 namespace {

@@ -128,8 +128,9 @@ TEST(BoardViewTest, TheLegendNamesEveryGlyphAndTheScreenKeepsTo80Columns) {
     EXPECT_LE(row.size(), static_cast<size_t>(BoardView::kWidth)) << row;
     all += row + "\n";
   }
-  for (const char* entry : {"-HH- H  a closed door", "-//- /  an open door", "K key  B briefcase",
-                            "P lockpick  R rifle  T timer", "!   watched", "*   camera's eye", "## #  an obstacle", "Picks: 2"}) {
+  for (const char* entry :
+       {"-HH- H  a closed door", "-//- /  an open door", "K key  B briefcase", "P lockpick  R rifle  T timer",
+        "!   watched", "*   camera's eye", "## #  an obstacle", "Picks: 2"}) {
     EXPECT_NE(all.find(entry), std::string::npos) << entry << "\n" << all;
   }
 }
@@ -156,8 +157,10 @@ sim::PieceState Enemy(const char* kind, const char* facing) {
 
 TEST(BoardViewTest, EachEnemyKindHasItsLetterAndFacingAndTheLegendNamesIt) {
   const std::vector<KindCase> cases = {
-      {"a guard", [](sim::GameState& s) { s.enemies.push_back(Enemy("guard", "Left")); }, 4, 11, "G<", "G guard"},
-      {"a walker", [](sim::GameState& s) { s.enemies.push_back(Enemy("walker", "Up")); }, 4, 11, "W^", "W walker"},
+      {"a guard", [](sim::GameState& s) { s.enemies.push_back(Enemy("guard", "Left")); }, 4, 11, "G<",
+       "G guard"},
+      {"a walker", [](sim::GameState& s) { s.enemies.push_back(Enemy("walker", "Up")); }, 4, 11, "W^",
+       "W walker"},
       {"a spinner", [](sim::GameState& s) { s.enemies.push_back(Enemy("spinner", "Down")); }, 4, 11, "Sv",
        "S spinner"},
       {"an interceptor", [](sim::GameState& s) { s.enemies.push_back(Enemy("interceptor", "Right")); }, 4, 11,
@@ -228,8 +231,8 @@ sim::GameState LargestBoard() {
 TEST(BoardViewTest, ANarrowTerminalKeepsTheWholeBoardTheMessageAndAShortLegend) {
   const sim::GameState state = LargestBoard();
   const std::deque<std::string> log = {"one", "two", "three", "four", "five", "six"};
-  const std::vector<std::string> screen =
-      BoardView::Draw("A rather long scene name", state, log, BoardView::kNarrowWidth, BoardView::kNarrowHeight);
+  const std::vector<std::string> screen = BoardView::Draw("A rather long scene name", state, log,
+                                                          BoardView::kNarrowWidth, BoardView::kNarrowHeight);
   ASSERT_EQ(screen.size(), static_cast<size_t>(BoardView::kNarrowHeight));
   std::string all;
   for (const std::string& row : screen) {
@@ -250,7 +253,8 @@ TEST(BoardViewTest, ANarrowTerminalKeepsTheWholeBoardTheMessageAndAShortLegend) 
   EXPECT_EQ(screen.back().rfind("arrows or WASD", 0), 0u) << all;
   EXPECT_NE(all.find("Reach the goal"), std::string::npos) << all;
   // The short legend lists what this board shows and nothing it does not.
-  for (const char* entry : {"@> agent", "G guard", "[  ] goal", "## # obstacle", "-HH- H shut", "K key", "! watched"})
+  for (const char* entry :
+       {"@> agent", "G guard", "[  ] goal", "## # obstacle", "-HH- H shut", "K key", "! watched"})
     EXPECT_NE(all.find(entry), std::string::npos) << entry << "\n" << all;
   for (const char* entry : {"W walker", "M marksman", "B briefcase", "-//-", "Legend"})
     EXPECT_EQ(all.find(entry), std::string::npos) << entry << "\n" << all;
