@@ -190,7 +190,7 @@ std::vector<SniperState> SnipersOf(engine::World& world) {
   for (game::EnemySniper* sniper : world.FindComponents<game::EnemySniper>()) {
     snipers.push_back(
         {sniper->GetObject().Name(), NearestGridPoint(sniper->GetTransform().Position()),
-         PointsOf(sniper->allNodes), PointsOf(sniper->myActiveNodes)});
+         PointsOf(sniper->allNodes), PointsOf(sniper->FiringNodes())});
   }
   return snipers;
 }
