@@ -1,10 +1,12 @@
 // Every level under data/levels: its winning script wins and its losing script loses when the real
-// headless game plays them, and its winning script is as short as the level allows, 5 to 20 moves.
+// headless game plays them; the solver finds a win of 5 to 20 moves, as long as the winning script,
+// and the game plays the solver's moves to a win in as many moves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -12,8 +14,10 @@
 
 #include "engine/core/Value.h"
 #include "tests/apps/sim/SimProcess.h"
-#include "tests/levels/LevelSolver.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelParser.h"
+#include "tools/solver/LevelSolver.h"
 
 namespace {
 
@@ -72,25 +76,48 @@ TEST_P(ShippedLevel, IsLostByItsLosingScript) {
   EXPECT_NE(game.value("phase", ""), "won");
 }
 
+levelc::LevelSource ParsedLevel(const std::string& key) {
+  const auto parsed = levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + key + ".level"), key);
+  EXPECT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  return std::holds_alternative<levelc::LevelSource>(parsed) ? std::get<levelc::LevelSource>(parsed)
+                                                              : levelc::LevelSource{};
+}
+
+solver::SolveResult SolveForItsTasks(const levelc::LevelSource& level) {
+  solver::SolveOptions options;
+  options.cases = solver::LevelSolver::CasesAskedFor(level);
+  return solver::LevelSolver::Solve(level, options);
+}
+
 // The winning script is a shortest win (taking the briefcases its task asks for), and the level
 // asks for 5 to 20 moves.
 TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
-  const auto parsed =
-      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
-  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
-  int briefcases = 0;
-  for (const levelc::TaskEntry& task : level.tasks) {
-    if (task.kind == "cases") briefcases = std::max(briefcases, task.goal);
+  const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
+  ASSERT_TRUE(shortest.won) << shortest.reason;
+  EXPECT_GE(shortest.moves.size(), 5u);
+  EXPECT_LE(shortest.moves.size(), 20u);
+  EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest.moves.size());
+}
+
+// The solver's own moves, swiped into the real game, win it in as many moves: its rules are the
+// game's along the whole way.
+TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
+  const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
+  ASSERT_TRUE(shortest.won) << shortest.reason;
+  const std::optional<engine::Value> script = solvertest::SolutionScript(GetParam(), shortest.moves);
+  ASSERT_TRUE(script.has_value());
+  const testsupport::TempFolder folder("solution");
+  const std::string path = (folder.Path() / "solution.json").string();
+  std::ofstream(path) << script->dump();
+  const simtest::SimRun run = simtest::RunSim("script " + path);
+  ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
+  const engine::Value game = simtest::FinalState(run.out)["game"];
+  EXPECT_EQ(game.value("phase", ""), "won");
+  EXPECT_FALSE(game.value("lost", true));
+  EXPECT_EQ(game["counters"]["moveCounts"], shortest.moves.size());
+  if (const int cases = solver::LevelSolver::CasesAskedFor(ParsedLevel(GetParam())); cases >= 0) {
+    EXPECT_EQ(game["counters"]["statsIsCase"], cases);
   }
-  std::string unsupported;
-  const std::optional<levelstest::Solution> shortest =
-      levelstest::LevelSolver::Shortest(level, briefcases, unsupported);
-  ASSERT_EQ(unsupported, "") << "the solver has no rules for this enemy type";
-  ASSERT_TRUE(shortest.has_value()) << "no win exists";
-  EXPECT_GE(shortest->moves.size(), 5u);
-  EXPECT_LE(shortest->moves.size(), 20u);
-  EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest->moves.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(LevelKeys()),

@@ -1,0 +1,48 @@
+// The runner's scenario that plays a solver's moves: one swipe every few seconds, a lock panel's
+// minigame won by calling the move that ends it, a sniper panel button clicked once the enemies
+// have moved, and the level's state printed just before each next move.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "tools/solver/TurnModel.h"
+
+namespace solvertest {
+
+inline constexpr double kFirstMove = 1.5;
+inline constexpr double kMoveSpacing = 3.5;  // a step, every enemy's turn and a panel all fit
+inline constexpr double kPanelDelay = 2.5;   // after the move, once the panel is showing
+inline constexpr double kSnapshotDelay = 3.4;
+
+inline double MoveTime(size_t move) { return kFirstMove + kMoveSpacing * static_cast<double>(move); }
+
+// The scenario, or none when a move loses a lock's minigame, which no scripted call plays.
+inline std::optional<engine::Value> SolutionScript(const std::string& scene, const std::vector<solver::Move>& moves) {
+  static const char* const kSwipes[] = {"Up", "Right", "Down", "Left", "Up"};  // any swipe spends a wait
+  engine::Value inputs = engine::Value::array();
+  engine::Value calls = engine::Value::array();
+  engine::Value snapshots = engine::Value::array();
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const solver::Move& move = moves[i];
+    const double at = MoveTime(i);
+    inputs.push_back({{"at", at}, {"direction", kSwipes[move.action]}});
+    if (move.lock >= 0) {
+      if (!move.lockOpened) return std::nullopt;
+      calls.push_back({{"at", at + kPanelDelay},
+                       {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
+    }
+    if (move.target >= 0)
+      inputs.push_back({{"at", at + kPanelDelay}, {"click", "SniperPanel/Shoot" + std::to_string(move.target + 1)}});
+    snapshots.push_back(at + kSnapshotDelay);
+  }
+  return engine::Value{{"scene", scene},
+                       {"seconds", MoveTime(moves.size()) + kMoveSpacing},
+                       {"inputs", inputs},
+                       {"calls", calls},
+                       {"snapshots", snapshots}};
+}
+
+}  // namespace solvertest
