@@ -1,6 +1,6 @@
 // The runner's scenario that plays a solver's moves: one swipe every few seconds, a lock panel's
-// minigame won by calling the move that ends it, a sniper panel button clicked once the enemies
-// have moved, and the level's state printed just before each next move.
+// minigame won by calling the move that ends it, a sniper panel button's shot called once the
+// enemies have moved, and the level's state printed just before each next move.
 #pragma once
 
 #include <optional>
@@ -34,8 +34,9 @@ inline std::optional<engine::Value> SolutionScript(const std::string& scene, con
       calls.push_back({{"at", at + kPanelDelay},
                        {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
     }
+    // The panel's buttons are bound to this call with their number.
     if (move.target >= 0)
-      inputs.push_back({{"at", at + kPanelDelay}, {"click", "SniperPanel/Shoot" + std::to_string(move.target + 1)}});
+      calls.push_back({{"at", at + kPanelDelay}, {"call", "SniperPanel/SniperAttack.KillTarget"}, {"argument", move.target}});
     snapshots.push_back(at + kSnapshotDelay);
   }
   return engine::Value{{"scene", scene},
