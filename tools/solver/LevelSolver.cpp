@@ -19,24 +19,29 @@ constexpr const char* kActionNames[] = {"Up", "Right", "Down", "Left", "Wait"};
 // The states seen so far, each with the state it was reached from and the move that reached it.
 class StateTable {
  public:
-  StateTable() { m_slots.assign(1u << 12, -1); }
+  StateTable() { m_slots.assign(1u << 12, kEmpty); }
 
   // The index of the state, stored now if it is new; `added` says which.
   int Insert(const SearchState& state, int parent, Move move, bool& added) {
     if ((m_states.size() + 1) * 2 > m_slots.size()) Grow();
-    size_t slot = HashOf(state) & (m_slots.size() - 1);
-    for (; m_slots[slot] >= 0; slot = (slot + 1) & (m_slots.size() - 1)) {
-      if (m_states[static_cast<size_t>(m_slots[slot])] == state) {
+    const std::uint64_t hash = HashOf(state);
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
+    size_t slot = hash & (m_slots.size() - 1);
+    for (; m_slots[slot] != kEmpty; slot = (slot + 1) & (m_slots.size() - 1)) {
+      // The slot keeps the hash's upper half beside the index, so most misses skip the state itself.
+      const std::uint32_t index = static_cast<std::uint32_t>(m_slots[slot]);
+      if (static_cast<std::uint32_t>(m_slots[slot] >> 32) == tag && m_states[index] == state) {
         added = false;
-        return m_slots[slot];
+        return static_cast<int>(index);
       }
     }
     added = true;
-    m_slots[slot] = static_cast<int>(m_states.size());
+    const auto index = static_cast<std::uint32_t>(m_states.size());
+    m_slots[slot] = (static_cast<std::uint64_t>(tag) << 32) | index;
     m_states.push_back(state);
     m_parents.push_back(parent);
     m_moves.push_back(move);
-    return m_slots[slot];
+    return static_cast<int>(index);
   }
 
   size_t Size() const { return m_states.size(); }
@@ -55,17 +60,20 @@ class StateTable {
   }
 
  private:
+  static constexpr std::uint64_t kEmpty = ~0ull;
+
   void Grow() {
-    std::vector<int> slots(m_slots.size() * 2, -1);
+    std::vector<std::uint64_t> slots(m_slots.size() * 2, kEmpty);
     for (size_t i = 0; i < m_states.size(); ++i) {
-      size_t slot = HashOf(m_states[i]) & (slots.size() - 1);
-      while (slots[slot] >= 0) slot = (slot + 1) & (slots.size() - 1);
-      slots[slot] = static_cast<int>(i);
+      const std::uint64_t hash = HashOf(m_states[i]);
+      size_t slot = hash & (slots.size() - 1);
+      while (slots[slot] != kEmpty) slot = (slot + 1) & (slots.size() - 1);
+      slots[slot] = ((hash >> 32) << 32) | i;
     }
     m_slots = std::move(slots);
   }
 
-  std::vector<int> m_slots;
+  std::vector<std::uint64_t> m_slots;  // upper hash half << 32 | state index
   std::vector<SearchState> m_states;
   std::vector<int> m_parents;
   std::vector<Move> m_moves;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -53,12 +54,21 @@ struct SearchState {
 static_assert(std::has_unique_object_representations_v<SearchState>,
               "the search state hashes its bytes, so it must have no padding");
 
-// FNV-1a over the state's bytes.
+// A hash of the state's bytes, eight at a time, each word mixed in by a multiply and a rotation.
 inline std::uint64_t HashOf(const SearchState& state) {
+  static_assert(sizeof(SearchState) % 4 == 0, "the state hashes in whole four-byte words");
   const auto* bytes = reinterpret_cast<const unsigned char*>(&state);
-  std::uint64_t hash = 14695981039346656037ull;
-  for (size_t i = 0; i < sizeof(state); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-  return hash;
+  std::uint64_t hash = 0x9e3779b97f4a7c15ull;
+  size_t i = 0;
+  for (; i + 8 <= sizeof(state); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, 8);
+    hash = std::rotl((hash ^ word) * 0xff51afd7ed558ccdull, 29);
+  }
+  std::uint32_t tail = 0;
+  if (i < sizeof(state)) std::memcpy(&tail, bytes + i, 4);
+  hash = (hash ^ tail) * 0xc4ceb9fe1a85ec53ull;
+  return hash ^ (hash >> 32);
 }
 
 }  // namespace solver

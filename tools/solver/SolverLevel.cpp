@@ -110,6 +110,7 @@ void SolverLevel::ReadEnemies(const levelc::LevelSource& source) {
 }
 
 void SolverLevel::ReadDoors(const levelc::LevelSource& source) {
+  m_doorToward.assign(m_points.size() * 4, -1);
   for (const levelc::DoorEntry& entry : source.doors)
     m_doors.push_back({NodeAt(entry.first), NodeAt(entry.second), entry.group, -1, entry.open});
   for (const levelc::KeyEntry& key : source.keys) {
@@ -118,6 +119,14 @@ void SolverLevel::ReadDoors(const levelc::LevelSource& source) {
   for (size_t i = 0; i < source.locks.size(); ++i) {
     m_locks.push_back({NodeAt(source.locks[i].at), static_cast<int>(m_doors.size())});
     m_doors.push_back({NodeAt(source.locks[i].at), NodeAt(source.locks[i].across), 0, static_cast<int>(i), false});
+  }
+  for (size_t door = 0; door < m_doors.size(); ++door) {
+    for (int heading = 0; heading < 4; ++heading) {
+      if (NodeToward(m_doors[door].first, heading) == m_doors[door].second)
+        m_doorToward[static_cast<size_t>(m_doors[door].first * 4 + heading)] = static_cast<int>(door);
+      if (NodeToward(m_doors[door].second, heading) == m_doors[door].first)
+        m_doorToward[static_cast<size_t>(m_doors[door].second * 4 + heading)] = static_cast<int>(door);
+    }
   }
 }
 
@@ -157,10 +166,9 @@ bool SolverLevel::IsLinked(int a, int b) const {
 }
 
 int SolverLevel::DoorBetween(int a, int b) const {
-  for (size_t door = 0; door < m_doors.size(); ++door) {
-    const DoorRules& rules = m_doors[door];
-    if ((rules.first == a && rules.second == b) || (rules.first == b && rules.second == a))
-      return static_cast<int>(door);
+  if (a == kNoNode || b == kNoNode) return -1;
+  for (int heading = 0; heading < 4; ++heading) {
+    if (NodeToward(a, heading) == b) return m_doorToward[static_cast<size_t>(a * 4 + heading)];
   }
   return -1;
 }

@@ -188,32 +188,45 @@ void TurnModel::CaptureAt(SearchState& state, int node) const {
   }
 }
 
-std::vector<int> TurnModel::Watched(const SearchState& state, int enemyIndex) const {
-  const EnemyState& enemy = state.enemies[static_cast<size_t>(enemyIndex)];
-  const EnemyRules& rules = m_level.Enemies()[static_cast<size_t>(enemyIndex)];
-  if (!enemy.Has(EnemyState::kAlive)) return {};
-  if (rules.movement == Movement::NewSpinner || rules.movement == Movement::NewSpinner360) {
-    if (enemy.catchNode == kNone) return {};
-    return {NodeOf(enemy.catchNode)};
-  }
-  const int at = NodeOf(enemy.node);
+std::vector<int> TurnModel::Watched(const SearchState& state, int enemy) const {
   std::vector<int> watched;
-  // An extra side with no linked node there blinds the guard altogether, also in front.
-  const int sides[] = {rules.seesBack ? 2 : -1, rules.seesRight ? 1 : -1, rules.seesLeft ? 3 : -1};
-  for (const int side : sides) {
-    if (side < 0) continue;
-    const int node = enemy.facing == kAskew ? kNoNode : m_level.LinkedToward(at, (enemy.facing + side) % 4);
-    if (node == kNoNode) return {};
+  ForEachWatched(state, enemy, [&watched](int node) {
     watched.push_back(node);
-  }
-  const int front = m_level.LinkedToward(at, enemy.facing);
-  if (front != kNoNode) watched.push_back(front);
+    return false;
+  });
   return watched;
 }
 
+template <typename Visit>
+void TurnModel::ForEachWatched(const SearchState& state, int enemyIndex, Visit&& visit) const {
+  const EnemyState& enemy = state.enemies[static_cast<size_t>(enemyIndex)];
+  const EnemyRules& rules = m_level.Enemies()[static_cast<size_t>(enemyIndex)];
+  if (!enemy.Has(EnemyState::kAlive)) return;
+  if (rules.movement == Movement::NewSpinner || rules.movement == Movement::NewSpinner360) {
+    if (enemy.catchNode != kNone) visit(NodeOf(enemy.catchNode));
+    return;
+  }
+  if (enemy.facing == kAskew) return;
+  const int at = NodeOf(enemy.node);
+  // An extra side with no linked node there blinds the guard altogether, also in front.
+  const int sides[] = {rules.seesBack ? 2 : -1, rules.seesRight ? 1 : -1, rules.seesLeft ? 3 : -1};
+  for (const int side : sides) {
+    if (side >= 0 && m_level.LinkedToward(at, (enemy.facing + side) % 4) == kNoNode) return;
+  }
+  for (const int side : sides) {
+    if (side >= 0 && visit(m_level.LinkedToward(at, (enemy.facing + side) % 4))) return;
+  }
+  const int front = m_level.LinkedToward(at, enemy.facing);
+  if (front != kNoNode) visit(front);
+}
+
 bool TurnModel::Sees(const SearchState& state, int enemy, int agent) const {
-  const std::vector<int> watched = Watched(state, enemy);
-  return std::find(watched.begin(), watched.end(), agent) != watched.end();
+  bool seen = false;
+  ForEachWatched(state, enemy, [&](int node) {
+    seen = node == agent;
+    return seen;
+  });
+  return seen;
 }
 
 void TurnModel::MoveEnemy(EnemyState& enemy, const EnemyRules& rules, const SearchState& state,

@@ -77,6 +77,9 @@ class TurnModel {
   bool IsRestricted(const SearchState& state, int node) const;
   bool Shoots(const SearchState& state, int sniper) const;
   bool Sees(const SearchState& state, int enemy, int agent) const;
+  // Calls `visit` with each watched node in turn until it returns true.
+  template <typename Visit>
+  void ForEachWatched(const SearchState& state, int enemy, Visit&& visit) const;
   void CaptureAt(SearchState& state, int node) const;
   void MoveEnemy(EnemyState& enemy, const EnemyRules& rules, const SearchState& state, int previousAgent) const;
   void Patrol(EnemyState& enemy, const SearchState& state) const;
