@@ -80,7 +80,7 @@ levelc::LevelSource ParsedLevel(const std::string& key) {
   const auto parsed = levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + key + ".level"), key);
   EXPECT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   return std::holds_alternative<levelc::LevelSource>(parsed) ? std::get<levelc::LevelSource>(parsed)
-                                                              : levelc::LevelSource{};
+                                                             : levelc::LevelSource{};
 }
 
 solver::SolveResult SolveForItsTasks(const levelc::LevelSource& level) {

@@ -81,9 +81,9 @@ class StateTable {
 
 // What the search saw on the way, for the reason a level cannot be won.
 struct Findings {
-  std::vector<bool> reached;      // nodes the agent stood on in some state
-  std::uint32_t everOpen = 0;     // doors open in some state
-  bool goalReached = false;       // a win with other briefcases than asked for
+  std::vector<bool> reached;   // nodes the agent stood on in some state
+  std::uint32_t everOpen = 0;  // doors open in some state
+  bool goalReached = false;    // a win with other briefcases than asked for
   int caughtOnGoal = 0;
   int stuck = 0;
   std::map<std::pair<int, int>, int> losses;  // (kind, index) -> count
@@ -91,7 +91,7 @@ struct Findings {
 };
 
 std::string EnemyText(const SolverLevel& level, int index) {
-  static const char* const kMovementNames[] = {"Stationary", "Patrol",        "Spinner",       "LeftPatrol",
+  static const char* const kMovementNames[] = {"Stationary",  "Patrol",     "Spinner",       "LeftPatrol",
                                                "RightPatrol", "NewSpinner", "NewSpinner360", "Interceptor"};
   const EnemyRules& enemy = level.Enemies()[static_cast<size_t>(index)];
   return "enemy " + std::to_string(index + 1) + " (" + kMovementNames[static_cast<int>(enemy.movement)] +
@@ -130,7 +130,8 @@ bool AnyReached(const std::vector<bool>& reached, const std::vector<int>& nodes)
 
 std::string WhyDoorStaysShut(const SolverLevel& level, const Findings& found, int door) {
   const DoorRules& rules = level.Doors()[static_cast<size_t>(door)];
-  const std::string where = "the door between " + level.NodeText(rules.first) + " and " + level.NodeText(rules.second);
+  const std::string where =
+      "the door between " + level.NodeText(rules.first) + " and " + level.NodeText(rules.second);
   if (rules.group > 0) {
     const int key = level.KeyNodes()[static_cast<size_t>(rules.group - 1)];
     if (key == kNoNode) return where + ", whose key group " + std::to_string(rules.group) + " has no key";
@@ -151,14 +152,16 @@ std::string WhyNoWin(const SolverLevel& level, const SolveOptions& options, cons
   if (!Reachable(level, allDoors)[static_cast<size_t>(level.Goal())])
     return "the goal is unreachable: no path of links joins it to the agent's node";
   if (found.goalReached)
-    return "the goal is reached only with other than the " + std::to_string(options.cases) + " briefcases asked for";
+    return "the goal is reached only with other than the " + std::to_string(options.cases) +
+           " briefcases asked for";
   if (!Reachable(level, found.everOpen)[static_cast<size_t>(level.Goal())]) {
     // The doors that never open on the edge of where the agent gets to.
     std::string doors;
     for (size_t door = 0; door < level.Doors().size(); ++door) {
       if ((found.everOpen & (1u << door)) != 0) continue;
       const DoorRules& rules = level.Doors()[door];
-      if (!found.reached[static_cast<size_t>(rules.first)] && !found.reached[static_cast<size_t>(rules.second)])
+      if (!found.reached[static_cast<size_t>(rules.first)] &&
+          !found.reached[static_cast<size_t>(rules.second)])
         continue;
       doors += (doors.empty() ? "" : "; ") + WhyDoorStaysShut(level, found, static_cast<int>(door));
     }
@@ -207,7 +210,8 @@ class Search {
         if (outcome == Outcome::Refused) continue;
         if (outcome == Outcome::Lost) {
           ++m_found.losses[{cause.kind == LossCause::Kind::Seen ? 0 : 1, cause.index}];
-          if (m_level.LinkedToward(state.agent, action) == m_level.Goal() && action != kWait) ++m_found.caughtOnGoal;
+          if (m_level.LinkedToward(state.agent, action) == m_level.Goal() && action != kWait)
+            ++m_found.caughtOnGoal;
           if (index == 0) result.losingFirstMoves.push_back(kActionNames[action]);
           continue;
         }
@@ -217,11 +221,13 @@ class Search {
           continue;
         }
         if (outcome == Outcome::Won) {
-          if (MeetsCases(next.front().state)) return Finish(result, static_cast<int>(index), next.front().move);
+          if (MeetsCases(next.front().state))
+            return Finish(result, static_cast<int>(index), next.front().move);
           m_found.goalReached = true;
           continue;
         }
-        for (const Successor& successor : next) m_table.Insert(successor.state, static_cast<int>(index), successor.move, added);
+        for (const Successor& successor : next)
+          m_table.Insert(successor.state, static_cast<int>(index), successor.move, added);
       }
     }
     result.states = m_table.Size();
@@ -277,7 +283,8 @@ void NoteLockOrder(const levelc::LevelSource& source, const SolveOptions& option
     for (const Move& move : result.moves) {
       if (move.lock == 0 && move.lockOpened) opensFirst = true;
       if (move.lock == 1 && move.lockOpened && opensFirst)
-        result.notes.push_back("the win opens lock 1 before lock 2: opening lock 2 first shuts lock 1 for good");
+        result.notes.push_back(
+            "the win opens lock 1 before lock 2: opening lock 2 first shuts lock 1 for good");
     }
     return;
   }
@@ -315,7 +322,8 @@ int LevelSolver::CasesAskedFor(const levelc::LevelSource& source) {
 std::string LevelSolver::MoveName(const Move& move) {
   std::string name = kActionNames[move.action];
   if (move.lock >= 0)
-    name += std::string(" (lock ") + std::to_string(move.lock + 1) + (move.lockOpened ? " opened)" : " failed)");
+    name +=
+        std::string(" (lock ") + std::to_string(move.lock + 1) + (move.lockOpened ? " opened)" : " failed)");
   if (move.target >= 0) name += " (target " + std::to_string(move.target + 1) + " shot)";
   return name;
 }

@@ -11,7 +11,7 @@
 namespace solver {
 
 struct SolveOptions {
-  int cases = -1;           // the briefcases a win must hold exactly; -1 for any number
+  int cases = -1;              // the briefcases a win must hold exactly; -1 for any number
   size_t maxStates = 4000000;  // a bound on the search; a level beyond it is reported as such
   Rules rules;
 };
@@ -19,12 +19,12 @@ struct SolveOptions {
 struct SolveResult {
   std::string key;
   bool won = false;
-  std::vector<Move> moves;            // the shortest win
+  std::vector<Move> moves;             // the shortest win
   std::vector<std::string> moveNames;  // "Up", "Wait", "Right (lock 1 opened)", ...
   int enemies = 0;
   std::vector<std::string> losingFirstMoves;  // the first moves that lose at once
-  std::string reason;  // why no win exists, when none does; else empty
-  std::vector<std::string> notes;  // remarks on the win (a lock order that matters)
+  std::string reason;                         // why no win exists, when none does; else empty
+  std::vector<std::string> notes;             // remarks on the win (a lock order that matters)
   // Difficulty measures: states explored, the mean number of moves that do not lose from each
   // state of the shortest win (from each state searched when there is none), and the moves from
   // the states of the win that would lose at once.

@@ -16,10 +16,10 @@ inline constexpr std::uint8_t kNone = 0xff;  // no node
 
 struct EnemyState {
   std::uint8_t node = kNone;
-  std::uint8_t facing = 0;     // kUp..kLeft, or kAskew
-  std::uint8_t spin = 0;       // a new spinner's heading index (spinCondtion)
+  std::uint8_t facing = 0;         // kUp..kLeft, or kAskew
+  std::uint8_t spin = 0;           // a new spinner's heading index (spinCondtion)
   std::uint8_t catchNode = kNone;  // the node a new spinner watches
-  std::uint8_t flags = 0;      // kAlive | kAlerted | kSpinUp
+  std::uint8_t flags = 0;          // kAlive | kAlerted | kSpinUp
   static constexpr std::uint8_t kAlive = 1;
   static constexpr std::uint8_t kAlerted = 2;  // an interceptor that has spotted the agent
   static constexpr std::uint8_t kSpinUp = 4;   // a new spinner's index runs upward (spinIncrease)
@@ -32,12 +32,12 @@ struct SearchState {
   std::uint32_t closedDoors = 0;  // bit per door of SolverLevel::Doors()
   std::uint32_t stickyDoors = 0;  // doors that started open and were never shut: still restricted
   std::uint8_t agent = kNone;
-  std::uint8_t flags = 0;         // kMoved | kWaitNext | kHasPick
-  std::uint8_t cases = 0;         // bit per briefcase taken
-  std::uint8_t timers = 0;        // bit per timer still set
-  std::uint8_t locks = 0;         // bit per lock panel still enabled
-  std::uint8_t rifles = 0;        // bit per rifle not yet picked up
-  std::uint8_t targetsUsed = 0;   // bit per sniper panel button already fired
+  std::uint8_t flags = 0;        // kMoved | kWaitNext | kHasPick
+  std::uint8_t cases = 0;        // bit per briefcase taken
+  std::uint8_t timers = 0;       // bit per timer still set
+  std::uint8_t locks = 0;        // bit per lock panel still enabled
+  std::uint8_t rifles = 0;       // bit per rifle not yet picked up
+  std::uint8_t targetsUsed = 0;  // bit per sniper panel button already fired
   std::uint8_t enemyCount = 0;
   std::array<std::uint8_t, 2> cameraSteps{};  // each camera's steps so far, modulo its headings
   std::uint8_t padding[2] = {0, 0};

@@ -18,15 +18,16 @@ std::string Joined(const std::vector<std::string>& words, const char* none) {
 std::string SolveReport::Text(const SolveResult& result) {
   std::string text = result.key + ": ";
   if (result.won) {
-    text += "won in " + std::to_string(result.moves.size()) + " moves: " + Joined(result.moveNames, "") + "\n";
+    text +=
+        "won in " + std::to_string(result.moves.size()) + " moves: " + Joined(result.moveNames, "") + "\n";
   } else {
     text += "no win: " + result.reason + "\n";
   }
   char branching[32];
   std::snprintf(branching, sizeof(branching), "%.2f", result.branching);
-  text += "  enemies " + std::to_string(result.enemies) + "; losing first moves: " +
-          Joined(result.losingFirstMoves, "none") + "; states searched " + std::to_string(result.states) +
-          "; branching " + branching;
+  text += "  enemies " + std::to_string(result.enemies) +
+          "; losing first moves: " + Joined(result.losingFirstMoves, "none") + "; states searched " +
+          std::to_string(result.states) + "; branching " + branching;
   if (result.won) text += "; losing moves beside the win " + std::to_string(result.losingMovesNearPath);
   text += "\n";
   for (const std::string& note : result.notes) text += "  note: " + note + "\n";

@@ -16,11 +16,14 @@ GridPoint Stepped(GridPoint at, int heading, int steps) {
 }
 
 Movement MovementOf(const std::string& name) {
-  static const std::map<std::string, Movement> kNames = {
-      {"Stationary", Movement::Stationary},   {"Patrol", Movement::Patrol},
-      {"Spinner", Movement::Spinner},         {"LeftPatrol", Movement::LeftPatrol},
-      {"RightPatrol", Movement::RightPatrol}, {"NewSpinner", Movement::NewSpinner},
-      {"NewSpinner360", Movement::NewSpinner360}, {"Interceptor", Movement::Interceptor}};
+  static const std::map<std::string, Movement> kNames = {{"Stationary", Movement::Stationary},
+                                                         {"Patrol", Movement::Patrol},
+                                                         {"Spinner", Movement::Spinner},
+                                                         {"LeftPatrol", Movement::LeftPatrol},
+                                                         {"RightPatrol", Movement::RightPatrol},
+                                                         {"NewSpinner", Movement::NewSpinner},
+                                                         {"NewSpinner360", Movement::NewSpinner360},
+                                                         {"Interceptor", Movement::Interceptor}};
   const auto found = kNames.find(name);
   // The parser lets only these names through; anything else stands, as the game makes it.
   return found == kNames.end() ? Movement::Stationary : found->second;
@@ -76,8 +79,10 @@ std::variant<SolverLevel, std::string> SolverLevel::From(const levelc::LevelSour
   level.m_briefcases = level.NodesOf(source.briefcases);
   level.m_lockpicks = level.NodesOf(source.lockpicks);
   level.m_timers = level.NodesOf(source.timers);
-  for (const levelc::CameraEntry& camera : source.cameras) level.m_cameras.push_back(level.NodesOf(camera.watched));
-  for (const levelc::SniperEntry& sniper : source.snipers) level.m_sniperLines.push_back(level.NodesOf(sniper.line));
+  for (const levelc::CameraEntry& camera : source.cameras)
+    level.m_cameras.push_back(level.NodesOf(camera.watched));
+  for (const levelc::SniperEntry& sniper : source.snipers)
+    level.m_sniperLines.push_back(level.NodesOf(sniper.line));
   level.m_rifles = level.NodesOf(source.rifles);
   level.m_targets = level.NodesOf(source.targets);
   return level;
@@ -118,7 +123,8 @@ void SolverLevel::ReadDoors(const levelc::LevelSource& source) {
   }
   for (size_t i = 0; i < source.locks.size(); ++i) {
     m_locks.push_back({NodeAt(source.locks[i].at), static_cast<int>(m_doors.size())});
-    m_doors.push_back({NodeAt(source.locks[i].at), NodeAt(source.locks[i].across), 0, static_cast<int>(i), false});
+    m_doors.push_back(
+        {NodeAt(source.locks[i].at), NodeAt(source.locks[i].across), 0, static_cast<int>(i), false});
   }
   for (size_t door = 0; door < m_doors.size(); ++door) {
     for (int heading = 0; heading < 4; ++heading) {

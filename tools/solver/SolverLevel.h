@@ -121,9 +121,9 @@ class SolverLevel {
   int m_rows = 0;
   std::vector<levelc::GridPoint> m_points;
   std::vector<char> m_labels;
-  std::vector<int> m_grid;                   // node index per grid point, row-major
-  std::vector<std::uint8_t> m_linked;        // per node, bit h: linked toward heading h
-  std::vector<int> m_doorToward;             // per node and heading, the door on that link or -1
+  std::vector<int> m_grid;             // node index per grid point, row-major
+  std::vector<std::uint8_t> m_linked;  // per node, bit h: linked toward heading h
+  std::vector<int> m_doorToward;       // per node and heading, the door on that link or -1
   int m_agent = kNoNode;
   int m_goal = kNoNode;
   std::vector<EnemyRules> m_enemies;

@@ -109,7 +109,8 @@ TurnModel::Arrival TurnModel::ResolveNode(SearchState& state, bool waiting) cons
   if (std::find(m_level.Lockpicks().begin(), m_level.Lockpicks().end(), agent) != m_level.Lockpicks().end())
     state.Set(SearchState::kHasPick, true);
   for (size_t lock = 0; lock < m_level.Locks().size(); ++lock) {
-    if (m_level.Locks()[lock].node == agent && (state.locks & Bit(lock)) != 0 && state.Has(SearchState::kHasPick))
+    if (m_level.Locks()[lock].node == agent && (state.locks & Bit(lock)) != 0 &&
+        state.Has(SearchState::kHasPick))
       arrival.lock = static_cast<int>(lock);
   }
   for (size_t timer = 0; timer < m_level.Timers().size(); ++timer) {

@@ -81,7 +81,8 @@ class TurnModel {
   template <typename Visit>
   void ForEachWatched(const SearchState& state, int enemy, Visit&& visit) const;
   void CaptureAt(SearchState& state, int node) const;
-  void MoveEnemy(EnemyState& enemy, const EnemyRules& rules, const SearchState& state, int previousAgent) const;
+  void MoveEnemy(EnemyState& enemy, const EnemyRules& rules, const SearchState& state,
+                 int previousAgent) const;
   void Patrol(EnemyState& enemy, const SearchState& state) const;
   void LoopPatrol(EnemyState& enemy, const EnemyRules& rules, int side) const;
   void NewSpinner(EnemyState& enemy, const EnemyRules& rules) const;

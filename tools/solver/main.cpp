@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     const auto parsed = levelc::LevelParser::Parse(text.str(), levelc::LevelCompiler::KeyOf(path));
     if (const auto* error = std::get_if<levelc::LevelError>(&parsed)) {
-      std::cerr << path << ":" << error->position.line << ":" << error->position.column << ": " << error->message
-                << "\n";
+      std::cerr << path << ":" << error->position.line << ":" << error->position.column << ": "
+                << error->message << "\n";
       status = 2;
       continue;
     }

@@ -75,7 +75,8 @@ engine::Value ReadEnemies(const engine::Value& snapshot) {
 
 engine::Value DoorsClosedOf(const solver::SolverLevel& level, const SearchState& state) {
   engine::Value closed = engine::Value::array();
-  for (size_t door = 0; door < level.Doors().size(); ++door) closed.push_back((state.closedDoors & (1u << door)) != 0);
+  for (size_t door = 0; door < level.Doors().size(); ++door)
+    closed.push_back((state.closedDoors & (1u << door)) != 0);
   return closed;
 }
 
@@ -136,9 +137,11 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
 // A data folder with the game's own templates and animators and the fixture compiled as a scene.
 void PrepareDataFolder(const std::filesystem::path& folder, const std::string& name) {
   for (const char* shared : {"templates", "animators"})
-    std::filesystem::create_directory_symlink(simtest::SourcePath(std::string("data/") + shared), folder / shared);
+    std::filesystem::create_directory_symlink(simtest::SourcePath(std::string("data/") + shared),
+                                              folder / shared);
   std::filesystem::create_directories(folder / "scenes");
-  const levelc::CompileResult compiled = levelc::LevelCompiler::Compile(ReadFile(FixturePath(name)), name + ".level");
+  const levelc::CompileResult compiled =
+      levelc::LevelCompiler::Compile(ReadFile(FixturePath(name)), name + ".level");
   ASSERT_EQ(compiled.error, "");
   std::ofstream(folder / "scenes" / (name + ".json")) << compiled.scene;
 }
@@ -208,7 +211,8 @@ const TurnCase kTurnCases[] = {
     // The key opens both doors; the camera's catch shuts them; the key opens them again; the spinner
     // is taken on the way to the goal.
     {"camera",
-     {"Right", "Right", "Left", "Left", "Up", "Down", "Right", "Left", "Right", "Right", "Up", "Up", "Left", "Left"}},
+     {"Right", "Right", "Left", "Left", "Up", "Down", "Right", "Left", "Right", "Right", "Up", "Up", "Left",
+      "Left"}},
     // The timer spends a move waiting while the spinner turns; the lockpick opens the lock's panel.
     {"lock", {"Left", "Wait", "Left", "Right", "Right", "Right", "Up", "Left", "Left+lock", "Left"}},
     // The guard on the marksman's line takes the shot for the agent until the agent steps onto it.

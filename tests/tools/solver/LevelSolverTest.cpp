@@ -35,10 +35,11 @@ std::string TwoLocks(bool firstLockNearer) {
 
 TEST(LevelSolverTest, TheShortestWinSpendsTheTimersWaitAndWinsTheLock) {
   const solver::SolveResult result = Solve(
-      "board\n  g-o-o-o\n  # # # |\n  p-t-a-o\nend\nagent a left\ngoal g\nlockpick p\ntimer t\nlock 1,1 0,1\n");
+      "board\n  g-o-o-o\n  # # # |\n  p-t-a-o\nend\nagent a left\ngoal g\nlockpick p\ntimer t\nlock 1,1 "
+      "0,1\n");
   ASSERT_TRUE(result.won) << result.reason;
-  const std::vector<std::string> expected = {"Left",  "Wait", "Left", "Right", "Right",
-                                             "Right", "Up",   "Left", "Left (lock 1 opened)", "Left"};
+  const std::vector<std::string> expected = {
+      "Left", "Wait", "Left", "Right", "Right", "Right", "Up", "Left", "Left (lock 1 opened)", "Left"};
   EXPECT_EQ(result.moveNames, expected);
 }
 
@@ -100,19 +101,21 @@ TEST(LevelSolverTest, OpeningTheFirstLockBeforeTheSecondWinsAndIsNoted) {
   EXPECT_EQ(result.moveNames, (std::vector<std::string>{"Left", "Right", "Right (lock 1 opened)", "Right",
                                                         "Right (lock 2 opened)", "Right"}));
   EXPECT_EQ(result.notes,
-            (std::vector<std::string>{"the win opens lock 1 before lock 2: opening lock 2 first shuts lock 1 for good"}));
+            (std::vector<std::string>{
+                "the win opens lock 1 before lock 2: opening lock 2 first shuts lock 1 for good"}));
 }
 
 TEST(LevelSolverTest, AGuardWatchingASideWithNoNodeSeesNothingAtAll) {
   // The guard also watches its back, where no node lies: the agent passes in front of it.
-  const solver::SolveResult result =
-      Solve("board\n  . g .\n    |\n  a-o-e\nend\nagent a right\ngoal g\nenemy e Stationary left sees=back\n");
+  const solver::SolveResult result = Solve(
+      "board\n  . g .\n    |\n  a-o-e\nend\nagent a right\ngoal g\nenemy e Stationary left sees=back\n");
   ASSERT_TRUE(result.won) << result.reason;
   EXPECT_EQ(result.moveNames, (std::vector<std::string>{"Right", "Up"}));
 }
 
 TEST(LevelSolverTest, TheMarksmansFirstNodeIsSafe) {
-  const solver::SolveResult result = Solve("board\n  g .\n  |\n  o-a\nend\nagent a left\ngoal g\nsniper -1,0 right\n");
+  const solver::SolveResult result =
+      Solve("board\n  g .\n  |\n  o-a\nend\nagent a left\ngoal g\nsniper -1,0 right\n");
   ASSERT_TRUE(result.won) << result.reason;
   EXPECT_EQ(result.moveNames, (std::vector<std::string>{"Left", "Up"}));
 }
@@ -121,8 +124,9 @@ TEST(LevelSolverTest, TheMarksmanShootsBeyondItsFirstNodeUnlessAGuardStandsNeare
   // The line is a-o-o; the guard on its second node covers the third until the agent takes it.
   const std::string open = "board\n  g . .\n  |\n  o-o-a\nend\nagent a left\ngoal g\nsniper -1,0 right\n";
   EXPECT_EQ(Solve(open).losingFirstMoves, (std::vector<std::string>{"Left"}));
-  const std::string covered = "board\n  g . .\n  |\n  o-e-o-a\nend\nagent a left\ngoal g\nsniper -1,0 right\n"
-                              "enemy e Stationary up\n";
+  const std::string covered =
+      "board\n  g . .\n  |\n  o-e-o-a\nend\nagent a left\ngoal g\nsniper -1,0 right\n"
+      "enemy e Stationary up\n";
   const solver::SolveResult result = Solve(covered);
   EXPECT_TRUE(result.losingFirstMoves.empty());
   EXPECT_FALSE(result.won);

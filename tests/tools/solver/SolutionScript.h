@@ -20,7 +20,8 @@ inline constexpr double kSnapshotDelay = 3.4;
 inline double MoveTime(size_t move) { return kFirstMove + kMoveSpacing * static_cast<double>(move); }
 
 // The scenario, or none when a move loses a lock's minigame, which no scripted call plays.
-inline std::optional<engine::Value> SolutionScript(const std::string& scene, const std::vector<solver::Move>& moves) {
+inline std::optional<engine::Value> SolutionScript(const std::string& scene,
+                                                   const std::vector<solver::Move>& moves) {
   static const char* const kSwipes[] = {"Up", "Right", "Down", "Left", "Up"};  // any swipe spends a wait
   engine::Value inputs = engine::Value::array();
   engine::Value calls = engine::Value::array();
@@ -36,7 +37,9 @@ inline std::optional<engine::Value> SolutionScript(const std::string& scene, con
     }
     // The panel's buttons are bound to this call with their number.
     if (move.target >= 0)
-      calls.push_back({{"at", at + kPanelDelay}, {"call", "SniperPanel/SniperAttack.KillTarget"}, {"argument", move.target}});
+      calls.push_back({{"at", at + kPanelDelay},
+                       {"call", "SniperPanel/SniperAttack.KillTarget"},
+                       {"argument", move.target}});
     snapshots.push_back(at + kSnapshotDelay);
   }
   return engine::Value{{"scene", scene},
