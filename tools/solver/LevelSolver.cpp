@@ -254,6 +254,9 @@ class Search {
     result.won = true;
     result.states = m_table.Size();
     for (const Move& move : result.moves) result.moveNames.push_back(LevelSolver::MoveName(move));
+    for (size_t i = 1; i < along.size(); ++i)
+      result.path.push_back(m_level.PointOf(m_table.State(along[i]).agent));
+    result.path.push_back(m_level.PointOf(m_level.Goal()));
     // The moves that would lose at once from each state of the win.
     std::vector<Successor> next;
     size_t living = 0;

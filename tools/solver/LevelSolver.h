@@ -19,8 +19,9 @@ struct SolveOptions {
 struct SolveResult {
   std::string key;
   bool won = false;
-  std::vector<Move> moves;             // the shortest win
-  std::vector<std::string> moveNames;  // "Up", "Wait", "Right (lock 1 opened)", ...
+  std::vector<Move> moves;              // the shortest win
+  std::vector<std::string> moveNames;   // "Up", "Wait", "Right (lock 1 opened)", ...
+  std::vector<levelc::GridPoint> path;  // the agent's node after each move of the win
   int enemies = 0;
   std::vector<std::string> losingFirstMoves;  // the first moves that lose at once
   std::string reason;                         // why no win exists, when none does; else empty

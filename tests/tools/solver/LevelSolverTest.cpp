@@ -41,6 +41,10 @@ TEST(LevelSolverTest, TheShortestWinSpendsTheTimersWaitAndWinsTheLock) {
   const std::vector<std::string> expected = {
       "Left", "Wait", "Left", "Right", "Right", "Right", "Up", "Left", "Left (lock 1 opened)", "Left"};
   EXPECT_EQ(result.moveNames, expected);
+  // The path the hints would show: the wait stands on the timer's node a second time.
+  const std::vector<levelc::GridPoint> path = {{1, 0}, {1, 0}, {0, 0}, {1, 0}, {2, 0},
+                                               {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}};
+  EXPECT_EQ(result.path, path);
 }
 
 TEST(LevelSolverTest, TheFirstMovesThatLoseAtOnceAreListed) {
