@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -104,11 +103,10 @@ TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
 TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
   ASSERT_TRUE(shortest.won) << shortest.reason;
-  const std::optional<engine::Value> script = solvertest::SolutionScript(GetParam(), shortest.moves);
-  ASSERT_TRUE(script.has_value());
+  const engine::Value script = solvertest::SolutionScript(GetParam(), shortest.moves);
   const testsupport::TempFolder folder("solution");
   const std::string path = (folder.Path() / "solution.json").string();
-  std::ofstream(path) << script->dump();
+  std::ofstream(path) << script.dump();
   const simtest::SimRun run = simtest::RunSim("script " + path);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const engine::Value game = simtest::FinalState(run.out)["game"];

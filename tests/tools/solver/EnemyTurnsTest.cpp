@@ -1,11 +1,11 @@
 // The solver's model against the real game, turn by turn: small levels are compiled, a list of the
 // agent's moves is played through the headless runner, and after every move each enemy's node,
-// facing and life, every door, and the level's end must be what the model says.
+// facing and life, every door, whether the agent holds a lockpick, and the level's end must be what the model
+// says.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -42,6 +42,7 @@ struct Expected {
   Outcome outcome = Outcome::Going;
   engine::Value enemies = engine::Value::array();
   engine::Value doorsClosed = engine::Value::array();
+  bool holdsLockpick = false;
 };
 
 const char* FacingName(int facing) {
@@ -86,8 +87,8 @@ engine::Value ReadDoorsClosed(const engine::Value& snapshot) {
   return closed;
 }
 
-// A move as the table writes it: "Up", "Wait", "Left+lock" (the lock's minigame won),
-// "Right+shot1" (the sniper panel's first button).
+// A move as the table writes it: "Up", "Wait", "Left+lock" or "Left+fail" (the lock's minigame won
+// or lost; the lock's number comes from the model), "Right+shot1" (the sniper panel's first button).
 solver::Move ParseMove(const std::string& text) {
   static const char* const kActions[] = {"Up", "Right", "Down", "Left", "Wait"};
   const std::string action = text.substr(0, text.find('+'));
@@ -96,7 +97,8 @@ solver::Move ParseMove(const std::string& text) {
     if (action == kActions[i]) move.action = static_cast<std::uint8_t>(i);
   }
   const std::string branch = text.find('+') == std::string::npos ? "" : text.substr(text.find('+') + 1);
-  if (branch == "lock") move.lockOpened = true;
+  if (branch == "lock" || branch == "fail") move.lock = 0;
+  move.lockOpened = branch == "lock";
   if (branch.rfind("shot", 0) == 0) move.target = static_cast<std::int8_t>(std::stoi(branch.substr(4)) - 1);
   return move;
 }
@@ -116,19 +118,21 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
     if (outcome == Outcome::Refused) return moves;
     const solver::Successor* chosen = nullptr;
     for (const solver::Successor& successor : next) {
-      const bool lockMatches = successor.move.lock < 0 || successor.move.lockOpened == wanted.lockOpened;
+      const bool lockMatches = (successor.move.lock >= 0) == (wanted.lock >= 0) &&
+                               (wanted.lock < 0 || successor.move.lockOpened == wanted.lockOpened);
       if (lockMatches && successor.move.target == wanted.target) chosen = &successor;
     }
     if (outcome == Outcome::Lost) {
       moves.push_back(wanted);
-      expected.push_back({outcome, {}, {}});
+      expected.push_back({outcome, {}, {}, false});
       return moves;
     }
     EXPECT_NE(chosen, nullptr) << "no branch of " << text << " is what the table asks";
     if (chosen == nullptr) return moves;
     state = chosen->state;
     moves.push_back(chosen->move);
-    expected.push_back({outcome, EnemiesOf(level, state), DoorsClosedOf(level, state)});
+    expected.push_back(
+        {outcome, EnemiesOf(level, state), DoorsClosedOf(level, state), state.Has(SearchState::kHasPick)});
     if (outcome == Outcome::Won) return moves;
   }
   return moves;
@@ -178,10 +182,9 @@ TEST_P(EnemyTurns, TheModelMovesEveryEnemyAsTheGameDoes) {
 
   const testsupport::TempFolder folder("enemy-turns");
   PrepareDataFolder(folder.Path(), turnCase.level);
-  const std::optional<engine::Value> script = solvertest::SolutionScript(turnCase.level, moves);
-  ASSERT_TRUE(script.has_value());
+  const engine::Value script = solvertest::SolutionScript(turnCase.level, moves);
   const std::string scriptPath = (folder.Path() / "script.json").string();
-  std::ofstream(scriptPath) << script->dump();
+  std::ofstream(scriptPath) << script.dump();
   const simtest::SimRun run = simtest::RunSim("script " + scriptPath + " --data " + folder.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const std::vector<engine::Value> snapshots = Snapshots(run.out);
@@ -196,6 +199,7 @@ TEST_P(EnemyTurns, TheModelMovesEveryEnemyAsTheGameDoes) {
     EXPECT_EQ(game["agent"]["moving"], false);
     EXPECT_EQ(ReadEnemies(game), expected[move].enemies);
     EXPECT_EQ(ReadDoorsClosed(game), expected[move].doorsClosed);
+    EXPECT_EQ(game["lockpicks"].get<int>() > 0, expected[move].holdsLockpick);
   }
 }
 
@@ -215,6 +219,8 @@ const TurnCase kTurnCases[] = {
       "Left"}},
     // The timer spends a move waiting while the spinner turns; the lockpick opens the lock's panel.
     {"lock", {"Left", "Wait", "Left", "Right", "Right", "Right", "Up", "Left", "Left+lock", "Left"}},
+    // A lost minigame breaks the lockpick and leaves the door shut; the next pick opens it.
+    {"lockfail", {"Up", "Right", "Left+fail", "Right", "Left+lock", "Left"}},
     // The guard on the marksman's line takes the shot for the agent until the agent steps onto it.
     {"marksman", {"Right", "Right", "Right", "Down", "Left", "Left"}},
     // The rifle takes the guard down, and the line is open to the agent.

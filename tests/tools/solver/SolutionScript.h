@@ -1,9 +1,9 @@
 // The runner's scenario that plays a solver's moves: one swipe every few seconds, a lock panel's
-// minigame won by calling the move that ends it, a sniper panel button's shot called once the
-// enemies have moved, and the level's state printed just before each next move.
+// minigame won by calling the move that ends it or lost by a press while the pointer is off the
+// green zone, a sniper panel button's shot called once the enemies have moved, and the level's
+// state printed just before each next move.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,13 @@ inline constexpr double kFirstMove = 1.5;
 inline constexpr double kMoveSpacing = 3.5;  // a step, every enemy's turn and a panel all fit
 inline constexpr double kPanelDelay = 2.5;   // after the move, once the panel is showing
 inline constexpr double kSnapshotDelay = 3.4;
+// After the move, the lock panel's pointer has left the green zone for the first time: a press then
+// misses and breaks the lockpick.
+inline constexpr double kMissDelay = 1.7;
 
 inline double MoveTime(size_t move) { return kFirstMove + kMoveSpacing * static_cast<double>(move); }
 
-// The scenario, or none when a move loses a lock's minigame, which no scripted call plays.
-inline std::optional<engine::Value> SolutionScript(const std::string& scene,
-                                                   const std::vector<solver::Move>& moves) {
+inline engine::Value SolutionScript(const std::string& scene, const std::vector<solver::Move>& moves) {
   static const char* const kSwipes[] = {"Up", "Right", "Down", "Left", "Up"};  // any swipe spends a wait
   engine::Value inputs = engine::Value::array();
   engine::Value calls = engine::Value::array();
@@ -31,9 +32,11 @@ inline std::optional<engine::Value> SolutionScript(const std::string& scene,
     const double at = MoveTime(i);
     inputs.push_back({{"at", at}, {"direction", kSwipes[move.action]}});
     if (move.lock >= 0) {
-      if (!move.lockOpened) return std::nullopt;
-      calls.push_back({{"at", at + kPanelDelay},
-                       {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
+      if (!move.lockOpened) inputs.push_back({{"at", at + kMissDelay}, {"key", "Space"}});
+      if (move.lockOpened)
+        calls.push_back(
+            {{"at", at + kPanelDelay},
+             {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
     }
     // The panel's buttons are bound to this call with their number.
     if (move.target >= 0)
