@@ -1,12 +1,14 @@
 // The solver's model against the real game, turn by turn: small levels are compiled, a list of the
-// agent's moves is played through the headless runner, and after every move each enemy's node,
-// facing and life, every door, whether the agent holds a lockpick, and the level's end must be what the model
-// says.
+// agent's moves (a table's, or a seeded random walk's) is played through the headless runner, and
+// after every move each enemy's node, facing and life, every door, whether the agent holds a
+// lockpick, and the level's end must be what the model says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -18,6 +20,7 @@
 #include "tests/tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelCompiler.h"
 #include "tools/levelc/LevelParser.h"
+#include "tools/solver/LevelSolver.h"
 #include "tools/solver/SolverLevel.h"
 #include "tools/solver/TurnModel.h"
 
@@ -35,6 +38,14 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::filesystem::path FixturePath(const std::string& name) {
   return simtest::SourcePath("tests/tools/solver/levels/" + name + ".level");
+}
+
+// A fixture of this folder, or else a shipped level, which the runner finds compiled.
+bool IsFixture(const std::string& name) { return std::filesystem::exists(FixturePath(name)); }
+
+std::filesystem::path LevelPath(const std::string& name) {
+  if (IsFixture(name)) return FixturePath(name);
+  return simtest::SourcePath("data/levels/" + name + ".level");
 }
 
 // What one move leaves: the level's end, or every enemy and door as the runner prints them.
@@ -103,15 +114,16 @@ solver::Move ParseMove(const std::string& text) {
   return move;
 }
 
-// The model's moves, each with the panel branch the table asks for, and what each leaves.
-std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std::vector<std::string>& table,
+// The model's moves, each with the panel branch asked for (a wanted move's lock number only says
+// that a lock panel opens), and what each leaves.
+std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std::vector<solver::Move>& table,
                                     std::vector<Expected>& expected) {
   const solver::TurnModel model(level);
   SearchState state = model.Start();
   std::vector<solver::Move> moves;
   std::vector<solver::Successor> next;
-  for (const std::string& text : table) {
-    const solver::Move wanted = ParseMove(text);
+  for (const solver::Move& wanted : table) {
+    const std::string text = solver::LevelSolver::MoveName(wanted);
     solver::LossCause cause;
     const Outcome outcome = model.Play(state, wanted.action, next, cause);
     EXPECT_NE(outcome, Outcome::Refused) << "the table's move " << text << " is refused";
@@ -160,38 +172,36 @@ std::vector<engine::Value> Snapshots(const std::string& out) {
   return states;
 }
 
-struct TurnCase {
-  const char* level;
-  std::vector<std::string> moves;
-};
-
-void PrintTo(const TurnCase& turnCase, std::ostream* out) { *out << turnCase.level; }
-
-class EnemyTurns : public testing::TestWithParam<TurnCase> {};
-
-TEST_P(EnemyTurns, TheModelMovesEveryEnemyAsTheGameDoes) {
-  const TurnCase& turnCase = GetParam();
-  const auto parsed = levelc::LevelParser::Parse(ReadFile(FixturePath(turnCase.level)), turnCase.level);
+// The model's moves played through the game; after each, the game's state must be the model's.
+void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<solver::Move>& wanted) {
+  const auto parsed = levelc::LevelParser::Parse(ReadFile(LevelPath(name)), name);
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   const auto built = solver::SolverLevel::From(std::get<levelc::LevelSource>(parsed));
   ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
   const solver::SolverLevel& level = std::get<solver::SolverLevel>(built);
   std::vector<Expected> expected;
-  const std::vector<solver::Move> moves = PlayModel(level, turnCase.moves, expected);
-  ASSERT_EQ(moves.size(), turnCase.moves.size()) << "the model ended the level before the table's last move";
+  const std::vector<solver::Move> moves = PlayModel(level, wanted, expected);
+  ASSERT_EQ(moves.size(), wanted.size()) << "the model ended the level before the last move";
 
   const testsupport::TempFolder folder("enemy-turns");
-  PrepareDataFolder(folder.Path(), turnCase.level);
-  const engine::Value script = solvertest::SolutionScript(turnCase.level, moves);
+  std::string data;
+  if (IsFixture(name)) {
+    PrepareDataFolder(folder.Path(), name);
+    data = " --data " + folder.Path().string();
+  }
   const std::string scriptPath = (folder.Path() / "script.json").string();
-  std::ofstream(scriptPath) << script.dump();
-  const simtest::SimRun run = simtest::RunSim("script " + scriptPath + " --data " + folder.Path().string());
+  std::ofstream(scriptPath) << solvertest::SolutionScript(name, moves).dump();
+  const simtest::SimRun run = simtest::RunSim("script " + scriptPath + data);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const std::vector<engine::Value> snapshots = Snapshots(run.out);
   ASSERT_EQ(snapshots.size(), expected.size()) << run.out.substr(0, 2000);
 
+  std::string played;
+  for (const solver::Move& move : moves) played += solver::LevelSolver::MoveName(move) + " ";
+  SCOPED_TRACE(name + ": " + played);
   for (size_t move = 0; move < expected.size(); ++move) {
-    SCOPED_TRACE("after move " + std::to_string(move + 1) + " (" + turnCase.moves[move] + ")");
+    SCOPED_TRACE("after move " + std::to_string(move + 1) + " (" +
+                 solver::LevelSolver::MoveName(moves[move]) + ")");
     const engine::Value& game = snapshots[move];
     EXPECT_EQ(game["lost"].get<bool>(), expected[move].outcome == Outcome::Lost);
     EXPECT_EQ(game["phase"] == "won", expected[move].outcome == Outcome::Won);
@@ -202,6 +212,81 @@ TEST_P(EnemyTurns, TheModelMovesEveryEnemyAsTheGameDoes) {
     EXPECT_EQ(game["lockpicks"].get<int>() > 0, expected[move].holdsLockpick);
   }
 }
+
+struct TurnCase {
+  const char* level;
+  std::vector<std::string> moves;
+};
+
+void PrintTo(const TurnCase& turnCase, std::ostream* out) { *out << turnCase.level; }
+
+class EnemyTurns : public testing::TestWithParam<TurnCase> {};
+
+TEST_P(EnemyTurns, TheModelMovesEveryEnemyAsTheGameDoes) {
+  std::vector<solver::Move> wanted;
+  for (const std::string& text : GetParam().moves) wanted.push_back(ParseMove(text));
+  ExpectTheGamePlaysAsTheModel(GetParam().level, wanted);
+}
+
+// Moves the model allows, picked at random with a fixed seed: any step or wait, any way a panel
+// can end, up to a loss, a win or the walk's length.
+std::vector<solver::Move> RandomWalk(const std::string& name, unsigned seed, size_t length) {
+  const auto parsed = levelc::LevelParser::Parse(ReadFile(LevelPath(name)), name);
+  if (!std::holds_alternative<levelc::LevelSource>(parsed)) return {};
+  const auto built = solver::SolverLevel::From(std::get<levelc::LevelSource>(parsed));
+  if (!std::holds_alternative<solver::SolverLevel>(built)) return {};
+  const solver::SolverLevel& level = std::get<solver::SolverLevel>(built);
+  const solver::TurnModel model(level);
+  // The game still shoots an agent on a marksman's own first node, which the model holds safe (the
+  // ray alone is set there): the walks keep off those nodes until the game does so too.
+  std::vector<int> firstNodes;
+  for (const std::vector<int>& line : level.SniperLines()) firstNodes.push_back(line.front());
+  const auto onFirstNode = [&](const SearchState& after) {
+    return std::find(firstNodes.begin(), firstNodes.end(), after.agent) != firstNodes.end();
+  };
+  std::mt19937 random(seed);
+  SearchState state = model.Start();
+  std::vector<solver::Move> walk;
+  std::vector<solver::Successor> next;
+  while (walk.size() < length) {
+    std::vector<int> allowed;
+    for (int action = 0; action < solver::kActions; ++action) {
+      solver::LossCause cause;
+      const Outcome outcome = model.Play(state, action, next, cause);
+      if (outcome == Outcome::Refused || outcome == Outcome::Stuck) continue;
+      if (!next.empty() && onFirstNode(next.front().state)) continue;
+      allowed.push_back(action);
+    }
+    if (allowed.empty()) break;
+    solver::LossCause cause;
+    const int action = allowed[random() % allowed.size()];
+    const Outcome outcome = model.Play(state, action, next, cause);
+    if (outcome == Outcome::Lost) {
+      walk.push_back({static_cast<std::uint8_t>(action), -1, false, -1});
+      break;
+    }
+    const solver::Successor& chosen = next[random() % next.size()];
+    walk.push_back(chosen.move);
+    state = chosen.state;
+    if (outcome == Outcome::Won) break;
+  }
+  return walk;
+}
+
+class RandomWalks : public testing::TestWithParam<const char*> {};
+
+TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::vector<solver::Move> walk = RandomWalk(GetParam(), seed, 12);
+    ASSERT_FALSE(walk.empty());
+    ExpectTheGamePlaysAsTheModel(GetParam(), walk);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
+                         testing::Values("walkers", "ring", "sweeps", "interceptor", "camera", "lock",
+                                         "lockfail", "marksman", "rifle", "1_2", "1_3", "1_5"));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.

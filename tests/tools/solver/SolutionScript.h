@@ -13,9 +13,11 @@
 namespace solvertest {
 
 inline constexpr double kFirstMove = 1.5;
-inline constexpr double kMoveSpacing = 3.5;  // a step, every enemy's turn and a panel all fit
-inline constexpr double kPanelDelay = 2.5;   // after the move, once the panel is showing
-inline constexpr double kSnapshotDelay = 3.4;
+// A step with a shot (2 s), then every enemy's step and turn (2 s), then a panel's end: the model
+// ends a panel after the enemies' turn, so the script ends it once they are done.
+inline constexpr double kMoveSpacing = 5.0;
+inline constexpr double kPanelDelay = 4.2;
+inline constexpr double kSnapshotDelay = 4.9;
 // After the move, the lock panel's pointer has left the green zone for the first time: a press then
 // misses and breaks the lockpick.
 inline constexpr double kMissDelay = 1.7;
