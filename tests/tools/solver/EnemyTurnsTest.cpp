@@ -276,9 +276,9 @@ std::vector<solver::Move> RandomWalk(const std::string& name, unsigned seed, siz
 class RandomWalks : public testing::TestWithParam<const char*> {};
 
 TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
-  for (unsigned seed = 1; seed <= 3; ++seed) {
+  for (unsigned seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::vector<solver::Move> walk = RandomWalk(GetParam(), seed, 12);
+    const std::vector<solver::Move> walk = RandomWalk(GetParam(), seed, 24);
     ASSERT_FALSE(walk.empty());
     ExpectTheGamePlaysAsTheModel(GetParam(), walk);
   }
