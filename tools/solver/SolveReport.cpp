@@ -18,8 +18,9 @@ std::string Joined(const std::vector<std::string>& words, const char* none) {
 std::string SolveReport::Text(const SolveResult& result) {
   std::string text = result.key + ": ";
   if (result.won) {
-    text +=
-        "won in " + std::to_string(result.moves.size()) + " moves: " + Joined(result.moveNames, "") + "\n";
+    const size_t length = result.moves.size();
+    text += "won in " + std::to_string(length) + (length == 1 ? " move: " : " moves: ") +
+            Joined(result.moveNames, "") + "\n";
   } else {
     text += "no win: " + result.reason + "\n";
   }
