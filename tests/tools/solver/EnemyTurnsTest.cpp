@@ -286,8 +286,8 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                          testing::Values("walkers", "ring", "sweeps", "interceptor", "camera", "lock",
-                                         "lockfail", "marksman", "rifle", "cutline", "1_0", "1_1", "1_2",
-                                         "1_3", "1_4", "1_5"));
+                                         "lockfail", "marksman", "rifle", "cutline", "sweeps2", "1_0", "1_1",
+                                         "1_2", "1_3", "1_4", "1_5"));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
