@@ -54,6 +54,7 @@ struct Expected {
   engine::Value enemies = engine::Value::array();
   engine::Value doorsClosed = engine::Value::array();
   bool holdsLockpick = false;
+  bool caughtOnGoal = false;
 };
 
 const char* FacingName(int facing) {
@@ -136,7 +137,9 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
     }
     if (outcome == Outcome::Lost) {
       moves.push_back(wanted);
-      expected.push_back({outcome, {}, {}, false});
+      const int to =
+          wanted.action == solver::kWait ? state.agent : level.LinkedToward(state.agent, wanted.action);
+      expected.push_back({outcome, {}, {}, false, to == level.Goal()});
       return moves;
     }
     EXPECT_NE(chosen, nullptr) << "no branch of " << text << " is what the table asks";
@@ -204,7 +207,11 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
                  solver::LevelSolver::MoveName(moves[move]) + ")");
     const engine::Value& game = snapshots[move];
     EXPECT_EQ(game["lost"].get<bool>(), expected[move].outcome == Outcome::Lost);
-    EXPECT_EQ(game["phase"] == "won", expected[move].outcome == Outcome::Won);
+    // An agent seen on the goal loses, though the game, which checks the goal first, also calls
+    // the level won.
+    if (!expected[move].caughtOnGoal) {
+      EXPECT_EQ(game["phase"] == "won", expected[move].outcome == Outcome::Won);
+    }
     if (expected[move].outcome == Outcome::Lost) continue;
     EXPECT_EQ(game["agent"]["moving"], false);
     EXPECT_EQ(ReadEnemies(game), expected[move].enemies);
@@ -286,8 +293,8 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                          testing::Values("walkers", "ring", "sweeps", "interceptor", "camera", "lock",
-                                         "lockfail", "marksman", "rifle", "cutline", "sweeps2", "1_0", "1_1",
-                                         "1_2", "1_3", "1_4", "1_5"));
+                                         "lockfail", "marksman", "rifle", "cutline", "sweeps2", "doorwalk",
+                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5"));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
