@@ -1,6 +1,6 @@
 // The solver's model against the real game, turn by turn: small levels are compiled, a list of the
 // agent's moves (a table's, or a seeded random walk's) is played through the headless runner, and
-// after every move each enemy's node, facing and life, every door, whether the agent holds a
+// after every move each enemy's node, facing, life and watched nodes, every door, whether the agent holds a
 // lockpick, and the level's end must be what the model says.
 #include <gtest/gtest.h>
 
@@ -62,15 +62,25 @@ const char* FacingName(int facing) {
   return facing >= 0 && facing < 4 ? kNames[facing] : "askew";
 }
 
-engine::Value EnemiesOf(const solver::SolverLevel& level, const SearchState& state) {
+engine::Value PointValue(const solver::SolverLevel& level, int node) {
+  const levelc::GridPoint at = level.PointOf(node);
+  return engine::Value::array({at.column * 2, at.row * 2});
+}
+
+engine::Value EnemiesOf(const solver::TurnModel& model, const SearchState& state) {
   engine::Value enemies = engine::Value::array();
   for (size_t i = 0; i < state.enemyCount; ++i) {
     const solver::EnemyState& enemy = state.enemies[i];
-    const levelc::GridPoint at = level.PointOf(enemy.node);
-    engine::Value value{{"node", engine::Value::array({at.column * 2, at.row * 2})},
+    engine::Value value{{"node", PointValue(model.Level(), enemy.node)},
                         {"alive", enemy.Has(solver::EnemyState::kAlive)}};
-    // A guard taken down keeps whatever way it fell facing.
-    if (enemy.Has(solver::EnemyState::kAlive)) value["facing"] = FacingName(enemy.facing);
+    // A guard taken down keeps whatever way it fell facing, and watches nothing.
+    if (enemy.Has(solver::EnemyState::kAlive)) {
+      value["facing"] = FacingName(enemy.facing);
+      engine::Value watched = engine::Value::array();
+      for (const int node : model.Watched(state, static_cast<int>(i)))
+        watched.push_back(PointValue(model.Level(), node));
+      value["watched"] = watched;
+    }
     enemies.push_back(value);
   }
   return enemies;
@@ -80,7 +90,10 @@ engine::Value ReadEnemies(const engine::Value& snapshot) {
   engine::Value enemies = engine::Value::array();
   for (const engine::Value& enemy : snapshot["enemies"]) {
     engine::Value value{{"node", enemy["node"]}, {"alive", enemy["alive"]}};
-    if (enemy["alive"].get<bool>()) value["facing"] = enemy["facing"];
+    if (enemy["alive"].get<bool>()) {
+      value["facing"] = enemy["facing"];
+      value["watched"] = enemy["watched"];
+    }
     enemies.push_back(value);
   }
   return enemies;
@@ -147,7 +160,7 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
     state = chosen->state;
     moves.push_back(chosen->move);
     expected.push_back(
-        {outcome, EnemiesOf(level, state), DoorsClosedOf(level, state), state.Has(SearchState::kHasPick)});
+        {outcome, EnemiesOf(model, state), DoorsClosedOf(level, state), state.Has(SearchState::kHasPick)});
     if (outcome == Outcome::Won) return moves;
   }
   return moves;
