@@ -193,50 +193,61 @@ class Search {
     result.enemies = static_cast<int>(m_level.Enemies().size());
     bool added = false;
     m_table.Insert(m_model.Start(), -1, {}, added);
-    size_t expanded = 0;
-    size_t livingMoves = 0;
-    std::vector<Successor> next;
     for (size_t index = 0; index < m_table.Size(); ++index) {
       if (m_table.Size() > m_options.maxStates) {
         m_found.gaveUp = true;
         break;
       }
-      const SearchState state = m_table.State(index);
-      Note(state);
-      ++expanded;
-      for (int action = 0; action < kActions; ++action) {
-        LossCause cause;
-        const Outcome outcome = m_model.Play(state, action, next, cause);
-        if (outcome == Outcome::Refused) continue;
-        if (outcome == Outcome::Lost) {
-          ++m_found.losses[{cause.kind == LossCause::Kind::Seen ? 0 : 1, cause.index}];
-          if (m_level.LinkedToward(state.agent, action) == m_level.Goal() && action != kWait)
-            ++m_found.caughtOnGoal;
-          if (index == 0) result.losingFirstMoves.push_back(kActionNames[action]);
-          continue;
-        }
-        ++livingMoves;
-        if (outcome == Outcome::Stuck) {
-          ++m_found.stuck;
-          continue;
-        }
-        if (outcome == Outcome::Won) {
-          if (MeetsCases(next.front().state))
-            return Finish(result, static_cast<int>(index), next.front().move);
-          m_found.goalReached = true;
-          continue;
-        }
-        for (const Successor& successor : next)
-          m_table.Insert(successor.state, static_cast<int>(index), successor.move, added);
-      }
+      if (Expand(index, result)) return result;
     }
     result.states = m_table.Size();
-    result.branching = expanded == 0 ? 0 : static_cast<double>(livingMoves) / static_cast<double>(expanded);
+    result.branching =
+        m_expanded == 0 ? 0 : static_cast<double>(m_livingMoves) / static_cast<double>(m_expanded);
     result.reason = WhyNoWin(m_level, m_options, m_found);
     return result;
   }
 
  private:
+  // Plays every action from the stored state; true once a win with the asked briefcases is found.
+  bool Expand(size_t index, SolveResult& result) {
+    const SearchState state = m_table.State(index);
+    Note(state);
+    ++m_expanded;
+    bool added = false;
+    for (int action = 0; action < kActions; ++action) {
+      LossCause cause;
+      const Outcome outcome = m_model.Play(state, action, m_next, cause);
+      if (outcome == Outcome::Refused) continue;
+      if (outcome == Outcome::Lost) {
+        NoteLoss(state, action, cause);
+        if (index == 0) result.losingFirstMoves.push_back(kActionNames[action]);
+        continue;
+      }
+      ++m_livingMoves;
+      if (outcome == Outcome::Stuck) {
+        ++m_found.stuck;
+        continue;
+      }
+      if (outcome == Outcome::Won) {
+        if (MeetsCases(m_next.front().state)) {
+          Finish(result, static_cast<int>(index), m_next.front().move);
+          return true;
+        }
+        m_found.goalReached = true;
+        continue;
+      }
+      for (const Successor& successor : m_next)
+        m_table.Insert(successor.state, static_cast<int>(index), successor.move, added);
+    }
+    return false;
+  }
+
+  void NoteLoss(const SearchState& state, int action, LossCause cause) {
+    ++m_found.losses[{cause.kind == LossCause::Kind::Seen ? 0 : 1, cause.index}];
+    if (action != kWait && m_level.LinkedToward(state.agent, action) == m_level.Goal())
+      ++m_found.caughtOnGoal;
+  }
+
   bool MeetsCases(const SearchState& state) const {
     return m_options.cases < 0 || std::popcount(static_cast<unsigned>(state.cases)) == m_options.cases;
   }
@@ -246,7 +257,7 @@ class Search {
     m_found.everOpen |= ~state.closedDoors;
   }
 
-  SolveResult& Finish(SolveResult& result, int last, Move winning) {
+  void Finish(SolveResult& result, int last, Move winning) {
     std::vector<int> along;
     result.moves = m_table.PathTo(last, along);
     result.moves.push_back(winning);
@@ -269,7 +280,6 @@ class Search {
       }
     }
     result.branching = along.empty() ? 0 : static_cast<double>(living) / static_cast<double>(along.size());
-    return result;
   }
 
   const SolverLevel& m_level;
@@ -277,6 +287,9 @@ class Search {
   TurnModel m_model;
   StateTable m_table;
   Findings m_found;
+  std::vector<Successor> m_next;  // reused by every expansion
+  size_t m_expanded = 0;
+  size_t m_livingMoves = 0;
 };
 
 void NoteLockOrder(const levelc::LevelSource& source, const SolveOptions& options, SolveResult& result) {
