@@ -13,17 +13,19 @@ std::string Joined(const std::vector<std::string>& words, const char* none) {
   return text;
 }
 
+std::string WinText(const SolveResult& result) {
+  if (result.won) {
+    const size_t length = result.moves.size();
+    return "won in " + std::to_string(length) + (length == 1 ? " move: " : " moves: ") +
+           Joined(result.moveNames, "") + "\n";
+  }
+  return "no win: " + result.reason + "\n";
+}
+
 }  // namespace
 
 std::string SolveReport::Text(const SolveResult& result) {
-  std::string text = result.key + ": ";
-  if (result.won) {
-    const size_t length = result.moves.size();
-    text += "won in " + std::to_string(length) + (length == 1 ? " move: " : " moves: ") +
-            Joined(result.moveNames, "") + "\n";
-  } else {
-    text += "no win: " + result.reason + "\n";
-  }
+  std::string text = result.key + ": " + WinText(result);
   char branching[32];
   std::snprintf(branching, sizeof(branching), "%.2f", result.branching);
   text += "  enemies " + std::to_string(result.enemies) +
@@ -33,6 +35,11 @@ std::string SolveReport::Text(const SolveResult& result) {
   text += "\n";
   for (const std::string& note : result.notes) text += "  note: " + note + "\n";
   return text;
+}
+
+std::string SolveReport::CasesLine(const SolveResult& result, int cases) {
+  return "  taking the " + std::to_string(cases) + (cases == 1 ? " briefcase" : " briefcases") +
+         " a task asks for: " + WinText(result);
 }
 
 }  // namespace solver

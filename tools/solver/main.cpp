@@ -1,5 +1,6 @@
 // sidestep-solve LEVEL...: solves each level source and prints its shortest win or why it has none.
-// Exits 0 when every level is won, 1 when one is not, 2 when a source cannot be read.
+// Exits 0 when every level is won, 1 when one is not, 2 when a source cannot be read; a task's
+// briefcases get a line of their own.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -35,11 +36,15 @@ int main(int argc, char** argv) {
       continue;
     }
     const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
-    solver::SolveOptions options;
-    options.cases = solver::LevelSolver::CasesAskedFor(level);
-    const solver::SolveResult result = solver::LevelSolver::Solve(level, options);
+    // The level is won by reaching the goal; a briefcase task asks for a win of its own.
+    const solver::SolveResult result = solver::LevelSolver::Solve(level);
     std::cout << solver::SolveReport::Text(result);
     if (!result.won && status == 0) status = 1;
+    if (const int cases = solver::LevelSolver::CasesAskedFor(level); cases >= 0) {
+      solver::SolveOptions options;
+      options.cases = cases;
+      std::cout << solver::SolveReport::CasesLine(solver::LevelSolver::Solve(level, options), cases);
+    }
   }
   return status;
 }
