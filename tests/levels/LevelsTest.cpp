@@ -1,6 +1,7 @@
 // Every level under data/levels: its winning script wins and its losing script loses when the real
 // headless game plays them; the solver finds a win of 5 to 20 moves, as long as the winning script,
-// and the game plays the solver's moves to a win in as many moves.
+// the game plays the solver's moves to a win in as many moves, and the solver's model ends both
+// scripts with the same move as the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "tests/tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelParser.h"
 #include "tools/solver/LevelSolver.h"
+#include "tools/solver/SolverLevel.h"
+#include "tools/solver/TurnModel.h"
 
 namespace {
 
@@ -49,9 +53,9 @@ engine::Value PlayScript(const std::string& key, const std::string& kind) {
   return simtest::FinalState(run.out)["game"];
 }
 
-std::vector<std::string> ScriptMoves(const std::string& key) {
+std::vector<std::string> ScriptMoves(const std::string& key, const std::string& kind = "win") {
   const engine::Value script =
-      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + ".win.json"), nullptr, false);
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + "." + kind + ".json"), nullptr, false);
   std::vector<std::string> moves;
   if (!script.is_object()) return moves;
   for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
@@ -96,6 +100,36 @@ TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
   EXPECT_GE(shortest.moves.size(), 5u);
   EXPECT_LE(shortest.moves.size(), 20u);
   EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest.moves.size());
+}
+
+// The solver's model, given each script's swipes, ends the level as the game does: the winning
+// script wins with its last move, the losing one loses with its last.
+TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
+  const auto built = solver::SolverLevel::From(ParsedLevel(GetParam()));
+  ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
+  const solver::TurnModel model(std::get<solver::SolverLevel>(built));
+  static const std::vector<std::string> kActions = {"Up", "Right", "Down", "Left"};
+  for (const auto& [kind, end] :
+       {std::pair{"win", solver::Outcome::Won}, std::pair{"lose", solver::Outcome::Lost}}) {
+    SCOPED_TRACE(kind);
+    const std::vector<std::string> swipes = ScriptMoves(GetParam(), kind);
+    ASSERT_FALSE(swipes.empty());
+    solver::SearchState state = model.Start();
+    std::vector<solver::Successor> next;
+    for (size_t i = 0; i < swipes.size(); ++i) {
+      const auto action = std::find(kActions.begin(), kActions.end(), swipes[i]) - kActions.begin();
+      // A timer makes any swipe a wait.
+      const int played = state.Has(solver::SearchState::kWaitNext) ? solver::kWait : static_cast<int>(action);
+      solver::LossCause cause;
+      const solver::Outcome outcome = model.Play(state, played, next, cause);
+      if (i + 1 == swipes.size()) {
+        EXPECT_EQ(outcome, end) << "after swipe " << i + 1;
+        break;
+      }
+      ASSERT_EQ(outcome, solver::Outcome::Going) << "after swipe " << i + 1;
+      state = next.front().state;
+    }
+  }
 }
 
 // The solver's own moves, swiped into the real game, win it in as many moves: its rules are the
