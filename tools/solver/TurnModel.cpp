@@ -42,55 +42,66 @@ Outcome TurnModel::Play(const SearchState& state, int action, std::vector<Succes
                         LossCause& cause) const {
   next.clear();
   const bool waiting = state.Has(SearchState::kWaitNext);
-  if (waiting != (action == kWait)) return Outcome::Refused;
-  const int from = NodeOf(state.agent);
-  int to = from;
-  if (!waiting) {
-    to = m_level.LinkedToward(from, action);
-    if (to == kNoNode) return Outcome::Refused;
-    const int door = m_level.DoorBetween(from, to);
-    if (door >= 0 && (state.closedDoors & Bit(static_cast<size_t>(door))) != 0) return Outcome::Refused;
-  }
+  const int to = StepTarget(state, action);
+  if (to == kNoNode) return Outcome::Refused;
   SearchState after = state;
   after.agent = Byte(to);
   after.Set(SearchState::kWaitNext, false);
   const Arrival arrival = ResolveNode(after, waiting);
-
-  // The marksmen look as the agent's move ends, before anyone is taken down.
-  for (size_t sniper = 0; sniper < m_level.SniperLines().size(); ++sniper) {
-    if (Shoots(after, static_cast<int>(sniper))) {
-      cause = {LossCause::Kind::Shot, static_cast<int>(sniper)};
-      return Outcome::Lost;
-    }
-  }
-  CaptureAt(after, to);
-
-  // Every living enemy looks first, all in the same frame; only then do they move.
-  for (size_t i = 0; i < after.enemyCount; ++i) {
-    if (Sees(after, static_cast<int>(i), to)) {
-      cause = {LossCause::Kind::Seen, static_cast<int>(i)};
-      return Outcome::Lost;
-    }
-  }
-  const bool won = to == m_level.Goal();
-  const int previousAgent = state.Has(SearchState::kMoved) ? from : kNoNode;
-  for (size_t i = 0; i < after.enemyCount; ++i) {
-    EnemyState& enemy = after.enemies[i];
-    if (enemy.Has(EnemyState::kAlive)) MoveEnemy(enemy, m_level.Enemies()[i], after, previousAgent);
-  }
-  for (size_t camera = 0; camera < m_level.Cameras().size(); ++camera) {
-    const size_t headings = std::max<size_t>(m_level.Cameras()[camera].size(), 1);
-    after.cameraSteps[camera] = static_cast<std::uint8_t>((after.cameraSteps[camera] + 1) % headings);
-  }
-  after.Set(SearchState::kMoved, true);
+  if (Catches(after, cause)) return Outcome::Lost;
+  EnemiesAndCamerasMove(after, state.Has(SearchState::kMoved) ? NodeOf(state.agent) : kNoNode);
 
   const Move move{static_cast<std::uint8_t>(action), -1, false, -1};
-  if (won) {
+  if (to == m_level.Goal()) {
     next.push_back({move, after});
     return Outcome::Won;
   }
   CloseOpenedPanels(after, move, arrival, next);
   return next.empty() ? Outcome::Stuck : Outcome::Going;
+}
+
+int TurnModel::StepTarget(const SearchState& state, int action) const {
+  const int from = NodeOf(state.agent);
+  // While a timer holds the agent, every swipe is the wait and nothing else is.
+  if (state.Has(SearchState::kWaitNext)) return action == kWait ? from : kNoNode;
+  if (action == kWait) return kNoNode;
+  const int to = m_level.LinkedToward(from, action);
+  if (to == kNoNode) return kNoNode;
+  const int door = m_level.DoorBetween(from, to);
+  if (door >= 0 && (state.closedDoors & Bit(static_cast<size_t>(door))) != 0) return kNoNode;
+  return to;
+}
+
+bool TurnModel::Catches(SearchState& state, LossCause& cause) const {
+  // The marksmen look as the agent's move ends, before anyone is taken down.
+  for (size_t sniper = 0; sniper < m_level.SniperLines().size(); ++sniper) {
+    if (Shoots(state, static_cast<int>(sniper))) {
+      cause = {LossCause::Kind::Shot, static_cast<int>(sniper)};
+      return true;
+    }
+  }
+  const int agent = NodeOf(state.agent);
+  CaptureAt(state, agent);
+  // Every living enemy looks first, all in the same frame; only then do they move.
+  for (size_t i = 0; i < state.enemyCount; ++i) {
+    if (Sees(state, static_cast<int>(i), agent)) {
+      cause = {LossCause::Kind::Seen, static_cast<int>(i)};
+      return true;
+    }
+  }
+  return false;
+}
+
+void TurnModel::EnemiesAndCamerasMove(SearchState& state, int previousAgent) const {
+  for (size_t i = 0; i < state.enemyCount; ++i) {
+    EnemyState& enemy = state.enemies[i];
+    if (enemy.Has(EnemyState::kAlive)) MoveEnemy(enemy, m_level.Enemies()[i], state, previousAgent);
+  }
+  for (size_t camera = 0; camera < m_level.Cameras().size(); ++camera) {
+    const size_t headings = std::max<size_t>(m_level.Cameras()[camera].size(), 1);
+    state.cameraSteps[camera] = static_cast<std::uint8_t>((state.cameraSteps[camera] + 1) % headings);
+  }
+  state.Set(SearchState::kMoved, true);
 }
 
 TurnModel::Arrival TurnModel::ResolveNode(SearchState& state, bool waiting) const {

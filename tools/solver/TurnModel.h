@@ -71,7 +71,13 @@ class TurnModel {
     int lock = -1;
     bool rifle = false;
   };
+  // The node the action takes the agent to (its own for a wait), or kNoNode when it is refused.
+  int StepTarget(const SearchState& state, int action) const;
   Arrival ResolveNode(SearchState& state, bool waiting) const;
+  // The marksmen's look, the take-downs and the enemies' look; true when the agent is caught.
+  bool Catches(SearchState& state, LossCause& cause) const;
+  // Every living enemy's move, then the cameras' step.
+  void EnemiesAndCamerasMove(SearchState& state, int previousAgent) const;
   void OpenKeyGroup(SearchState& state, int group) const;
   void CloseKeyGroups(SearchState& state) const;
   bool IsRestricted(const SearchState& state, int node) const;
