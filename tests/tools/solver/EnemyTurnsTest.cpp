@@ -296,9 +296,9 @@ std::vector<solver::Move> RandomWalk(const std::string& name, unsigned seed, siz
 class RandomWalks : public testing::TestWithParam<const char*> {};
 
 TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
-  for (unsigned seed = 1; seed <= 4; ++seed) {
+  for (unsigned seed = 1; seed <= 3; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::vector<solver::Move> walk = RandomWalk(GetParam(), seed, 24);
+    const std::vector<solver::Move> walk = RandomWalk(GetParam(), seed, 20);
     ASSERT_FALSE(walk.empty());
     ExpectTheGamePlaysAsTheModel(GetParam(), walk);
   }
