@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -54,6 +55,9 @@ simtest::SimRun PlayScriptWith(const std::string& key, const std::string& kind, 
   EXPECT_TRUE(std::filesystem::exists(script)) << script;
   const simtest::SimRun run = simtest::RunSim("script " + script + " " + options);
   EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
+  const size_t warning = run.out.find("] warning: ");
+  EXPECT_EQ(warning, std::string::npos) << "a shipped level plays without a warning: "
+                                        << run.out.substr(warning == std::string::npos ? 0 : warning, 200);
   return run;
 }
 
@@ -86,6 +90,10 @@ TEST_P(ShippedLevel, IsLostByItsLosingScript) {
   const engine::Value game = PlayScript(GetParam(), "lose");
   EXPECT_TRUE(game.value("lost", false));
   EXPECT_NE(game.value("phase", ""), "won");
+}
+
+std::variant<levelc::LevelSource, levelc::LevelError> ParseLevel(const std::string& key) {
+  return levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + key + ".level"), key);
 }
 
 levelc::LevelSource ParsedLevel(const std::string& key) {
@@ -161,11 +169,25 @@ TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   }
 }
 
+// Opening the second lock shuts the first lock's panel: no shipped level may depend on the order
+// in which a player opens its two locks.
+TEST_P(ShippedLevel, StaysWinnableWhicheverLockIsOpenedFirst) {
+  const auto parsed = ParseLevel(GetParam());
+  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+  solver::SolveOptions options;
+  options.cases = solver::LevelSolver::CasesAskedFor(level);
+  const std::optional<std::vector<solver::Move>> trap = solver::LevelSolver::LockOrderTrap(level, options);
+  std::string moves;
+  for (const solver::Move& move : trap.value_or(std::vector<solver::Move>{}))
+    moves += solver::LevelSolver::MoveName(move) + " ";
+  EXPECT_FALSE(trap.has_value()) << "these moves leave the first lock shut for good and no win: " << moves;
+}
+
 // The level's hint path is the agent's way along its winning script, a shortest win: the node it
 // stands on after each move, a timer's wait included, since the marker steps once per resolution.
 TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
-  const auto parsed =
-      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  const auto parsed = ParseLevel(GetParam());
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
   ASSERT_TRUE(level.agent.has_value());
@@ -216,8 +238,7 @@ TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
   }
 
   const simtest::SimRun play = PlayScriptWith(GetParam(), "win", "--store " + store);
-  const auto parsed =
-      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  const auto parsed = ParseLevel(GetParam());
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   std::vector<std::string> expected;
   for (const levelc::GridPoint& node : std::get<levelc::LevelSource>(parsed).hint) {

@@ -183,8 +183,13 @@ std::string WhyNoWin(const SolverLevel& level, const SolveOptions& options, cons
 class Search {
  public:
   Search(const SolverLevel& level, const SolveOptions& options)
-      : m_level(level), m_options(options), m_model(level, options.rules) {
+      : m_level(level), m_options(options), m_model(level, options.rules), m_start(m_model.Start()) {
     m_found.reached.assign(static_cast<size_t>(level.NodeCount()), false);
+  }
+  // A search from a position part way through the level.
+  Search(const SolverLevel& level, const SolveOptions& options, const SearchState& start)
+      : Search(level, options) {
+    m_start = start;
   }
 
   SolveResult Run() {
@@ -192,7 +197,7 @@ class Search {
     result.key = m_level.Key();
     result.enemies = static_cast<int>(m_level.Enemies().size());
     bool added = false;
-    m_table.Insert(m_model.Start(), -1, {}, added);
+    m_table.Insert(m_start, -1, {}, added);
     for (size_t index = 0; index < m_table.Size(); ++index) {
       if (m_table.Size() > m_options.maxStates) {
         m_found.gaveUp = true;
@@ -285,6 +290,7 @@ class Search {
   const SolverLevel& m_level;
   const SolveOptions& m_options;
   TurnModel m_model;
+  SearchState m_start;
   StateTable m_table;
   Findings m_found;
   std::vector<Successor> m_next;  // reused by every expansion
@@ -325,6 +331,38 @@ SolveResult LevelSolver::Solve(const levelc::LevelSource& source, const SolveOpt
   SolveResult result = Search(level, options).Run();
   NoteLockOrder(source, options, result);
   return result;
+}
+
+std::optional<std::vector<Move>> LevelSolver::LockOrderTrap(const levelc::LevelSource& source,
+                                                            const SolveOptions& options) {
+  if (source.locks.size() < 2) return std::nullopt;
+  std::variant<SolverLevel, std::string> built = SolverLevel::From(source);
+  if (!std::holds_alternative<SolverLevel>(built)) return std::nullopt;
+  const SolverLevel& level = std::get<SolverLevel>(built);
+  const TurnModel model(level, options.rules);
+  const std::uint32_t firstLockDoor = 1u << level.Locks()[0].door;
+  // Every position the level can reach, breadth first; each one with the first lock shut for good
+  // is searched on for a win.
+  StateTable table;
+  bool added = false;
+  table.Insert(model.Start(), -1, {}, added);
+  std::vector<Successor> next;
+  for (size_t index = 0; index < table.Size() && table.Size() <= options.maxStates; ++index) {
+    const SearchState state = table.State(index);
+    const bool firstLockLost = (state.locks & 1u) == 0 && (state.closedDoors & firstLockDoor) != 0;
+    if (firstLockLost && !Search(level, options, state).Run().won) {
+      std::vector<int> along;
+      return table.PathTo(static_cast<int>(index), along);
+    }
+    if (firstLockLost) continue;
+    for (int action = 0; action < kActions; ++action) {
+      LossCause cause;
+      if (model.Play(state, action, next, cause) != Outcome::Going) continue;
+      for (const Successor& successor : next)
+        table.Insert(successor.state, static_cast<int>(index), successor.move, added);
+    }
+  }
+  return std::nullopt;
 }
 
 int LevelSolver::CasesAskedFor(const levelc::LevelSource& source) {

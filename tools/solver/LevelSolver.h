@@ -2,6 +2,7 @@
 // the losing first moves, the difficulty measures, and why a level that cannot be won cannot.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ class LevelSolver {
  public:
   // Solves a parsed level; a level the model cannot hold gets a result with that reason.
   static SolveResult Solve(const levelc::LevelSource& source, const SolveOptions& options = {});
+  // Winning the second lock's minigame shuts the first lock's panel for good: the moves of a play
+  // that gets there with the first lock's door still shut and no win left, or none when every
+  // order of opening the locks still leaves a win.
+  static std::optional<std::vector<Move>> LockOrderTrap(const levelc::LevelSource& source,
+                                                        const SolveOptions& options = {});
   // The cases the level's tasks ask for (the larger goal), or -1 when no task asks for any.
   static int CasesAskedFor(const levelc::LevelSource& source);
   // The text of one move of a solution.
