@@ -257,13 +257,6 @@ std::vector<solver::Move> RandomWalk(const std::string& name, unsigned seed, siz
   if (!std::holds_alternative<solver::SolverLevel>(built)) return {};
   const solver::SolverLevel& level = std::get<solver::SolverLevel>(built);
   const solver::TurnModel model(level);
-  // The game still shoots an agent on a marksman's own first node, which the model holds safe (the
-  // ray alone is set there): the walks keep off those nodes until the game does so too.
-  std::vector<int> firstNodes;
-  for (const std::vector<int>& line : level.SniperLines()) firstNodes.push_back(line.front());
-  const auto onFirstNode = [&](const SearchState& after) {
-    return std::find(firstNodes.begin(), firstNodes.end(), after.agent) != firstNodes.end();
-  };
   std::mt19937 random(seed);
   SearchState state = model.Start();
   std::vector<solver::Move> walk;
@@ -274,7 +267,6 @@ std::vector<solver::Move> RandomWalk(const std::string& name, unsigned seed, siz
       solver::LossCause cause;
       const Outcome outcome = model.Play(state, action, next, cause);
       if (outcome == Outcome::Refused || outcome == Outcome::Stuck) continue;
-      if (!next.empty() && onFirstNode(next.front().state)) continue;
       allowed.push_back(action);
     }
     if (allowed.empty()) break;
