@@ -275,7 +275,7 @@ GameState ReadGameState(engine::World& world) {
     }
   }
   for (game::EnemyManager* enemy : world.FindComponents<game::EnemyManager>()) {
-    game::Mover* mover = enemy->GetEnemyMover();
+    const game::EnemyMover* mover = enemy->GetObject().GetComponent<game::EnemyMover>();
     if (mover == nullptr) continue;
     PieceState piece = ReadPiece(*mover, *board);
     piece.kind = KindOf(mover->movementType);
