@@ -7,6 +7,7 @@
 // a run is the same on every machine; --script presses arrow keys at those times. Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/platform/desktop/DesktopHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
+constexpr const char* kStoreFile = "sidestep.db";
 
 struct Options {
   apps::HostOptions host{kDefaultWidth, kDefaultHeight};
@@ -59,6 +62,32 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
+// The player's options and progress live in the user's data folder, as the desktop's convention
+// has it: $XDG_DATA_HOME/sidestep/, else ~/.local/share/sidestep/. Without either, or where the
+// folder cannot be made, the run keeps them in memory and says so.
+void UseStore() {
+  const auto warn = [](std::string_view line) { engine::Log::Warning(line); };
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  std::filesystem::path folder;
+  // The convention ignores a relative XDG_DATA_HOME.
+  if (dataHome != nullptr && dataHome[0] == '/') {
+    folder = std::filesystem::path(dataHome) / "sidestep";
+  } else if (home != nullptr && home[0] != '\0') {
+    folder = std::filesystem::path(home) / ".local" / "share" / "sidestep";
+  }
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  if (folder.empty() || error) {
+    engine::Log::Warning("Sidestep: no user data folder (", folder.string(),
+                         "); options and progress last this run only");
+    engine::Preferences::Use(
+        std::make_unique<engine::MemoryPreferenceStore>(engine::MemoryPreferenceStoreDesc{warn}));
+    return;
+  }
+  engine::Preferences::Use(engine::SqlitePreferenceStore::Open({(folder / kStoreFile).string(), warn}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,9 +107,7 @@ int main(int argc, char** argv) {
     const char* level = line.level == engine::LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%s\n", level, line.text.c_str());
   });
-  // Until the game keeps progress between runs, a run's preferences live in memory only.
-  engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(
-      engine::MemoryPreferenceStoreDesc{[](std::string_view line) { engine::Log::Warning(line); }}));
+  UseStore();
 
   game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
@@ -98,9 +125,7 @@ int main(int argc, char** argv) {
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   std::unique_ptr<sidestep::GameWindow> window = sidestep::GameWindow::Open(session, desc);
   if (window == nullptr) return 1;
-  window->SetBeforeStep([&flow, &reload](float seconds) {
-    if (!reload.Update()) flow.Update(seconds);
-  });
+  window->SetBeforeStep([&reload](float) { reload.Update(); });
   engine::DesktopHost& host = window->Host();
   if (!flow.Start()) return 1;
   engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host.DrawableWidth(), " x ",

@@ -113,10 +113,7 @@ int main() {
   engine::OpenAlAudioBackend::Install(session.GetWorld());
   startup.Mark("audio");
   engine::WebHost& page = *host;
-  host->SetFrameBody([&session, &flow, &page](float seconds) {
-    flow.Update(seconds);
-    session.StepFor(page, seconds);
-  });
+  host->SetFrameBody([&session, &page](float seconds) { session.StepFor(page, seconds); });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
   if (!flow.Start()) return 1;
   startup.Mark("level");

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
@@ -88,11 +89,13 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
+  engine::Localization::Instance().LoadTableFile(simtest::SourcePath("data/translations.csv"));
   engine::Log::Clear();
   engine::World world;
   engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();
   ASSERT_TRUE(scenes.LoadScene("9_2"));
-  EXPECT_TRUE(engine::Log::Texts().empty()) << engine::Log::Texts().front();
+  // The HUD's canvases say when they come on; nothing else is logged by a sound load.
+  for (const std::string& text : engine::Log::Texts()) EXPECT_EQ(text, "ENABLE");
 
   game::Board* board = world.FindComponent<game::Board>();
   ASSERT_NE(board, nullptr);

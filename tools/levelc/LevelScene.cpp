@@ -23,6 +23,8 @@ constexpr int kAgentId = 6;
 constexpr int kGameManagerId = 7;
 constexpr int kLockCameraId = 8;
 constexpr int kSniperPanelId = 9;
+constexpr int kHudId = 10;
+constexpr int kLoadingScreenId = 11;
 constexpr int kFirstNodeId = 100;
 constexpr int kFirstObstacleId = 1000;
 constexpr int kFirstEnemyId = 1100;
@@ -112,6 +114,9 @@ class Writer {
     AddLockObjects(objects);
     AddSniperObjects(objects);
     objects.push_back(GameManagerObject());
+    objects.push_back(HudObject());
+    objects.push_back(
+        Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
     return Json{{"format", 1}, {"objects", objects}};
   }
 
@@ -154,6 +159,7 @@ class Writer {
                 {"myHints", ComponentRef(kHintsId, "Hints")},
                 {"m_AreasManager", ComponentRef(kAreasId, "AreasManager")}};
     AddKeyFields(fields);
+    AddHudNoticeFields(fields);
     static const char* const kCaseNodes[] = {"caseNodeOne", "caseNodeTwo", "caseNodeThree"};
     static const char* const kCaseModels[] = {"myCaseOne", "myCaseTwo", "myCaseThree"};
     for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
@@ -326,8 +332,10 @@ class Writer {
   }
 
   Json TasksFields() const {
-    Json fields{
-        {"isLevelComplete", true}, {"myBoard", ComponentRef(kBoardId, "Board")}, {"prefix", m_level.key}};
+    Json fields{{"isLevelComplete", true},
+                {"myBoard", ComponentRef(kBoardId, "Board")},
+                {"prefix", m_level.key},
+                {"myMovesLocal", HudRef("HudCanvas/TopBar/MovesText", "LocalizedText")}};
     for (const TaskEntry& task : m_level.tasks) {
       if (task.kind == "cases" && task.task == 1) {
         fields["takeCaseAddit"] = true;
@@ -518,14 +526,63 @@ class Writer {
                 {"position", Position(at)}};
   }
 
-  // The start of the level reveals the board from the agent's node and draws the goal.
+  // The start of the level reveals the board from the agent's node and draws the goal; its end
+  // shows the complete panel, a catch the caught panel.
   static Json GameManagerObject() {
     const Json start = Json::array({Binding(ComponentRef(kBoardId, "Board"), "InitBoard"),
                                     Binding(ComponentRef(kBoardId, "Board"), "DrawGoal")});
+    const Json end = Json::array({Binding(HudRef("EndCanvas/CompletePanel", "ShowPanel"), "Show")});
+    const Json lose = Json::array({Binding(HudRef("EndCanvas/CaughtPanel", "ShowPanel"), "Show")});
     return Json{{"id", kGameManagerId},
                 {"instance", "GameManager"},
                 {"name", "GameManager"},
-                {"overrides", Json::array({Override("GameManager", "startLevelEvent", start)})}};
+                {"overrides", Json::array({Override("GameManager", "startLevelEvent", start),
+                                           Override("GameManager", "endLevelEvent", end),
+                                           Override("GameManager", "loseLevelEvent", lose)})}};
+  }
+
+  // The HUD template's objects, by their path inside it (its root is the Hud canvas).
+  static Json HudRef(const std::string& path, const std::string& type) {
+    Json ref{{"object", kHudId}, {"component", type}};
+    if (!path.empty()) ref["path"] = path;
+    return ref;
+  }
+
+  // The HUD: the level's own controller on its canvas, the pause window, the level-end panels.
+  Json HudObject() const {
+    return Json{
+        {"id", kHudId},
+        {"instance", "Hud"},
+        {"name", "Hud"},
+        {"overrides",
+         Json::array({Override("StartGame", "myGameManager", ComponentRef(kGameManagerId, "GameManager")),
+                      Override("StartGame", "myPlayerInput", ComponentRef(kAgentId, "PlayerInput")),
+                      Override("StartGame", "nextLevel", NextLevelKey()),
+                      Json{{"object", "HudCanvas"},
+                           {"component", "CanvasStart"},
+                           {"field", "myGameManager"},
+                           {"value", ComponentRef(kGameManagerId, "GameManager")}},
+                      Json{{"object", "EndCanvas/CompletePanel"},
+                           {"component", "MovesReport"},
+                           {"field", "myBoard"},
+                           {"value", ComponentRef(kBoardId, "Board")}}})}};
+  }
+
+  // The key after this level's in its chapter; the game finds out whether that level exists.
+  std::string NextLevelKey() const {
+    const size_t underscore = m_level.key.find('_');
+    if (underscore == std::string::npos) return "";
+    const int index = std::atoi(m_level.key.c_str() + underscore + 1);
+    return m_level.key.substr(0, underscore + 1) + std::to_string(index + 1);
+  }
+
+  // The board shows its pickup and take-down notices on the HUD for a moment.
+  static void AddHudNoticeFields(Json& fields) {
+    fields["casesCountUI"] = Json{{"object", kHudId}, {"path", "HudCanvas/CasesNotice"}};
+    fields["myLocalizeCases"] = HudRef("HudCanvas/CasesNotice/Label", "LocalizedText");
+    fields["lockPicksUI"] = Json{{"object", kHudId}, {"path", "HudCanvas/PicksNotice"}};
+    fields["myLocalizePicks"] = HudRef("HudCanvas/PicksNotice/Label", "LocalizedText");
+    fields["mainEnemyUI"] = Json{{"object", kHudId}, {"path", "HudCanvas/EnemyNotice"}};
   }
 
   const LevelSource& m_level;

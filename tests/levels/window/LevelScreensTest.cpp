@@ -103,11 +103,14 @@ TEST(LevelFlowInTheWindow, WinningTheFirstLevelOpensTheNext) {
   double last = 0;
   const std::string keys = KeysOfWinningScript("1_0", last);
   ASSERT_FALSE(keys.empty());
-  // The last step and the win, the pause on the won level, and the next level's first second.
-  const int frames = static_cast<int>((last + 3 + 2.5 + 1.5) * kFramesPerSecond);
+  // The last step and the win, then Enter on the complete panel's selected Next, the loading
+  // overlay's second and the next level's first second.
+  std::ostringstream next;
+  next << "," << last + 3 << ":Enter";
+  const int frames = static_cast<int>((last + 3 + 1.5 + 1.5) * kFramesPerSecond);
   // Low quality: the flow is under test here, not the look, and the minute of play draws fast.
   const testsupport::ProgramRun run =
-      RunGame("1_0", frames, keys, ArtifactFolder() + "/1_0-won-then-1_1.png", "Low");
+      RunGame("1_0", frames, keys + next.str(), ArtifactFolder() + "/1_0-won-then-1_1.png", "Low");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("END LEVEL"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Sidestep: next level 1_1"), std::string::npos) << run.output;

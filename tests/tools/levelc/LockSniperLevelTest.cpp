@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
@@ -53,6 +54,7 @@ class LockSniperLevel {
     game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
+    engine::Localization::Instance().LoadTableFile(simtest::SourcePath("data/translations.csv"));
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
     m_scenes = &m_world.InstallModule<engine::SceneManager>();
@@ -99,7 +101,8 @@ TEST(LockSniperLevel, IsPlayedThroughItsLockMarksmanAndRifle) {
   LockSniperLevel level;
   ASSERT_EQ(level.Compile(), "");
   ASSERT_TRUE(level.Load());
-  EXPECT_TRUE(engine::Log::Texts().empty()) << engine::Log::Texts().front();
+  // The HUD's canvases say when they come on; nothing else is logged by a sound load.
+  for (const std::string& text : engine::Log::Texts()) EXPECT_EQ(text, "ENABLE");
   level.Host().RunSeconds(2);
   game::Board& board = level.Board();
 

@@ -1,0 +1,126 @@
+// The loading overlay's percentage, its one-second hold and its single instance; the HUD's level
+// numbers; and the translation table, which must give every HUD key in both languages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/l10n/TranslationTable.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/flow/CanvasStart.h"
+#include "game/flow/MyLoadingScreen.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(CanvasStartTest, ALevelKeyReadsAsChapterAndNumberFromOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1_0", "1-1"}, {"5_7", "5-8"}, {"3_4", "3-5"}, {"MainMenuGameFull", "MainMenuGameFull"}, {"1_", "1_"}};
+  for (const auto& [scene, shown] : cases) EXPECT_EQ(game::CanvasStart::LevelNumber(scene), shown) << scene;
+}
+
+class LoadingScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    ASSERT_TRUE(m_session.LoadLevel("1_0"));
+  }
+  void Play(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) m_session.Step(kFrame);
+  }
+  std::string Percent() { return m_overlay()->percentLoadedText->GetText(); }
+  game::MyLoadingScreen* m_overlay() { return game::MyLoadingScreen::Instance(); }
+
+  game::GameSession m_session{
+      {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders}};
+};
+
+TEST_F(LoadingScreenTest, ProgressReadsAsTheNextWholePercent) {
+  ASSERT_NE(m_overlay(), nullptr);
+  const std::pair<float, const char*> cases[] = {
+      {0, "0%"}, {0.901f, "91%"}, {0.9f, "90%"}, {0.5f, "50%"}, {1, "100%"}};
+  for (const auto& [progress, shown] : cases) {
+    m_overlay()->SetProgress(progress);
+    EXPECT_EQ(Percent(), shown) << progress;
+  }
+}
+
+TEST_F(LoadingScreenTest, AQuickLoadWaitsForTheSecondAndTheFirstOverlayStaysInCharge) {
+  game::MyLoadingScreen* first = m_overlay();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->GetObject().ActiveSelf()) << "hidden while idle";
+  game::MyLoadingScreen::LoadScene(m_session.GetWorld(), "1_1");
+  EXPECT_TRUE(first->IsLoading());
+  Play(0.95f);
+  EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "1_0") << "held back before the second";
+  EXPECT_EQ(Percent(), "90%") << "the work is done, the activation waits";
+  Play(0.2f);
+  EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "1_1");
+  EXPECT_FALSE(first->IsLoading());
+  EXPECT_EQ(m_overlay(), first) << "the new level's own overlay removed itself";
+  EXPECT_EQ(m_session.GetWorld().FindComponents<game::MyLoadingScreen>().size(), 0u)
+      << "hidden, and only one";
+}
+
+TEST(TranslationTableTest, EveryKeyHasItsEnglishAndRussianText) {
+  std::ifstream file(std::string(SIDESTEP_DATA_FOLDER) + "/translations.csv");
+  ASSERT_TRUE(file) << "the table is missing";
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string warnings;
+  const engine::TranslationTable table =
+      engine::TranslationTable::Parse(text.str(), [&](std::string_view line) { warnings += line; });
+  EXPECT_EQ(warnings, "");
+  ASSERT_GE(table.IndexOfLanguage("01"), 0);
+  ASSERT_GE(table.IndexOfLanguage("02"), 0);
+  std::istringstream rows(text.str());
+  std::string row;
+  std::getline(rows, row);  // the header
+  int keys = 0;
+  while (std::getline(rows, row)) {
+    const std::string key = row.substr(0, row.find(','));
+    if (key.empty()) continue;
+    ++keys;
+    for (const char* language : {"01", "02"}) {
+      const auto shown = table.Translate(key, language);
+      EXPECT_TRUE(shown && !shown->empty()) << key << " has no text in " << language;
+    }
+  }
+  EXPECT_GT(keys, 0);
+}
+
+TEST(TranslationTableTest, EveryLabelOfTheTemplatesHasATranslation) {
+  std::ifstream file(std::string(SIDESTEP_DATA_FOLDER) + "/translations.csv");
+  std::stringstream text;
+  text << file.rdbuf();
+  const engine::TranslationTable table = engine::TranslationTable::Parse(text.str());
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(SIDESTEP_DATA_FOLDER) + "/templates")) {
+    const nlohmann::json scene = nlohmann::json::parse(std::ifstream(entry.path()));
+    for (const auto& object : scene["objects"]) {
+      for (const auto& component : object.value("components", nlohmann::json::array())) {
+        if (component.value("type", "") != "LocalizedText") continue;
+        const std::string key = component["fields"].value("key", "");
+        for (const char* language : {"01", "02"}) {
+          EXPECT_TRUE(table.Translate(key, language).has_value())
+              << entry.path().filename() << " shows \"" << key << "\" with no text in " << language;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
