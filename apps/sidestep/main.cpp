@@ -7,7 +7,6 @@
 // a run is the same on every machine; --script presses arrow keys at those times. Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/session/LevelCatalog.h"
@@ -33,7 +31,6 @@ namespace {
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
-constexpr const char* kStoreFile = "sidestep.db";
 
 struct Options {
   apps::HostOptions host{kDefaultWidth, kDefaultHeight};
@@ -62,30 +59,12 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// The player's options and progress live in the user's data folder, as the desktop's convention
-// has it: $XDG_DATA_HOME/sidestep/, else ~/.local/share/sidestep/. Without either, or where the
-// folder cannot be made, the run keeps them in memory and says so.
+// The player's options and progress live in the user's data folder ($XDG_DATA_HOME/sidestep/,
+// else ~/.local/share/sidestep/): an empty path asks the store for that place. Without a home
+// folder, or with a file there that is not a store, the store keeps them in memory and says so.
 void UseStore() {
-  const auto warn = [](std::string_view line) { engine::Log::Warning(line); };
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  std::filesystem::path folder;
-  // The convention ignores a relative XDG_DATA_HOME.
-  if (dataHome != nullptr && dataHome[0] == '/') {
-    folder = std::filesystem::path(dataHome) / "sidestep";
-  } else if (home != nullptr && home[0] != '\0') {
-    folder = std::filesystem::path(home) / ".local" / "share" / "sidestep";
-  }
-  std::error_code error;
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (folder.empty() || error) {
-    engine::Log::Warning("Sidestep: no user data folder (", folder.string(),
-                         "); options and progress last this run only");
-    engine::Preferences::Use(
-        std::make_unique<engine::MemoryPreferenceStore>(engine::MemoryPreferenceStoreDesc{warn}));
-    return;
-  }
-  engine::Preferences::Use(engine::SqlitePreferenceStore::Open({(folder / kStoreFile).string(), warn}));
+  engine::Preferences::Use(engine::SqlitePreferenceStore::Open(
+      engine::SqlitePreferenceStoreDesc{{}, [](std::string_view line) { engine::Log::Warning(line); }}));
 }
 
 }  // namespace

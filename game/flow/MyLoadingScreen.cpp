@@ -33,6 +33,7 @@ void MyLoadingScreen::LoadScene(engine::World& world, const std::string& sceneNa
     scenes->LoadScene(sceneName);
     return;
   }
+  engine::Log::Info("Sidestep: loading ", sceneName);
   overlay->Show(scenes->LoadSceneAsync(sceneName));
 }
 
@@ -82,7 +83,10 @@ void MyLoadingScreen::OnUpdate() {
     return;
   }
   timeElapsed += GetTime().DeltaTime();
-  if (timeElapsed >= MIN_TIME_TO_SHOW) currentLoadingOperation->allowSceneActivation = true;
+  if (timeElapsed < MIN_TIME_TO_SHOW || currentLoadingOperation->allowSceneActivation) return;
+  currentLoadingOperation->allowSceneActivation = true;
+  engine::Log::Info("Sidestep: ", currentLoadingOperation->SceneName(), " comes in after ", timeElapsed,
+                    " s of the loading screen");
 }
 
 }  // namespace game
