@@ -38,8 +38,9 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   GameSounds::Install(clips);
   // Every label of the game reads its text from the one translation table; a data folder of
   // logic alone (a test's) has none, and its labels show their keys.
-  const std::string table = m_dataFolder + "/" + kTranslationsFile;
-  if (std::filesystem::exists(table)) engine::Localization::Instance().LoadTableFile(table);
+  if (std::filesystem::exists(std::filesystem::path(m_dataFolder) / kTranslationsFile)) {
+    engine::Localization::Instance().LoadTableFile(kTranslationsFile);
+  }
 }
 
 GameSession::~GameSession() = default;

@@ -75,7 +75,7 @@ game::Node* NodeNamed(engine::World& world, const std::string& name) {
 
 TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   testsupport::TempFolder data("level-scene");
-  for (const char* folder : {"templates", "animators"}) {
+  for (const char* folder : {"templates", "animators", "translations.csv"}) {
     std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), data.Path() / folder,
                           std::filesystem::copy_options::recursive);
   }
@@ -89,7 +89,7 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
-  engine::Localization::Instance().LoadTableFile(simtest::SourcePath("data/translations.csv"));
+  engine::Localization::Instance().LoadTableFile("translations.csv");
   engine::Log::Clear();
   engine::World world;
   engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();

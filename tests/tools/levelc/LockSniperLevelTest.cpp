@@ -41,7 +41,7 @@ class LockSniperLevel {
 
   // Compiles the fixture source into the data folder beside copies of the shared templates.
   std::string Compile() {
-    for (const char* folder : {"templates", "animators"}) {
+    for (const char* folder : {"templates", "animators", "translations.csv"}) {
       std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), m_data.Path() / folder,
                             std::filesystem::copy_options::recursive);
     }
@@ -54,7 +54,7 @@ class LockSniperLevel {
     game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
-    engine::Localization::Instance().LoadTableFile(simtest::SourcePath("data/translations.csv"));
+    engine::Localization::Instance().LoadTableFile("translations.csv");
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
     m_scenes = &m_world.InstallModule<engine::SceneManager>();
