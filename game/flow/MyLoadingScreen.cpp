@@ -22,7 +22,8 @@ engine::Ref<MyLoadingScreen>& MyLoadingScreen::InstanceRef() {
 
 MyLoadingScreen* MyLoadingScreen::Instance() { return InstanceRef().Get(); }
 
-void MyLoadingScreen::LoadScene(engine::World& world, const std::string& sceneName) {
+void MyLoadingScreen::LoadScene(engine::World& world, const std::string& sceneName,
+                                const std::string& style) {
   engine::SceneManager* scenes = world.FindModule<engine::SceneManager>();
   if (scenes == nullptr) {
     engine::Log::Warning("Sidestep: no scene manager to load \"", sceneName, "\"");
@@ -33,8 +34,12 @@ void MyLoadingScreen::LoadScene(engine::World& world, const std::string& sceneNa
     scenes->LoadScene(sceneName);
     return;
   }
+  const bool crossfire = style == kCrossfireStyle;
+  if (!crossfire && style != kBarStyle) {
+    engine::Log::Warning("Sidestep: no loading style \"", style, "\"; ", sceneName, " loads in ", kBarStyle);
+  }
   engine::Log::Info("Sidestep: loading ", sceneName);
-  overlay->Show(scenes->LoadSceneAsync(sceneName));
+  overlay->Show(scenes->LoadSceneAsync(sceneName), !crossfire);
 }
 
 void MyLoadingScreen::OnCreate() {
@@ -57,6 +62,16 @@ void MyLoadingScreen::Hide() {
 }
 
 void MyLoadingScreen::Show(std::shared_ptr<engine::SceneLoadOperation> loadingOperation) {
+  Show(std::move(loadingOperation), true);
+}
+
+void MyLoadingScreen::Show(std::shared_ptr<engine::SceneLoadOperation> loadingOperation, bool showProgress) {
+  // The bar is the fill's frame, the fill's parent.
+  if (barFillRectTransform) {
+    if (engine::Object* bar = barFillRectTransform->GetObject().Parent(); bar != nullptr)
+      bar->SetActive(showProgress);
+  }
+  if (percentLoadedText) percentLoadedText->GetObject().SetActive(showProgress);
   GetObject().SetActive(true);
   currentLoadingOperation = std::move(loadingOperation);
   if (currentLoadingOperation) currentLoadingOperation->allowSceneActivation = false;

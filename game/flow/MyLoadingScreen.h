@@ -23,14 +23,22 @@ class MyLoadingScreen : public engine::Component {
  public:
   // Seconds the overlay shows before the loaded scene may come in.
   static constexpr float MIN_TIME_TO_SHOW = 1.0f;
+  // The loading styles: the bar and percentage for levels and menus, a plain cover (no bar, no
+  // number) for the cut-scenes.
+  static constexpr const char* kBarStyle = "Bar_Style";
+  static constexpr const char* kCrossfireStyle = "Crossfire_Style";
 
   // The overlay in charge; none before the first one is created.
   static MyLoadingScreen* Instance();
-  // Loads the scene behind the overlay of this world, or at once where there is none.
-  static void LoadScene(engine::World& world, const std::string& sceneName);
+  // Loads the scene behind the overlay of this world in the named style, or at once where there
+  // is no overlay. An unknown style loads in the bar style, with a log line.
+  static void LoadScene(engine::World& world, const std::string& sceneName,
+                        const std::string& style = kBarStyle);
 
   // Takes over a scene load that has just been started.
   void Show(std::shared_ptr<engine::SceneLoadOperation> loadingOperation);
+  // The same, showing the bar and the percentage or only the cover.
+  void Show(std::shared_ptr<engine::SceneLoadOperation> loadingOperation, bool showProgress);
   void Hide();
   // The bar's fill and the percentage for a progress from 0 to 1.
   void SetProgress(float progress);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -16,9 +17,14 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/Board.h"
+#include "game/board/PlayerInput.h"
 #include "game/flow/CanvasStart.h"
 #include "game/flow/MyLoadingScreen.h"
+#include "game/flow/Restart.h"
+#include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
 
@@ -73,6 +79,90 @@ TEST_F(LoadingScreenTest, AQuickLoadWaitsForTheSecondAndTheFirstOverlayStaysInCh
   EXPECT_EQ(m_overlay(), first) << "the new level's own overlay removed itself";
   EXPECT_EQ(m_session.GetWorld().FindComponents<game::MyLoadingScreen>().size(), 0u)
       << "hidden, and only one";
+}
+
+TEST_F(LoadingScreenTest, ACutSceneLoadsBehindAPlainCoverAndAnUnknownStyleBehindTheBar) {
+  struct Case {
+    const char* style;
+    bool barShown;
+    bool warned;
+  };
+  const Case cases[] = {{game::MyLoadingScreen::kCrossfireStyle, false, false},
+                        {game::MyLoadingScreen::kBarStyle, true, false},
+                        {"Sparkle_Style", true, true}};
+  for (const Case& c : cases) {
+    engine::Log::Clear();
+    game::MyLoadingScreen::LoadScene(m_session.GetWorld(), "1_1", c.style);
+    EXPECT_TRUE(m_overlay()->IsLoading()) << c.style;
+    EXPECT_EQ(m_overlay()->percentLoadedText->GetObject().ActiveSelf(), c.barShown) << c.style;
+    EXPECT_EQ(m_overlay()->barFillRectTransform->GetObject().Parent()->ActiveSelf(), c.barShown) << c.style;
+    bool warned = false;
+    for (const std::string& line : engine::Log::Texts())
+      warned |= line.find("no loading style") != std::string::npos;
+    EXPECT_EQ(warned, c.warned) << c.style;
+    Play(1.2f);
+    EXPECT_FALSE(m_overlay()->IsLoading()) << c.style << " loads within its second";
+  }
+}
+
+// The level's own controller on 1_0 once its turn loop runs.
+class StartGameTest : public LoadingScreenTest {
+ protected:
+  void SetUp() override {
+    LoadingScreenTest::SetUp();
+    Play(1.5f);
+    m_start = m_session.GetWorld().FindComponent<game::StartGame>();
+    m_input = m_session.GetWorld().FindComponent<game::PlayerInput>();
+    ASSERT_NE(m_start, nullptr);
+    ASSERT_NE(m_input, nullptr);
+  }
+  float TimeScale() { return m_session.GetWorld().GetTime().TimeScale(); }
+
+  game::StartGame* m_start = nullptr;
+  game::PlayerInput* m_input = nullptr;
+};
+
+TEST_F(StartGameTest, PauseTwiceRunsOnAndContinueTurnsTheInputOnWhateverItWas) {
+  m_start->Pause();
+  Play(kFrame);
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_FALSE(m_input->InputEnabled());
+  EXPECT_TRUE(m_start->IsPaused());
+  m_start->Pause();
+  Play(kFrame);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(m_input->InputEnabled());
+  EXPECT_FALSE(m_start->IsPaused());
+  // Off during the enemies' turn, say: going on from a pause switches it on all the same.
+  m_input->InputEnabled(false);
+  m_start->Continue();
+  EXPECT_TRUE(m_input->InputEnabled());
+}
+
+TEST_F(StartGameTest, LeavingAPausedLevelNeverEntersTheNextOneFrozen) {
+  m_start->Pause();
+  Play(kFrame);
+  m_start->RestartLevel();
+  Play(kFrame);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "1_0");
+}
+
+TEST_F(StartGameTest, TheBareRestartTouchesNeitherTheTotalsNorTheTimeScale) {
+  game::PlayerInput& input = *m_input;
+  input.MyTestFromCodeTwo("Right");
+  Play(2);
+  ASSERT_GT(m_session.GetWorld().FindComponent<game::Board>()->moveCounts, 0);
+  m_start->Pause();
+  Play(kFrame);
+  m_session.GetWorld()
+      .FindComponent<game::StartGame>()
+      ->GetObject()
+      .AddComponent<game::Restart>()
+      ->RestartLevel();
+  Play(kFrame);
+  EXPECT_EQ(engine::Preferences::Store().GetInt("TotalMoves"), 0);
+  EXPECT_EQ(TimeScale(), 0) << "the bare reload leaves the pause's time scale";
 }
 
 TEST(TranslationTableTest, EveryKeyHasItsEnglishAndRussianText) {
