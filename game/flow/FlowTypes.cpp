@@ -5,8 +5,10 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/Board.h"
@@ -22,6 +24,7 @@
 #include "game/flow/ScreenFader.h"
 #include "game/flow/ShowPanel.h"
 #include "game/flow/StartGame.h"
+#include "game/flow/SwitchImages.h"
 
 namespace game {
 
@@ -36,6 +39,7 @@ struct FlowTypes::Builders {
   engine::TypeBuilder<ButtonKey> buttonKey;
   engine::TypeBuilder<MovesReport> movesReport;
   engine::TypeBuilder<ShowPanel> showPanel;
+  engine::TypeBuilder<SwitchImages> switchImages;
 };
 
 FlowTypes::FlowTypes(engine::TypeRegistry& registry)
@@ -44,7 +48,8 @@ FlowTypes::FlowTypes(engine::TypeRegistry& registry)
           registry.Register<FirstTutorial>("FirstTutorial"), registry.Register<CanvasStart>("CanvasStart"),
           registry.Register<LevelLabel>("LevelLabel"), registry.Register<ScreenFader>("ScreenFader"),
           registry.Register<MyLoadingScreen>("MyLoadingScreen"), registry.Register<ButtonKey>("ButtonKey"),
-          registry.Register<MovesReport>("MovesReport"), registry.Register<ShowPanel>("ShowPanel")}) {}
+          registry.Register<MovesReport>("MovesReport"), registry.Register<ShowPanel>("ShowPanel"),
+          registry.Register<SwitchImages>("SwitchImages")}) {}
 
 FlowTypes::~FlowTypes() = default;
 
@@ -97,6 +102,31 @@ void FlowTypes::AddFields() {
   m_builders->movesReport.Field("myBoard", &MovesReport::myBoard)
       .Field("myMovesText", &MovesReport::myMovesText);
   m_builders->showPanel.Operation("Show", &ShowPanel::Show);
+  m_builders->switchImages.Field("firstEvent", &SwitchImages::firstEvent)
+      .Field("myFadeInOut", &SwitchImages::myFadeInOut)
+      .Field("myBackground", &SwitchImages::myBackground)
+      .Field("haltOut", &SwitchImages::haltOut)
+      .Field("haltIn", &SwitchImages::haltIn)
+      .Field("myIndex", &SwitchImages::myIndex)
+      .Field("myImages", &SwitchImages::myImages)
+      .Field("myText", &SwitchImages::myText)
+      .Field("myTexts1", &SwitchImages::myTexts1)
+      .Field("myTexts2", &SwitchImages::myTexts2)
+      .Field("myTexts3", &SwitchImages::myTexts3)
+      .Field("myTexts4", &SwitchImages::myTexts4)
+      .Field("myTexts5", &SwitchImages::myTexts5)
+      .Operation("ChangeBackground1", &SwitchImages::ChangeBackground1)
+      .Operation("ChangeBackground2", &SwitchImages::ChangeBackground2)
+      .Operation("ChangeBackground3", &SwitchImages::ChangeBackground3)
+      .Operation("ChangeBackground4", &SwitchImages::ChangeBackground4)
+      .Operation("ChangeBackground5", &SwitchImages::ChangeBackground5)
+      .Operation("ChangeBackground6", &SwitchImages::ChangeBackground6)
+      .Operation("ChangeBackground7", &SwitchImages::ChangeBackground7)
+      .Operation("ChangeBackground8", &SwitchImages::ChangeBackground8)
+      .Operation("ChangeBackground9", &SwitchImages::ChangeBackground9)
+      .Operation("ChangeBackgroundMain", &SwitchImages::ChangeBackgroundMain)
+      .Operation("SetText", &SwitchImages::SetText)
+      .Operation("FalseActiveAll", &SwitchImages::FalseActiveAll);
 }
 
 }  // namespace game
