@@ -14,7 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/l10n/TranslationTable.h"
+#include "engine/platform/Cursor.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/render/SharedMaterials.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -163,6 +165,30 @@ TEST_F(StartGameTest, TheBareRestartTouchesNeitherTheTotalsNorTheTimeScale) {
   Play(kFrame);
   EXPECT_EQ(engine::Preferences::Store().GetInt("TotalMoves"), 0);
   EXPECT_EQ(TimeScale(), 0) << "the bare reload leaves the pause's time scale";
+}
+
+TEST_F(StartGameTest, AtItsStartItColoursTheSharedMaterialsAndTranslatesItsLabels) {
+  engine::World& world = m_session.GetWorld();
+  engine::Text* label = world.CreateObject("Label3D").AddComponent<engine::Text>();
+  auto* start = world.CreateObject("SecondStart").AddComponent<game::StartGame>();
+  start->linesMaterial = {"materials/TestLines"};
+  start->scopeMaterial = {"materials/TestScope"};
+  start->linesColor = {0.1f, 0.2f, 0.3f, 1};
+  start->scopeColor = {0.4f, 0.5f, 0.6f, 1};
+  start->textColor = {0.9f, 0.8f, 0.7f, 1};
+  start->myTextsUI = {label};
+  start->myTextsKeysUI = {"hud.next"};
+  engine::Cursor::SetVisible(true);
+  Play(kFrame);
+  EXPECT_EQ(engine::SharedMaterials::FindColor("materials/TestLines"), start->linesColor);
+  EXPECT_EQ(engine::SharedMaterials::FindColor("materials/TestScope"), start->scopeColor);
+  EXPECT_EQ(label->GetText(), "Next");
+  EXPECT_EQ(label->color, start->textColor);
+  EXPECT_FALSE(engine::Cursor::Visible()) << "the cursor hides while a level plays";
+  start->Pause();
+  EXPECT_TRUE(engine::Cursor::Visible()) << "and shows over the pause window";
+  start->Continue();
+  EXPECT_FALSE(engine::Cursor::Visible());
 }
 
 TEST(TranslationTableTest, EveryKeyHasItsEnglishAndRussianText) {
