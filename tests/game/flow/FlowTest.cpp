@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -13,15 +14,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/l10n/TranslationTable.h"
 #include "engine/platform/Cursor.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/render/SharedMaterials.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/SharedMaterials.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/Board.h"
+#include "game/board/GameManager.h"
 #include "game/board/PlayerInput.h"
 #include "game/flow/CanvasStart.h"
 #include "game/flow/MyLoadingScreen.h"
@@ -189,6 +193,53 @@ TEST_F(StartGameTest, AtItsStartItColoursTheSharedMaterialsAndTranslatesItsLabel
   EXPECT_TRUE(engine::Cursor::Visible()) << "and shows over the pause window";
   start->Continue();
   EXPECT_FALSE(engine::Cursor::Visible());
+}
+
+// A gamepad or keyboard press in the frame's input slot, let go in the next frame.
+void PressAndRelease(game::GameSession& session, const std::function<void(engine::Input&, bool)>& press) {
+  press(session.GetWorld().Module<engine::Input>(), true);
+  session.Step(kFrame);
+  press(session.GetWorld().Module<engine::Input>(), false);
+  session.Step(kFrame);
+}
+
+TEST_F(StartGameTest, StartOrEscPressesThePauseButtonAndAGamepadNavigatesAndPressesTheWindow) {
+  const auto start = [](engine::Input& input, bool down) {
+    input.QueueGamepadButton(engine::GamepadButton::Start, down);
+  };
+  const auto escape = [](engine::Input& input, bool down) { input.QueueKey(engine::Key::Escape, down); };
+  const auto dpadDown = [](engine::Input& input, bool down) {
+    input.QueueGamepadButton(engine::GamepadButton::DPadDown, down);
+  };
+  const auto a = [](engine::Input& input, bool down) {
+    input.QueueGamepadButton(engine::GamepadButton::A, down);
+  };
+  PressAndRelease(m_session, start);
+  EXPECT_TRUE(m_start->IsPaused());
+  PressAndRelease(m_session, escape);
+  EXPECT_FALSE(m_start->IsPaused()) << "the pause button again: the game goes on";
+  PressAndRelease(m_session, start);
+  ASSERT_TRUE(m_start->IsPaused());
+  // Continue is selected when the window opens; down moves to Restart, A presses it.
+  PressAndRelease(m_session, dpadDown);
+  const engine::Object* selected =
+      engine::EventSystem::Current(m_session.GetWorld())->CurrentSelectedGameObject();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->Name(), "RestartButton");
+  PressAndRelease(m_session, a);
+  Play(kFrame);
+  EXPECT_EQ(m_session.GetWorld().GetTime().TimeScale(), 1);
+  EXPECT_FALSE(m_session.GetWorld().FindComponent<game::StartGame>()->IsPaused()) << "the level starts again";
+}
+
+TEST_F(StartGameTest, ThePauseKeyIsRefusedWhileTheEnemiesMove) {
+  m_input->MyTestFromCodeTwo("Right");
+  auto* manager = m_session.GetWorld().FindComponent<game::GameManager>();
+  for (int frame = 0; frame < 600 && manager->CurrentTurn() != game::Turn::Enemy; ++frame) Play(kFrame);
+  ASSERT_EQ(manager->CurrentTurn(), game::Turn::Enemy);
+  PressAndRelease(m_session,
+                  [](engine::Input& input, bool down) { input.QueueKey(engine::Key::Escape, down); });
+  EXPECT_FALSE(m_start->IsPaused()) << "the HUD is locked during the enemies' turn, its key too";
 }
 
 TEST(TranslationTableTest, EveryKeyHasItsEnglishAndRussianText) {
