@@ -85,6 +85,27 @@ void PressButton(engine::World& world, const std::string& name) {
 
 bool IsShown(engine::World& world, const std::string& name) { return world.Find(name) != nullptr; }
 
+// Where every object of the level stands, turns and how large it is, in scene order.
+struct Pose {
+  std::string name;
+  engine::Vector3 position;
+  engine::Vector3 angles;
+  engine::Vector3 scale;
+};
+
+void AddPoses(const engine::Object& object, std::vector<Pose>& poses) {
+  const engine::Transform& transform = object.GetTransform();
+  poses.push_back(
+      {object.Name(), transform.Position(), transform.LocalEulerAngles(), transform.LocalScale()});
+  for (const auto& child : object.Children()) AddPoses(*child, poses);
+}
+
+std::vector<Pose> Poses(engine::World& world) {
+  std::vector<Pose> poses;
+  for (engine::Object* root : world.ActiveScene().RootObjects()) AddPoses(*root, poses);
+  return poses;
+}
+
 void Press(engine::World& world, const std::string& direction) {
   for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>())
     keyboard->pressed.Invoke(direction);
@@ -149,27 +170,36 @@ TEST_F(LevelFlowTest, TenSecondsPausedLeaveTheLevelAsItWas) {
   game::LevelFlow flow(m_session, "9_1");
   ASSERT_TRUE(flow.Start());
   engine::World& world = m_session.GetWorld();
-  Play(m_session, 0.5f);
-  PressButton(world, "PauseButton");  // half way through the start delay
-  Play(m_session, kFrame);
-  ASSERT_TRUE(IsShown(world, "PauseWindow"));
-  std::vector<std::pair<engine::Vector3, engine::Vector3>> before;
-  for (engine::Object* root : world.ActiveScene().RootObjects()) {
-    before.emplace_back(root->GetTransform().Position(), root->GetTransform().LocalEulerAngles());
-  }
-  Play(m_session, 10);
-  size_t i = 0;
-  for (engine::Object* root : world.ActiveScene().RootObjects()) {
-    EXPECT_EQ(root->GetTransform().Position(), before[i].first) << root->Name();
-    EXPECT_EQ(root->GetTransform().LocalEulerAngles(), before[i].second) << root->Name();
-    ++i;
-  }
   auto* manager = world.FindComponent<game::GameManager>();
+  // Paused half way through the start delay: the delay is a timed wait, and stands still.
+  Play(m_session, 0.5f);
+  PressButton(world, "PauseButton");
+  Play(m_session, 10);
+  ASSERT_TRUE(IsShown(world, "PauseWindow"));
   EXPECT_FALSE(manager->HasLevelStarted()) << "the start delay stands still while paused";
   PressButton(world, "ContinueButton");
-  Play(m_session, 0.6f);
-  EXPECT_TRUE(manager->HasLevelStarted());
+  Play(m_session, 0.8f);
+  ASSERT_TRUE(manager->HasLevelStarted());
   EXPECT_FALSE(IsShown(world, "PauseWindow"));
+  // Paused during the board's reveal: its tweens stand still, every piece where it was.
+  PressButton(world, "PauseButton");
+  Play(m_session, kFrame);
+  const std::vector<Pose> before = Poses(world);
+  Play(m_session, 10);
+  const std::vector<Pose> after = Poses(world);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(after[i].position, before[i].position) << before[i].name;
+    EXPECT_EQ(after[i].angles, before[i].angles) << before[i].name;
+    EXPECT_EQ(after[i].scale, before[i].scale) << before[i].name << ": a reveal tween stands still";
+  }
+  PressButton(world, "ContinueButton");
+  Play(m_session, 2);
+  const std::vector<Pose> revealed = Poses(world);
+  bool moved = false;
+  for (size_t i = 0; i < before.size() && i < revealed.size(); ++i)
+    moved |= revealed[i].scale != before[i].scale;
+  EXPECT_TRUE(moved) << "the reveal goes on after the pause, so the pause caught it moving";
 }
 
 TEST_F(LevelFlowTest, RestartCountsAnAbandonedRunInTheTotalsAndAWonRunNotAgain) {
