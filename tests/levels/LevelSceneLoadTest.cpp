@@ -18,15 +18,19 @@
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/l10n/Localization.h"
+#include "engine/l10n/LocalizedText.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
+#include "game/board/GameManager.h"
 #include "game/board/Node.h"
+#include "game/board/PlayerInput.h"
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySensor.h"
+#include "game/flow/StartGame.h"
 #include "game/progress/Tasks.h"
 #include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
@@ -148,6 +152,19 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   EXPECT_TRUE(tasks->movesCount);
   EXPECT_EQ(tasks->goalMovesCount, 14);
   EXPECT_TRUE(tasks->isLevelComplete);
+
+  // The HUD: the board's notices and the moves label are its own, the level knows its next one.
+  EXPECT_EQ(board->casesCountUI->Name(), "CasesNotice");
+  EXPECT_EQ(board->myLocalizeCases->GetObject().Parent()->Name(), "CasesNotice");
+  EXPECT_EQ(board->lockPicksUI->Name(), "PicksNotice");
+  EXPECT_EQ(board->mainEnemyUI->Name(), "EnemyNotice");
+  EXPECT_EQ(tasks->myMovesLocal->GetObject().Name(), "MovesText");
+  const game::StartGame* start = world.FindComponent<game::StartGame>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->nextLevel, "9_3");
+  EXPECT_EQ(start->myGameManager.Get(), world.FindComponent<game::GameManager>());
+  EXPECT_EQ(start->myPlayerInput.Get(), world.FindComponent<game::PlayerInput>());
+  EXPECT_EQ(start->pauseMenu->Name(), "PauseWindow");
 
   // The agent's move steps the camera on to its first heading.
   engine::HeadlessHost host(world);
