@@ -86,7 +86,8 @@ engine::Value ButtonsState(engine::WebHost& host) {
     const auto* rect = button->GetObject().GetComponent<engine::RectTransform>();
     if (rect == nullptr || !button->IsInteractable()) continue;
     const engine::Vector3 centre = rect->WorldCenter();
-    buttons[button->GetObject().Name()] = {{"x", centre.x / ratio}, {"y", (host.DrawableHeight() - centre.y) / ratio}};
+    buttons[button->GetObject().Name()] = {{"x", centre.x / ratio},
+                                           {"y", (host.DrawableHeight() - centre.y) / ratio}};
   }
   return buttons;
 }
