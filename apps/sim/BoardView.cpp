@@ -203,7 +203,7 @@ std::vector<std::string> BoardView::Draw(const std::string& sceneName, const Gam
   for (size_t i = first; i < logLines.size(); ++i) {
     screen.Put(kLogTitleRow + 1 + static_cast<int>(i - first), 2, logLines[i]);
   }
-  screen.Put(kHelpRow, 0, "arrows or WASD: move    r: restart    q or Esc: leave");
+  screen.Put(kHelpRow, 0, "arrows or WASD: move  r: restart  p: pause  n: next  q or Esc: leave");
   return screen.Rows();
 }
 

@@ -34,6 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kCanvasTrace = "ENABLE";
+
 void WriteAll(const std::string& text) {
   const char* data = text.data();
   size_t left = text.size();
@@ -113,6 +115,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   std::deque<std::string> logLines;
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&logLines](const engine::LogLine& line) {
+    // The HUD canvases' trace of coming on tells a player nothing and would push the lines that do
+    // (a reload, the level's phases) off the few the screen shows.
+    if (line.text == kCanvasTrace) return;
     logLines.push_back((line.level == engine::LogLevel::Warning ? "warning: " : "") + line.text);
     if (logLines.size() > BoardView::kLogLines) logLines.pop_front();
   });

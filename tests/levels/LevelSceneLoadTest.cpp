@@ -1,6 +1,7 @@
 // A level using every kind of entry compiles into a scene the game loads without a warning, with
 // each entry's fields set on the game's components as the source says; and on every shipped level
 // the links the board makes are the links its plan draws.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,13 +94,16 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
+  // The HUD's labels, the task panel's and the hint button's read the game's translations.
   engine::Localization::Instance().LoadTableFile("translations.csv");
   engine::Log::Clear();
   engine::World world;
   engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();
   ASSERT_TRUE(scenes.LoadScene("9_2"));
-  // The HUD's canvases say when they come on; nothing else is logged by a sound load.
-  for (const std::string& text : engine::Log::Texts()) EXPECT_EQ(text, "ENABLE");
+  // The task panel loads its ticks as the level is made and the HUD's canvases say when they come
+  // on; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::Each(testing::AnyOf("LOAD_PREFS", "ENABLE")));
+  EXPECT_THAT(engine::Log::Texts(), testing::Contains("LOAD_PREFS").Times(1));
 
   game::Board* board = world.FindComponent<game::Board>();
   ASSERT_NE(board, nullptr);

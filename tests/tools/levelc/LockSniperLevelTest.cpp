@@ -2,6 +2,7 @@
 // through the headless game: the lockpick taken, the lock opened by Action presses timed against
 // the pointer's sweep, the marksman's watched line as the runner reports it, closed and then open,
 // the rifle's shot, and the goal reached.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +55,7 @@ class LockSniperLevel {
     game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
+    // The HUD's labels, the task panel's and the hint button's read the game's translations.
     engine::Localization::Instance().LoadTableFile("translations.csv");
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
@@ -101,8 +103,10 @@ TEST(LockSniperLevel, IsPlayedThroughItsLockMarksmanAndRifle) {
   LockSniperLevel level;
   ASSERT_EQ(level.Compile(), "");
   ASSERT_TRUE(level.Load());
-  // The HUD's canvases say when they come on; nothing else is logged by a sound load.
-  for (const std::string& text : engine::Log::Texts()) EXPECT_EQ(text, "ENABLE");
+  // The task panel loads its ticks as the level is made and the HUD's canvases say when they come
+  // on; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::Each(testing::AnyOf("LOAD_PREFS", "ENABLE")));
+  EXPECT_THAT(engine::Log::Texts(), testing::Contains("LOAD_PREFS").Times(1));
   level.Host().RunSeconds(2);
   game::Board& board = level.Board();
 
