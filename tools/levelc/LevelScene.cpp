@@ -507,6 +507,15 @@ class Writer {
                {"name", "Agent"},
                {"position", Position(*m_level.agent)},
                {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
+    // The loss switches the agent's input off and the HUD's pause button with it, so no pause
+    // window opens over the caught panel; then the agent falls.
+    Json input = Binding(ComponentRef(kAgentId, "PlayerInput"), "InputEnabled");
+    input["argument"] = false;
+    Json pause = Binding(HudRef("HudCanvas/PauseButton", "Button"), "SetInteractable");
+    pause["argument"] = false;
+    agent["overrides"] = Json::array(
+        {Override("PlayerManager", "deathEvent",
+                  Json::array({input, pause, Binding(ComponentRef(kAgentId, "PlayerDeath"), "Die")}))});
     if (m_level.cameras.empty() && m_level.snipers.empty()) return agent;
     // A marksman takes its aim once the board knows the agent's new node, before the enemies' turn.
     Json finished = Json::array();
@@ -519,7 +528,7 @@ class Writer {
       finished.push_back(
           Binding(ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
     }
-    agent["overrides"] = Json::array({Override("PlayerMover", "finishMovementEvent", finished)});
+    agent["overrides"].push_back(Override("PlayerMover", "finishMovementEvent", finished));
     return agent;
   }
 

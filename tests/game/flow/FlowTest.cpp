@@ -21,6 +21,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SharedMaterials.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,17 @@ TEST_F(StartGameTest, ThePauseKeyIsRefusedWhileTheEnemiesMove) {
   PressAndRelease(m_session,
                   [](engine::Input& input, bool down) { input.QueueKey(engine::Key::Escape, down); });
   EXPECT_FALSE(m_start->IsPaused()) << "the HUD is locked during the enemies' turn, its key too";
+}
+
+TEST_F(LoadingScreenTest, ACatchTurnsThePauseButtonOffAndShowsTheCaughtPanel) {
+  ASSERT_TRUE(m_session.LoadLevel("1_1"));
+  Play(1.5f);
+  m_session.GetWorld().FindComponent<game::PlayerInput>()->MyTestFromCodeTwo("Up");  // into a guard's sight
+  Play(6);
+  engine::World& world = m_session.GetWorld();
+  ASSERT_NE(world.Find("CaughtPanel"), nullptr) << "the catch is announced";
+  EXPECT_FALSE(world.Find("PauseButton")->GetComponent<engine::Button>()->interactable);
+  EXPECT_FALSE(world.FindComponent<game::PlayerInput>()->InputEnabled());
 }
 
 TEST(TranslationTableTest, EveryKeyHasItsEnglishAndRussianText) {
