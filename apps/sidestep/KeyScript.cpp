@@ -18,6 +18,9 @@ engine::Key ArrowOf(std::string_view name) {
   if (name == "Down") return engine::Key::Down;
   if (name == "Left") return engine::Key::Left;
   if (name == "Right") return engine::Key::Right;
+  // The HUD's keys: Enter presses the selected button, Escape the pause button.
+  if (name == "Enter") return engine::Key::Enter;
+  if (name == "Escape") return engine::Key::Escape;
   return engine::Key::None;
 }
 

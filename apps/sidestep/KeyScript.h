@@ -1,6 +1,6 @@
-// Timed key presses for tests: "1.5:Up,3:Left" presses the arrow key at each time (seconds into the
-// run) and lets it go a moment later, through the window's own event queue, as a person's keys
-// arrive.
+// Timed key presses for tests: "1.5:Up,3:Left,9:Enter" presses the key (an arrow, Enter or Escape)
+// at each time (seconds into the run) and lets it go a moment later, through the window's own
+// event queue, as a person's keys arrive.
 #pragma once
 
 #include <optional>

@@ -19,8 +19,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -59,6 +59,14 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
+// The player's options and progress live in the user's data folder ($XDG_DATA_HOME/sidestep/,
+// else ~/.local/share/sidestep/): an empty path asks the store for that place. Without a home
+// folder, or with a file there that is not a store, the store keeps them in memory and says so.
+void UseStore() {
+  engine::Preferences::Use(engine::SqlitePreferenceStore::Open(
+      engine::SqlitePreferenceStoreDesc{{}, [](std::string_view line) { engine::Log::Warning(line); }}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,9 +86,7 @@ int main(int argc, char** argv) {
     const char* level = line.level == engine::LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%s\n", level, line.text.c_str());
   });
-  // Until the game keeps progress between runs, a run's preferences live in memory only.
-  engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(
-      engine::MemoryPreferenceStoreDesc{[](std::string_view line) { engine::Log::Warning(line); }}));
+  UseStore();
 
   game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
@@ -98,9 +104,7 @@ int main(int argc, char** argv) {
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   std::unique_ptr<sidestep::GameWindow> window = sidestep::GameWindow::Open(session, desc);
   if (window == nullptr) return 1;
-  window->SetBeforeStep([&flow, &reload](float seconds) {
-    if (!reload.Update()) flow.Update(seconds);
-  });
+  window->SetBeforeStep([&reload](float) { reload.Update(); });
   engine::DesktopHost& host = window->Host();
   if (!flow.Start()) return 1;
   engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host.DrawableWidth(), " x ",

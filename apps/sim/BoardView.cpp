@@ -384,7 +384,7 @@ std::vector<std::string> BoardView::Draw(const std::string& sceneName, const Gam
       screen.Put(layout.messageRow + 2 + static_cast<int>(i - first), 2, logLines[i]);
     }
   }
-  screen.Put(screen.Height() - 1, 0, "arrows or WASD: move    r: restart    q or Esc: leave");
+  screen.Put(screen.Height() - 1, 0, "arrows/WASD move  r restart  p pause  n next  q/Esc leave");
   return screen.Rows();
 }
 

@@ -29,6 +29,8 @@ bool PlainKey(char key, KeyCommand& command) {
     case 'a': command = Direction("Left"); return true;
     case 'd': command = Direction("Right"); return true;
     case 'r': command = {KeyCommand::Kind::Restart, ""}; return true;
+    case 'n': command = {KeyCommand::Kind::Next, ""}; return true;
+    case 'p': command = {KeyCommand::Kind::Pause, ""}; return true;
     case 'q': command = {KeyCommand::Kind::Quit, ""}; return true;
     default: return key == kCtrlC ? (command = {KeyCommand::Kind::Quit, ""}, true) : false;
   }

@@ -1,5 +1,6 @@
 // Turns the bytes a terminal sends for key presses into the terminal player's commands: the arrow
-// keys and W, A, S, D as direction texts, r to restart, q, Esc or Ctrl-C to leave.
+// keys and W, A, S, D as direction texts, r to restart, n for the next level, p to pause or go on,
+// q, Esc or Ctrl-C to leave.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 namespace sim {
 
 struct KeyCommand {
-  enum class Kind { Direction, Restart, Quit };
+  enum class Kind { Direction, Restart, Next, Pause, Quit };
   Kind kind = Kind::Direction;
   std::string direction;  // "Up", "Down", "Left" or "Right" for a direction
   bool operator==(const KeyCommand&) const = default;

@@ -17,10 +17,14 @@
 #include "apps/sim/SimRunner.h"
 #include "apps/sim/TerminalMode.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelWatcher.h"
@@ -29,6 +33,8 @@ namespace sim {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kCanvasTrace = "ENABLE";
 
 void WriteAll(const std::string& text) {
   const char* data = text.data();
@@ -64,6 +70,44 @@ std::string ReadKeys() {
   return bytes;
 }
 
+// A HUD button pressed as a tap presses it: refused while it is hidden or its canvas is locked.
+void PressButton(engine::World& world, const char* name) {
+  engine::Object* object = world.Find(name);
+  engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+  if (button != nullptr) button->Press();
+}
+
+// The texts of the window or panel on screen, one line, with the keys that answer it.
+std::vector<std::string> PanelLines(const engine::World& world) {
+  struct Panel {
+    const char* name;
+    const char* keys;
+  };
+  static const Panel kPanels[] = {{"PauseWindow", "p: continue, r: restart"},
+                                  {"CaughtPanel", "r: restart"},
+                                  {"CompletePanel", "n: next level, r: restart"}};
+  std::vector<std::string> lines;
+  for (const Panel& panel : kPanels) {
+    const engine::Object* object = world.Find(panel.name);
+    if (object == nullptr) continue;
+    std::string line;
+    for (const engine::Text* text : object->GetComponentsInChildren<engine::Text>()) {
+      line += (line.empty() ? "" : " | ") + text->GetText();
+    }
+    lines.push_back("== " + line + " ==  (" + panel.keys + ")");
+  }
+  return lines;
+}
+
+// The level leads on itself (Next, Restart): the player follows the scene that is active.
+void RestartLevel(engine::World& world, engine::SceneManager& scenes) {
+  if (game::StartGame* start = world.FindComponent<game::StartGame>(); start != nullptr) {
+    start->RestartLevel();
+    return;
+  }
+  scenes.LoadScene(scenes.ActiveSceneName());
+}
+
 }  // namespace
 
 int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFolder, std::ostream& err) {
@@ -71,6 +115,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   std::deque<std::string> logLines;
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&logLines](const engine::LogLine& line) {
+    // The HUD canvases' trace of coming on tells a player nothing and would push the lines that do
+    // (a reload, the level's phases) off the few the screen shows.
+    if (line.text == kCanvasTrace) return;
     logLines.push_back((line.level == engine::LogLevel::Warning ? "warning: " : "") + line.text);
     if (logLines.size() > BoardView::kLogLines) logLines.pop_front();
   });
@@ -99,7 +146,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   }
 
   KeyDecoder keys;
-  game::LevelWatcher source(game::LevelCatalog::SourceOf(data, sceneName), scenes.SceneFile(sceneName));
+  std::string level = sceneName;
+  auto source = std::make_unique<game::LevelWatcher>(game::LevelCatalog::SourceOf(data, level),
+                                                     scenes.SceneFile(level));
   std::string shown;
   Clock::time_point last = Clock::now();
   for (bool playing = true; playing;) {
@@ -107,24 +156,33 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
     for (const KeyCommand& command : keys.Decode(ReadKeys())) {
       if (command.kind == KeyCommand::Kind::Quit) playing = false;
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
+      if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
+      if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
       if (command.kind == KeyCommand::Kind::Restart) {
         logLines.clear();
         directions.clear();
-        scenes.LoadScene(sceneName);
+        RestartLevel(world, scenes);
       }
     }
     if (!playing) break;
+    if (scenes.ActiveSceneName() != level) {
+      level = scenes.ActiveSceneName();
+      source = std::make_unique<game::LevelWatcher>(game::LevelCatalog::SourceOf(data, level),
+                                                    scenes.SceneFile(level));
+    }
     // An edited level source plays from its start again.
-    if (source.Poll()) {
+    if (source->Poll()) {
       directions.clear();
-      scenes.LoadScene(sceneName);
+      scenes.LoadScene(level);
     }
     const double elapsed = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     world.Step(static_cast<float>(std::min(elapsed, kLongestFrame)));
     const TerminalSize size = TerminalMode::Size();
+    std::deque<std::string> lines = logLines;
+    for (const std::string& line : PanelLines(world)) lines.push_back(line);
     const std::string frame =
-        FrameText(BoardView::Draw(sceneName, ReadGameState(world), logLines, size.width, size.height));
+        FrameText(BoardView::Draw(level, ReadGameState(world), lines, size.width, size.height));
     if (frame != shown) {
       WriteAll(frame);
       shown = frame;

@@ -14,8 +14,8 @@ constexpr const char* kUsage =
     "                        [--click T:OBJECT] [--call T:Object/Component.Operation[=ARG]]\n"
     "                        [--snapshot T] [--store memory|FILE] [--seed N] [--data DIR]\n"
     "       sidestep-sim script FILE [--store memory|FILE] [--seed N] [--data DIR]\n"
-    "       sidestep-sim play SCENE [--data DIR]   (in a terminal: arrows or WASD move, r restarts, q "
-    "leaves)\n";
+    "       sidestep-sim play SCENE [--data DIR]   (in a terminal: arrows or WASD move, r restarts, "
+    "p pauses, n goes on, q leaves)\n";
 
 // "play SCENE [--data DIR]": the level in the terminal.
 int Play(const std::vector<std::string>& args) {

@@ -23,6 +23,8 @@
 #include "engine/prefs/LocalStorage.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/WebPreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
@@ -75,6 +77,21 @@ engine::Value AgentState(const engine::World& world) {
   return agent;
 }
 
+// Where each HUD button a tap would press stands, in CSS pixels from the page's top left, so the
+// page's tests tap it as a finger would.
+engine::Value ButtonsState(engine::WebHost& host) {
+  engine::Value buttons = engine::Value::object();
+  const double ratio = host.DevicePixelRatio() > 0 ? host.DevicePixelRatio() : 1;
+  for (const engine::Button* button : host.GetWorld().FindComponents<engine::Button>()) {
+    const auto* rect = button->GetObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr || !button->IsInteractable()) continue;
+    const engine::Vector3 centre = rect->WorldCenter();
+    buttons[button->GetObject().Name()] = {{"x", centre.x / ratio},
+                                           {"y", (host.DrawableHeight() - centre.y) / ratio}};
+  }
+  return buttons;
+}
+
 // The page's view of the game, as JSON text.
 std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   engine::Value state = engine::Value::object();
@@ -85,6 +102,7 @@ std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   state["pixelRatio"] = host.DevicePixelRatio();
   state["contextLost"] = host.IsContextLost();
   state["agent"] = AgentState(host.GetWorld());
+  state["buttons"] = ButtonsState(host);
   state["SUPERSPEED"] = engine::Preferences::Store().GetInt("SUPERSPEED", -1);
   return state.dump();
 }
@@ -113,10 +131,7 @@ int main() {
   engine::OpenAlAudioBackend::Install(session.GetWorld());
   startup.Mark("audio");
   engine::WebHost& page = *host;
-  host->SetFrameBody([&session, &flow, &page](float seconds) {
-    flow.Update(seconds);
-    session.StepFor(page, seconds);
-  });
+  host->SetFrameBody([&session, &page](float seconds) { session.StepFor(page, seconds); });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
   if (!flow.Start()) return 1;
   startup.Mark("level");

@@ -4,7 +4,7 @@
 namespace engine {
 
 std::vector<InputBinding> DefaultInputBindings() {
-  std::vector<InputBinding> table(5);
+  std::vector<InputBinding> table(6);
 
   table[0].name = "Horizontal";
   table[0].positiveKeys = {Key::Right, Key::D};
@@ -31,6 +31,11 @@ std::vector<InputBinding> DefaultInputBindings() {
   table[4].name = "Action";
   table[4].positiveKeys = {Key::Space};
   table[4].positiveButtons = {GamepadButton::A};
+
+  // The level's pause button: Esc on a keyboard, Start on a gamepad.
+  table[5].name = "Pause";
+  table[5].positiveKeys = {Key::Escape};
+  table[5].positiveButtons = {GamepadButton::Start};
 
   return table;
 }

@@ -15,6 +15,7 @@
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
 #include "game/enemies/EnemiesTypes.h"
+#include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
 
 namespace game {
@@ -40,10 +41,12 @@ void RegisterGameTypes() {
   EnemiesTypes enemies(registry);
   AidsTypes aids(registry);
   ProgressTypes progress(registry);
+  FlowTypes flow(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   progress.AddFields();
+  flow.AddFields();
 }
 
 }  // namespace game

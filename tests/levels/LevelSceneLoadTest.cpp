@@ -19,15 +19,19 @@
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/l10n/Localization.h"
+#include "engine/l10n/LocalizedText.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
+#include "game/board/GameManager.h"
 #include "game/board/Node.h"
+#include "game/board/PlayerInput.h"
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySensor.h"
+#include "game/flow/StartGame.h"
 #include "game/progress/Tasks.h"
 #include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
@@ -90,14 +94,16 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
-  // The labels of the task panel and the hint button read the game's translations.
+  // The HUD's labels, the task panel's and the hint button's read the game's translations.
   engine::Localization::Instance().LoadTableFile("translations.csv");
   engine::Log::Clear();
   engine::World world;
   engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();
   ASSERT_TRUE(scenes.LoadScene("9_2"));
-  // The task panel loads its ticks as the level is made; nothing else is logged.
-  EXPECT_THAT(engine::Log::Texts(), testing::ElementsAre("LOAD_PREFS"));
+  // The task panel loads its ticks as the level is made and the HUD's canvases say when they come
+  // on; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::Each(testing::AnyOf("LOAD_PREFS", "ENABLE")));
+  EXPECT_THAT(engine::Log::Texts(), testing::Contains("LOAD_PREFS").Times(1));
 
   game::Board* board = world.FindComponent<game::Board>();
   ASSERT_NE(board, nullptr);
@@ -150,6 +156,19 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   EXPECT_TRUE(tasks->movesCount);
   EXPECT_EQ(tasks->goalMovesCount, 14);
   EXPECT_TRUE(tasks->isLevelComplete);
+
+  // The HUD: the board's notices and the moves label are its own, the level knows its next one.
+  EXPECT_EQ(board->casesCountUI->Name(), "CasesNotice");
+  EXPECT_EQ(board->myLocalizeCases->GetObject().Parent()->Name(), "CasesNotice");
+  EXPECT_EQ(board->lockPicksUI->Name(), "PicksNotice");
+  EXPECT_EQ(board->mainEnemyUI->Name(), "EnemyNotice");
+  EXPECT_EQ(tasks->myMovesLocal->GetObject().Name(), "MovesText");
+  const game::StartGame* start = world.FindComponent<game::StartGame>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->nextLevel, "9_3");
+  EXPECT_EQ(start->myGameManager.Get(), world.FindComponent<game::GameManager>());
+  EXPECT_EQ(start->myPlayerInput.Get(), world.FindComponent<game::PlayerInput>());
+  EXPECT_EQ(start->pauseMenu->Name(), "PauseWindow");
 
   // The agent's move steps the camera on to its first heading.
   engine::HeadlessHost host(world);

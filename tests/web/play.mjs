@@ -2,8 +2,9 @@
 // WebGL2, opens the page in a phone's touch viewport, swipes the agent across the board in portrait
 // and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL
 // context, reloads to find a stored option, reloads again with the server gone, plays with a
-// storage that throws, wins the first level with the arrow keys and goes on to the second, and
-// finds the message where WebGL2 is missing. The
+// storage that throws, taps the HUD's pause button and the pause window's Continue, wins the first
+// level with the arrow keys and taps Next on the complete panel to go on to the second, is caught
+// there and taps Restart to play it again, and finds the message where WebGL2 is missing. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
 // frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of
@@ -168,6 +169,22 @@ async function pressAndStep(phone, key, waitForTurn) {
     await phone.page.waitForTimeout(100);
   }
   assert.fail(`${step}: the agent stayed on ${before.agent.node}`);
+}
+
+// A finger's tap on the HUD button named, where the game's state says it stands; it must be there.
+async function tapButton(phone, name) {
+  const deadline = Date.now() + 8000;
+  let at = null;
+  while (Date.now() < deadline && !at) {
+    at = (await state(phone.page)).buttons[name] ?? null;
+    if (!at) await phone.page.waitForTimeout(100);
+  }
+  assert.ok(at, `${step}: no ${name} on screen`);
+  const cdp = await phone.context.newCDPSession(phone.page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y, id: 2 }] });
+  await phone.page.waitForTimeout(50);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
 }
 
 async function shoot(phone, name) {
@@ -380,21 +397,52 @@ async function main() {
                    `${step}: not exactly one line about the storage`);
   await broken.context.close();
 
-  step = "next level";
-  // A win opens the next level after a moment, as on the desktop.
+  step = "pause window";
   const player = await newPhone(browser, { serviceWorkers: "block" });
   await openGame(player, url);
   assert.equal((await state(player.page)).level, "1_0", `${step}: the page did not start at the first level`);
+  await shoot(player, "hud");
+  assert.ok(!player.warnings.some((line) => line.startsWith("Translations")),
+            `${step}: a label has no text: ${player.warnings.join(" / ")}`);
+  await tapButton(player, "PauseButton");
+  await player.page.waitForFunction(() => "ContinueButton" in window.sidestep.state().buttons, null, { timeout: 5000 });
+  await shoot(player, "pause-window");
+  await tapButton(player, "ContinueButton");
+  await player.page.waitForFunction(() => !("ContinueButton" in window.sidestep.state().buttons), null, { timeout: 5000 });
+  await waitUntilAgentReady(player);
+
+  step = "next level";
+  // A win shows the complete panel; its Next opens the next level behind the loading screen.
   for (const [index, key] of kFirstLevelWin.entries()) {
     await pressAndStep(player, key, index + 1 < kFirstLevelWin.length);
   }
+  await player.page.waitForFunction(() => "NextButton" in window.sidestep.state().buttons, null, { timeout: 8000 });
+  await shoot(player, "complete-panel");
+  assert.equal((await state(player.page)).level, "1_0", `${step}: the won level did not wait for Next`);
   player.lines.length = 0;
+  await tapButton(player, "NextButton");
   await player.page.waitForFunction(() => window.sidestep.state().level === "1_1", null, { timeout: 15000 });
   await waitUntilAgentReady(player);
+  assert.ok(player.lines.some((line) => line.startsWith("Sidestep: 1_1 comes in after")),
+            `${step}: the loading screen did not hold the level back`);
   const second = await state(player.page);
-  log(`next level: won 1_0, now on ${second.level} with the agent on ${second.agent.node}`);
+  log(`next level: won 1_0, tapped Next, now on ${second.level} with the agent on ${second.agent.node}`);
   const secondBlue = await agentBlue(lab, await shoot(player, "second-level"));
   assert.ok(secondBlue.count > 50, `${step}: the second level's agent is not drawn`);
+
+  step = "caught and restart";
+  // Up walks into the first guard's sight on 1_1 (data/levels/1_1.lose.json).
+  await player.page.keyboard.press("ArrowUp");
+  await player.page.waitForFunction(() => "RestartButton" in window.sidestep.state().buttons, null, { timeout: 15000 });
+  await shoot(player, "caught-panel");
+  player.lines.length = 0;
+  await tapButton(player, "RestartButton");
+  await waitUntilAgentReady(player);
+  const again = await state(player.page);
+  assert.equal(again.level, "1_1", `${step}: the restart left the level`);
+  assert.equal(again.agent.node, second.agent.node, `${step}: the agent is not back on its start`);
+  assert.ok(!("RestartButton" in again.buttons), `${step}: the caught panel stayed`);
+  log(`caught on 1_1, tapped Restart: the agent is back on ${again.agent.node}`);
   await player.context.close();
 
   step = "no WebGL2";

@@ -25,11 +25,12 @@ constexpr int kAgentId = 6;
 constexpr int kGameManagerId = 7;
 constexpr int kLockCameraId = 8;
 constexpr int kSniperPanelId = 9;
+constexpr int kHudId = 10;
+constexpr int kLoadingScreenId = 11;
 constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
 constexpr int kLevelUnlockId = 23;
-constexpr int kEventSystemId = 24;
 constexpr int kFirstNodeId = 100;
 constexpr int kFirstObstacleId = 1000;
 constexpr int kFirstEnemyId = 1100;
@@ -129,6 +130,9 @@ class Writer {
     AddLockObjects(objects);
     AddSniperObjects(objects);
     objects.push_back(GameManagerObject());
+    objects.push_back(HudObject());
+    objects.push_back(
+        Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
     return Json{{"format", 1}, {"objects", objects}};
   }
 
@@ -171,6 +175,7 @@ class Writer {
                 {"myHints", ComponentRef(kHintsId, "Hints")},
                 {"m_AreasManager", ComponentRef(kAreasId, "AreasManager")}};
     AddKeyFields(fields);
+    AddHudNoticeFields(fields);
     static const char* const kCaseNodes[] = {"caseNodeOne", "caseNodeTwo", "caseNodeThree"};
     static const char* const kCaseModels[] = {"myCaseOne", "myCaseTwo", "myCaseThree"};
     for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
@@ -365,7 +370,8 @@ class Writer {
                 {"toggleTwo", PanelRef("Task2/Tick", "Toggle")},
                 {"toggleThree", PanelRef("Task3/Tick", "Toggle")},
                 {"myCasesLocalOne", PanelRef("Task1/CasesOne", "LocalizedText")},
-                {"myCasesLocalTwo", PanelRef("Task2/CasesTwo", "LocalizedText")}};
+                {"myCasesLocalTwo", PanelRef("Task2/CasesTwo", "LocalizedText")},
+                {"myMovesLocal", HudRef("HudCanvas/TopBar/MovesText", "LocalizedText")}};
     for (const TaskEntry& task : m_level.tasks) {
       if (task.kind == "cases" && task.task == 1) {
         fields["takeCaseAddit"] = true;
@@ -445,8 +451,8 @@ class Writer {
          Json::array(
              {Json{{"object", "Hint"}, {"component", "Button"}, {"field", "onClick"}, {"value", press}}})}});
     objects.push_back(Plain(kLevelUnlockId, "LevelUnlock", "LevelUnlock", Json::object()));
-    // Delivers taps, clicks and keys to the interface's buttons.
-    objects.push_back(Plain(kEventSystemId, "EventSystem", "EventSystem", Json::object()));
+    // The HUD brings the level's one event system, which delivers taps, clicks and keys to every
+    // button of the interface, the hint button's too.
   }
 
   // A won level judges and stores its tasks and opens the level after it; winning the first
@@ -502,6 +508,15 @@ class Writer {
                {"name", "Agent"},
                {"position", Position(*m_level.agent)},
                {"rotation", Json::array({0, Yaw(m_level.agentFacing), 0})}};
+    // The loss switches the agent's input off and the HUD's pause button with it, so no pause
+    // window opens over the caught panel; then the agent falls.
+    Json input = Binding(ComponentRef(kAgentId, "PlayerInput"), "InputEnabled");
+    input["argument"] = false;
+    Json pause = Binding(HudRef("HudCanvas/PauseButton", "Button"), "SetInteractable");
+    pause["argument"] = false;
+    agent["overrides"] = Json::array(
+        {Override("PlayerManager", "deathEvent",
+                  Json::array({input, pause, Binding(ComponentRef(kAgentId, "PlayerDeath"), "Die")}))});
     if (m_level.cameras.empty() && m_level.snipers.empty()) return agent;
     // A marksman takes its aim once the board knows the agent's new node, before the enemies' turn.
     Json finished = Json::array();
@@ -514,7 +529,7 @@ class Writer {
       finished.push_back(
           Binding(ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
     }
-    agent["overrides"] = Json::array({Override("PlayerMover", "finishMovementEvent", finished)});
+    agent["overrides"].push_back(Override("PlayerMover", "finishMovementEvent", finished));
     return agent;
   }
 
@@ -630,15 +645,64 @@ class Writer {
                 {"position", Position(at)}};
   }
 
-  // The start of the level reveals the board from the agent's node and draws the goal.
+  // The start of the level reveals the board from the agent's node and draws the goal; its end
+  // judges the tasks and shows the complete panel, a catch the caught panel.
   Json GameManagerObject() const {
     const Json start = Json::array({Binding(ComponentRef(kBoardId, "Board"), "InitBoard"),
                                     Binding(ComponentRef(kBoardId, "Board"), "DrawGoal")});
+    Json end = EndLevelBindings();
+    end.push_back(Binding(HudRef("EndCanvas/CompletePanel", "ShowPanel"), "Show"));
+    const Json lose = Json::array({Binding(HudRef("EndCanvas/CaughtPanel", "ShowPanel"), "Show")});
     return Json{{"id", kGameManagerId},
                 {"instance", "GameManager"},
                 {"name", "GameManager"},
                 {"overrides", Json::array({Override("GameManager", "startLevelEvent", start),
-                                           Override("GameManager", "endLevelEvent", EndLevelBindings())})}};
+                                           Override("GameManager", "endLevelEvent", end),
+                                           Override("GameManager", "loseLevelEvent", lose)})}};
+  }
+
+  // The HUD template's objects, by their path inside it (its root is the Hud canvas).
+  static Json HudRef(const std::string& path, const std::string& type) {
+    Json ref{{"object", kHudId}, {"component", type}};
+    if (!path.empty()) ref["path"] = path;
+    return ref;
+  }
+
+  // The HUD: the level's own controller on its canvas, the pause window, the level-end panels.
+  Json HudObject() const {
+    return Json{
+        {"id", kHudId},
+        {"instance", "Hud"},
+        {"name", "Hud"},
+        {"overrides",
+         Json::array({Override("StartGame", "myGameManager", ComponentRef(kGameManagerId, "GameManager")),
+                      Override("StartGame", "myPlayerInput", ComponentRef(kAgentId, "PlayerInput")),
+                      Override("StartGame", "nextLevel", NextLevelKey()),
+                      Json{{"object", "HudCanvas"},
+                           {"component", "CanvasStart"},
+                           {"field", "myGameManager"},
+                           {"value", ComponentRef(kGameManagerId, "GameManager")}},
+                      Json{{"object", "EndCanvas/CompletePanel"},
+                           {"component", "MovesReport"},
+                           {"field", "myBoard"},
+                           {"value", ComponentRef(kBoardId, "Board")}}})}};
+  }
+
+  // The key after this level's in its chapter; the game finds out whether that level exists.
+  std::string NextLevelKey() const {
+    const size_t underscore = m_level.key.find('_');
+    if (underscore == std::string::npos) return "";
+    const int index = std::atoi(m_level.key.c_str() + underscore + 1);
+    return m_level.key.substr(0, underscore + 1) + std::to_string(index + 1);
+  }
+
+  // The board shows its pickup and take-down notices on the HUD for a moment.
+  static void AddHudNoticeFields(Json& fields) {
+    fields["casesCountUI"] = Json{{"object", kHudId}, {"path", "HudCanvas/CasesNotice"}};
+    fields["myLocalizeCases"] = HudRef("HudCanvas/CasesNotice/Label", "LocalizedText");
+    fields["lockPicksUI"] = Json{{"object", kHudId}, {"path", "HudCanvas/PicksNotice"}};
+    fields["myLocalizePicks"] = HudRef("HudCanvas/PicksNotice/Label", "LocalizedText");
+    fields["mainEnemyUI"] = Json{{"object", kHudId}, {"path", "HudCanvas/EnemyNotice"}};
   }
 
   const LevelSource& m_level;

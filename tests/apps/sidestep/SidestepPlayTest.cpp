@@ -21,7 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
-#include "game/look/BoardModels.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,10 +31,12 @@
 #include "game/board/Node.h"
 #include "game/board/PlayerMover.h"
 #include "game/enemies/MovementType.h"
+#include "game/look/BoardModels.h"
 #include "game/session/screen/BoardPresenter.h"
 #include "game/session/screen/ScreenSession.h"
 #include "tests/support/PictureProbe.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -67,10 +69,9 @@ std::string ArtifactFolder() { return ProgramRun::ArtifactFolder("sidestep-artif
 // Runs the game program for a number of frames with the key script and reads its last frame.
 ProgramRun RunGame(int frames, const std::string& screenshot) {
   return ProgramRun::Run(std::string("'") + SIDESTEP_GAME_PATH + "' --data '" + SIDESTEP_FIXTURES +
-                             "' --level BoardFixture --check-gl --size " +
-                             std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
-                             std::to_string(frames) + " --script '" + kScript + "' --screenshot '" +
-                             screenshot + "'",
+                             "' --level BoardFixture --check-gl --size " + std::to_string(kWidth) + "x" +
+                             std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --script '" +
+                             kScript + "' --screenshot '" + screenshot + "'",
                          screenshot);
 }
 
@@ -488,6 +489,28 @@ TEST(BoardPresenterModels, EachMovementTypeHasItsEnemyModel) {
       {game::MovementType::NewSpinner360, "Spinner"}, {game::MovementType::Interceptor, "Interceptor"},
   };
   for (const auto& c : cases) EXPECT_EQ(game::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
+}
+
+// A run abandoned from the pause window by keys alone: a step, Esc for the pause window, Down to
+// its Restart, Enter. Each restart adds the abandoned run's one move to the lifetime moves.
+ProgramRun RunAbandonedLevel(const std::string& dataHome, const std::string& screenshot) {
+  return ProgramRun::Run(
+      std::string("'") + SIDESTEP_GAME_PATH + "' --level 1_0 --size 360x640 --frames 400 " +
+          "--quality Low --script '2:Right,4.5:Escape,5:Down,5.5:Enter' --screenshot '" + screenshot + "'",
+      screenshot, dataHome);
+}
+
+TEST(SidestepStoreTest, ProgressSurvivesARestartOfTheProgram) {
+  testsupport::TempFolder home("sidestep-home");
+  const std::string store = (home.Path() / "sidestep" / "prefs.sqlite").string();
+  const ProgramRun first = RunAbandonedLevel(home.Path().string(), ArtifactFolder() + "/restart-first.png");
+  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_TRUE(std::filesystem::exists(store)) << "the store is in the user's data folder: " << first.output;
+  EXPECT_EQ(engine::SqlitePreferenceStore::Open({store, {}})->GetInt("TotalMoves"), 1) << first.output;
+  const ProgramRun second = RunAbandonedLevel(home.Path().string(), ArtifactFolder() + "/restart-second.png");
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(engine::SqlitePreferenceStore::Open({store, {}})->GetInt("TotalMoves"), 2)
+      << "the second run went on from the first one's total: " << second.output;
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST(BoardViewTest, ANarrowTerminalKeepsTheWholeBoardTheMessageAndAShortLegend) 
   EXPECT_EQ(screen[2].substr(38, 4), "-HH-") << all;
   // The status leaves the title's row to the long name; the help keeps the last row.
   EXPECT_EQ(screen[1].rfind("Turn: Player  Phase: playing", 0), 0u) << all;
-  EXPECT_EQ(screen.back().rfind("arrows or WASD", 0), 0u) << all;
+  EXPECT_EQ(screen.back().rfind("arrows/WASD move", 0), 0u) << all;
   EXPECT_NE(all.find("Reach the goal"), std::string::npos) << all;
   // The short legend lists what this board shows and nothing it does not.
   for (const char* entry :

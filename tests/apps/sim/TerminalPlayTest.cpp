@@ -89,22 +89,23 @@ bool SameSettings(const termios& a, const termios& b) {
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// The terminal player on the board fixture, in an 80 x 24 pseudo-terminal of its own.
+// The terminal player on a scene (the board fixture unless named), in an 80 x 24 pseudo-terminal
+// of its own.
 class PlaySession {
  public:
-  PlaySession() {
+  explicit PlaySession(const char* scene = "BoardFixture", const char* dataFolder = "tests/fixtures") {
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
     if (openpty(&m_master, &m_terminal, nullptr, nullptr, &size) != 0) return;
     tcgetattr(m_terminal, &m_before);
     const std::string binary = simtest::SimBinary();
-    const std::string data = simtest::SourcePath("tests/fixtures");
+    const std::string data = simtest::SourcePath(dataFolder);
     m_pid = fork();
     if (m_pid == 0) {
       close(m_master);
       login_tty(m_terminal);
-      execl(binary.c_str(), "sidestep-sim", "play", "BoardFixture", "--data", data.c_str(), nullptr);
+      execl(binary.c_str(), "sidestep-sim", "play", scene, "--data", data.c_str(), nullptr);
       _exit(127);
     }
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
@@ -217,6 +218,28 @@ TEST(TerminalPlayTest, KeysMoveTheAgentOnScreenRestartPutsItBackAndQLeaves) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   EXPECT_TRUE(SameSettings(session.Now(), session.Before()));
   EXPECT_NE(session.Output().rfind("\x1b[?25h"), std::string::npos) << "the cursor is shown again";
+}
+
+TEST(TerminalPlayTest, TheLevelsPanelsShowTheirTextsAndAnswerTheirKeys) {
+  PlaySession session("1_1", "data");
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "Phase: playing"); }))
+      << session.Output();
+  session.Send("p");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "== Paused"); }))
+      << session.Output();
+  session.Send("p");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return !Shows(screen, "== Paused"); }))
+      << session.Output();
+  session.Send("\x1b[A");  // up, into the guard's sight
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "== You were caught"); }))
+      << session.Output();
+  session.Send("r");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return !Shows(screen, "You were caught") && Shows(screen, "Moves: 0");
+  })) << session.Output();
+  session.Send("q");
+  EXPECT_TRUE(session.WaitForExit().has_value());
 }
 
 TEST(TerminalPlayTest, EveryWayOutPutsTheTerminalBack) {

@@ -1,6 +1,7 @@
 // The chapter-1 levels in the real game's window at 360 x 640: every level's screenshot shows the
-// agent's blue, the goal's green and the enemies' vermillion, and a win in the window goes on to
-// the next level.
+// agent's blue, the goal's green and the enemies' vermillion, the HUD and its panels show their
+// texts, a win in the window goes on to the next level through the complete panel's Next, and a
+// catch followed by Restart plays the level again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,17 +104,89 @@ TEST(LevelFlowInTheWindow, WinningTheFirstLevelOpensTheNext) {
   double last = 0;
   const std::string keys = KeysOfWinningScript("1_0", last);
   ASSERT_FALSE(keys.empty());
-  // The last step and the win, the pause on the won level, and the next level's first second.
-  const int frames = static_cast<int>((last + 3 + 2.5 + 1.5) * kFramesPerSecond);
+  // The last step and the win, then Enter on the complete panel's selected Next, the loading
+  // overlay's second and the next level's first second.
+  std::ostringstream next;
+  next << "," << last + 3 << ":Enter";
+  const int frames = static_cast<int>((last + 3 + 1.5 + 1.5) * kFramesPerSecond);
   // Low quality: the flow is under test here, not the look, and the minute of play draws fast.
   const testsupport::ProgramRun run =
-      RunGame("1_0", frames, keys, ArtifactFolder() + "/1_0-won-then-1_1.png", "Low");
+      RunGame("1_0", frames, keys + next.str(), ArtifactFolder() + "/1_0-won-then-1_1.png", "Low");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("END LEVEL"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Sidestep: next level 1_1"), std::string::npos) << run.output;
   ASSERT_TRUE(run.image.has_value());
   // 1_1's two guards are on screen.
   EXPECT_GE(CountHue(*run.image, kEnemyVermillion), 300);
+}
+
+// Pixels of the rows from `top` to `bottom` as light as the HUD's text (the board has none).
+int CountTextPixels(const Picture& image, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const engine::Color c = image.At(x, y);
+      count += c.r >= 0.9f && c.g >= 0.9f && c.b >= 0.9f;
+    }
+  }
+  return count;
+}
+
+// The HUD's top bar and the middle of the screen, where the windows and panels open.
+constexpr int kTopBarBottom = 90;
+constexpr int kPanelTop = 160;
+constexpr int kPanelBottom = 480;
+
+struct HudShot {
+  const char* name;
+  const char* level;
+  int frames;
+  const char* keys;  // empty: the level's winning script
+  bool panelShown;
+};
+
+class HudScreen : public testing::TestWithParam<HudShot> {
+ protected:
+  static void SetUpTestSuite() { std::filesystem::create_directories(ArtifactFolder()); }
+};
+
+TEST_P(HudScreen, ShowsTheHudAndItsWindowInTheWindow) {
+  const HudShot& shot = GetParam();
+  double last = 0;
+  const std::string keys = shot.keys[0] != '\0' ? shot.keys : KeysOfWinningScript(shot.level, last);
+  const testsupport::ProgramRun run =
+      RunGame(shot.level, shot.frames, keys, ArtifactFolder() + "/hud-" + shot.name + ".png", "Low");
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(run.image.has_value()) << run.output;
+  EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+  EXPECT_GE(CountTextPixels(*run.image, 0, kTopBarBottom), 150) << "the level's number and moves";
+  const int panelText = CountTextPixels(*run.image, kPanelTop, kPanelBottom);
+  if (shot.panelShown) {
+    EXPECT_GE(panelText, 400) << "the window's title and buttons";
+  } else {
+    EXPECT_LT(panelText, 100) << "nothing covers the board";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChapterOne, HudScreen,
+                         testing::Values(HudShot{"play", "1_0", 150, "9:Up", false},
+                                         HudShot{"pause", "1_0", 180, "2:Escape", true},
+                                         HudShot{"caught", "1_1", 420, "1.5:Up", true},
+                                         HudShot{"complete", "1_0", 2300, "", true}),
+                         [](const testing::TestParamInfo<HudShot>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(LevelFlowInTheWindow, RestartOnTheCaughtPanelPlaysTheLevelAgain) {
+  // Caught after the first step; Enter presses the caught panel's selected Restart.
+  const testsupport::ProgramRun run = RunGame("1_1", 9 * kFramesPerSecond, "1.5:Up,7:Enter",
+                                              ArtifactFolder() + "/1_1-caught-then-restart.png", "Low");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const size_t lose = run.output.find("LOSE!");
+  ASSERT_NE(lose, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("PLAY LEVEL", lose), std::string::npos)
+      << "the level starts again: " << run.output;
+  ASSERT_TRUE(run.image.has_value());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class LockSniperLevel {
     game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
-    // The labels of the task panel and the hint button read the game's translations.
+    // The HUD's labels, the task panel's and the hint button's read the game's translations.
     engine::Localization::Instance().LoadTableFile("translations.csv");
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
@@ -103,8 +103,10 @@ TEST(LockSniperLevel, IsPlayedThroughItsLockMarksmanAndRifle) {
   LockSniperLevel level;
   ASSERT_EQ(level.Compile(), "");
   ASSERT_TRUE(level.Load());
-  // The task panel loads its ticks as the level is made; nothing else is logged.
-  EXPECT_THAT(engine::Log::Texts(), testing::ElementsAre("LOAD_PREFS"));
+  // The task panel loads its ticks as the level is made and the HUD's canvases say when they come
+  // on; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::Each(testing::AnyOf("LOAD_PREFS", "ENABLE")));
+  EXPECT_THAT(engine::Log::Texts(), testing::Contains("LOAD_PREFS").Times(1));
   level.Host().RunSeconds(2);
   game::Board& board = level.Board();
 
