@@ -27,9 +27,10 @@ struct Token {
   SourcePosition position;
 };
 
+// One line of the source, a view into the text being read.
 struct Line {
   int number = 0;
-  std::string text;
+  std::string_view text;
 };
 
 // Every reader step returns this: none, or the error that ends the read.
@@ -50,7 +51,7 @@ std::vector<Line> SplitLines(std::string_view text) {
   while (true) {
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    lines.push_back({number++, std::string(text.substr(start, end - start))});
+    lines.push_back({number++, text.substr(start, end - start)});
     if (end == text.size()) break;
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
@@ -88,7 +89,7 @@ int CharacterCount(std::string_view text) {
 // Splits an entry line at spaces; a '#' starts a comment that runs to the end of the line.
 std::vector<Token> Tokens(const Line& line) {
   std::vector<Token> tokens;
-  const std::string& text = line.text;
+  const std::string_view text = line.text;
   size_t i = 0;
   int column = 1;      // of the byte `counted`
   size_t counted = 0;
@@ -100,15 +101,15 @@ std::vector<Token> Tokens(const Line& line) {
     if (text[i] == '#') break;
     const size_t start = i;
     while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    column += CharacterCount(std::string_view(text).substr(counted, start - counted));
+    column += CharacterCount(text.substr(counted, start - counted));
     counted = start;
-    tokens.push_back({text.substr(start, i - start), {line.number, column}});
+    tokens.push_back({std::string(text.substr(start, i - start)), {line.number, column}});
   }
   return tokens;
 }
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
 
@@ -197,10 +198,9 @@ class Reader {
     const SourcePosition start{m_lines[index].number, 1};
     std::vector<Line> rows;
     for (++index; index < m_lines.size(); ++index) {
-      const std::string trimmed = TrimRight(m_lines[index].text);
-      if (trimmed.find_first_not_of(' ') != std::string::npos &&
-          trimmed.substr(trimmed.find_first_not_of(' ')) == "end")
-        break;
+      const std::string_view trimmed = TrimRight(m_lines[index].text);
+      const size_t first = trimmed.find_first_not_of(' ');
+      if (first != std::string_view::npos && trimmed.substr(first) == "end") break;
       rows.push_back({m_lines[index].number, trimmed});
     }
     if (index == m_lines.size()) return ErrorAt(start, "the board has no line 'end'");
