@@ -1,0 +1,90 @@
+// Fuzz target: any bytes as a level source. The compiler must answer with a scene or with one
+// line "fuzz.level:LINE:COLUMN: message" of printable text; a scene it writes must load with the
+// game's types and the shared templates, then play its start and one move of the agent.
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "apps/sim/TypeSetup.h"
+#include "engine/anim/AnimatorControllerCache.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/KeyboardDirections.h"
+#include "engine/scene/DataPaths.h"
+#include "engine/scene/SceneReader.h"
+#include "tools/levelc/LevelCompiler.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStartFrames = 65;  // the level's start plays for a second before the agent may move
+constexpr int kMoveFrames = 90;
+constexpr const char* kDirections[] = {"Up", "Right", "Down", "Left"};
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// Skips a whole number of at least 1 followed by a colon; false when there is none.
+bool SkipPositionPart(std::string_view& text) {
+  size_t digits = 0;
+  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+  if (digits == 0 || digits >= text.size() || text[digits] != ':' || text[0] == '0') return false;
+  text.remove_prefix(digits + 1);
+  return true;
+}
+
+void CheckErrorLine(std::string_view error) {
+  constexpr std::string_view kFile = "fuzz.level:";
+  Check(error.substr(0, kFile.size()) == kFile);
+  error.remove_prefix(kFile.size());
+  Check(SkipPositionPart(error) && SkipPositionPart(error));
+  Check(error.size() > 1 && error[0] == ' ');
+  for (const char c : error) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    Check(byte >= 0x20 && byte != 0x7F);
+  }
+}
+
+// The game's types and the shipped templates and animators, for the whole run.
+engine::World& FuzzWorld() {
+  static engine::World* world = [] {
+    sim::RegisterAllTypes();
+    engine::DataPaths::SetDataFolder(SIDESTEP_DATA);
+    engine::AnimatorControllerCache::Instance().SetDataFolder(SIDESTEP_DATA);
+    return new engine::World();  // lives for the whole run
+  }();
+  return *world;
+}
+
+void Play(engine::World& world, int frames) {
+  for (int frame = 0; frame < frames; ++frame) world.Step(kFrame);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string source(reinterpret_cast<const char*>(data), size);
+  const levelc::CompileResult result = levelc::LevelCompiler::Compile(source, "fuzz.level");
+  Check(result.scene.empty() != result.error.empty());
+  if (!result.error.empty()) {
+    CheckErrorLine(result.error);
+    return 0;
+  }
+
+  engine::World& world = FuzzWorld();
+  engine::Log::Clear();
+  std::unique_ptr<engine::Scene> scene = engine::SceneReader::LoadText(world, "Fuzz", result.scene, "fuzz.json");
+  Check(scene != nullptr);
+  world.ActivateScene(std::move(scene));
+  Play(world, kStartFrames);
+  for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>()) {
+    keyboard->pressed.Invoke(kDirections[size % 4]);
+  }
+  Play(world, kMoveFrames);
+  return 0;
+}
