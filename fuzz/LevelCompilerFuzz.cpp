@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   engine::World& world = FuzzWorld();
   engine::Log::Clear();
-  std::unique_ptr<engine::Scene> scene = engine::SceneReader::LoadText(world, "Fuzz", result.scene, "fuzz.json");
+  std::unique_ptr<engine::Scene> scene =
+      engine::SceneReader::LoadText(world, "Fuzz", result.scene, "fuzz.json");
   Check(scene != nullptr);
   world.ActivateScene(std::move(scene));
   Play(world, kStartFrames);

@@ -43,11 +43,17 @@ void CompileBoard(benchmark::State& state) {
   const int64_t nodes = static_cast<int64_t>(columns) * rows;
   state.SetComplexityN(nodes);
   state.counters["nodes"] = static_cast<double>(nodes);
-  state.counters["per_node"] = benchmark::Counter(static_cast<double>(nodes) * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_node"] =
+      benchmark::Counter(static_cast<double>(nodes) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // 1 000, 10 000, 40 000 and 64 000 nodes.
-BENCHMARK(CompileBoard)->Args({40, 25})->Args({100, 100})->Args({200, 200})->Args({256, 250})
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(CompileBoard)
+    ->Args({40, 25})
+    ->Args({100, 100})
+    ->Args({200, 200})
+    ->Args({256, 250})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

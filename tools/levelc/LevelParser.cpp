@@ -91,7 +91,7 @@ std::vector<Token> Tokens(const Line& line) {
   std::vector<Token> tokens;
   const std::string_view text = line.text;
   size_t i = 0;
-  int column = 1;      // of the byte `counted`
+  int column = 1;  // of the byte `counted`
   size_t counted = 0;
   while (i < text.size()) {
     if (text[i] == ' ' || text[i] == '\t') {
@@ -205,7 +205,8 @@ class Reader {
     }
     if (index == m_lines.size()) return ErrorAt(start, "the board has no line 'end'");
     while (!rows.empty() && rows.back().text.empty()) rows.pop_back();
-    const auto firstRow = std::find_if(rows.begin(), rows.end(), [](const Line& row) { return !row.text.empty(); });
+    const auto firstRow =
+        std::find_if(rows.begin(), rows.end(), [](const Line& row) { return !row.text.empty(); });
     rows.erase(rows.begin(), firstRow);
     if (rows.empty()) return ErrorAt(start, "the board has no rows");
     if (rows.size() % 2 == 0) {
@@ -236,9 +237,9 @@ class Reader {
     constexpr size_t kMaxPlanLines = 2 * kMaxBoardSide - 1;
     const std::string limit = std::to_string(kMaxBoardSide);
     if (rows.size() > kMaxPlanLines) {
-      return ErrorAt({rows[kMaxPlanLines].number, 1},
-                     "the board is more than " + limit + " nodes deep: a board has at most " + limit +
-                         " rows of nodes");
+      return ErrorAt(
+          {rows[kMaxPlanLines].number, 1},
+          "the board is more than " + limit + " nodes deep: a board has at most " + limit + " rows of nodes");
     }
     for (const Line& row : rows) {
       if (row.text.size() > indent + kMaxPlanLines) {
@@ -354,7 +355,8 @@ class Reader {
   }
 
   size_t GridIndex(GridPoint point) const {
-    return static_cast<size_t>(point.row) * static_cast<size_t>(m_level.columns) + static_cast<size_t>(point.column);
+    return static_cast<size_t>(point.row) * static_cast<size_t>(m_level.columns) +
+           static_cast<size_t>(point.column);
   }
 
   Failure ReadEntry(const std::vector<Token>& tokens) {
@@ -431,7 +433,8 @@ class Reader {
     const std::string& text = token.text;
     if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])) && text[0] != 'o') {
       const GridNode* labelled = LabelledNode(text[0]);
-      if (labelled == nullptr) return ErrorAt(token.position, "no node is labelled " + Quoted(text) + " on the board");
+      if (labelled == nullptr)
+        return ErrorAt(token.position, "no node is labelled " + Quoted(text) + " on the board");
       point = labelled->at;
       return std::nullopt;
     }

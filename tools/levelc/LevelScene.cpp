@@ -124,8 +124,7 @@ class Writer {
       objects.push_back(ItemObject(m_ids.keys + static_cast<int>(i), "Key", m_level.keys[i].at, i));
     }
     for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
-      objects.push_back(
-          ItemObject(m_ids.cases + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
+      objects.push_back(ItemObject(m_ids.cases + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
     }
     for (size_t i = 0; i < m_level.timers.size(); ++i) {
       objects.push_back(ItemObject(m_ids.timers + static_cast<int>(i), "Timer", m_level.timers[i], i));
@@ -256,8 +255,8 @@ class Writer {
   void AddLockObjects(Json& objects) const {
     for (size_t i = 0; i < m_level.locks.size(); ++i) {
       const LockEntry& lock = m_level.locks[i];
-      objects.push_back(DoorBetween(m_ids.lockDoors + static_cast<int>(i),
-                                    "LockDoor" + std::to_string(i + 1), lock.at, lock.across, Json::array()));
+      objects.push_back(DoorBetween(m_ids.lockDoors + static_cast<int>(i), "LockDoor" + std::to_string(i + 1),
+                                    lock.at, lock.across, Json::array()));
       // The panel hands the view back to the level camera when it closes.
       const Json overrides = Json::array({Json{{"object", "Green"},
                                                {"component", "TrigGreen"},

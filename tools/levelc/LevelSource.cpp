@@ -24,9 +24,9 @@ void LevelSource::AddNode(const GridNode& node) {
 void LevelSource::AddObstacle(const GridObstacle& obstacle) {
   // Kept on the cell nearer the origin, so both ways of naming the link find it.
   const bool alongRow = obstacle.first.row == obstacle.second.row;
-  const GridPoint nearer = alongRow ? GridPoint{std::min(obstacle.first.column, obstacle.second.column),
-                                                obstacle.first.row}
-                                    : GridPoint{obstacle.first.column, std::min(obstacle.first.row, obstacle.second.row)};
+  const GridPoint nearer =
+      alongRow ? GridPoint{std::min(obstacle.first.column, obstacle.second.column), obstacle.first.row}
+               : GridPoint{obstacle.first.column, std::min(obstacle.first.row, obstacle.second.row)};
   Cell* cell = CellAt(nearer);
   if (cell == nullptr) return;
   (alongRow ? cell->blockedRight : cell->blockedUp) = true;

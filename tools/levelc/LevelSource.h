@@ -164,7 +164,7 @@ struct LevelSource {
   // One cell per grid point, row by row from the near edge: looked up in constant time, so a big
   // board compiles in time proportional to its size.
   struct Cell {
-    int node = -1;  // index into `nodes`
+    int node = -1;              // index into `nodes`
     bool blockedRight = false;  // an obstacle toward column + 1
     bool blockedUp = false;     // an obstacle toward row + 1
   };

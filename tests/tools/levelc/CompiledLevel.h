@@ -55,7 +55,8 @@ class CompiledLevel {
 
   // Presses a direction on the agent's keyboard controls.
   void Press(const std::string& direction) {
-    for (auto* keyboard : m_world.FindComponents<engine::KeyboardDirections>()) keyboard->pressed.Invoke(direction);
+    for (auto* keyboard : m_world.FindComponents<engine::KeyboardDirections>())
+      keyboard->pressed.Invoke(direction);
   }
 
   engine::World& World() { return m_world; }

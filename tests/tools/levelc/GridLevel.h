@@ -27,7 +27,8 @@ inline std::string GridLevelSource(int columns, int rows) {
   }
   source += "end\nagent a up\ngoal g\n";
   for (int node = 50; node < columns * rows - 1; node += 97) {
-    source += "enemy " + std::to_string(node % columns) + "," + std::to_string(node / columns) + " Stationary up\n";
+    source +=
+        "enemy " + std::to_string(node % columns) + "," + std::to_string(node / columns) + " Stationary up\n";
   }
   return source;
 }

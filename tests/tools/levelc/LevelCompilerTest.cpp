@@ -26,6 +26,9 @@ constexpr const char* kBoard =
     "  a-o\n"
     "end\n";
 
+// What some editors write before the first line of a UTF-8 file.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 struct ErrorCase {
   const char* what;
   std::string source;
@@ -37,7 +40,8 @@ void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.
 
 std::string CaseName(const testing::TestParamInfo<ErrorCase>& param) {
   std::string name;
-  for (const char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (const char c : std::string(param.param.what))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 }
 
@@ -159,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"a tilt that is no number", std::string(kBoard) + "agent a up\ngoal g\nview tilt=nan\n",
                   "data/levels/1_9.level:8:11: 'nan' is no number: the tilt is a finite number of degrees"},
-        ErrorCase{"a zoom that is no number", std::string(kBoard) + "agent a up\ngoal g\nview tilt=40 zoom=-nan\n",
+        ErrorCase{"a zoom that is no number",
+                  std::string(kBoard) + "agent a up\ngoal g\nview tilt=40 zoom=-nan\n",
                   "data/levels/1_9.level:8:19: '-nan' is no number: the zoom is a finite number"},
         ErrorCase{"an infinite zoom", std::string(kBoard) + "agent a up\ngoal g\nview zoom=inf\n",
                   "data/levels/1_9.level:8:11: 'inf' is no number: the zoom is a finite number"},
@@ -168,30 +173,34 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a tilt out of its range", std::string(kBoard) + "agent a up\ngoal g\nview tilt=91\n",
                   "data/levels/1_9.level:8:11: the tilt is from 20 to 90 degrees"},
         ErrorCase{"a byte-order mark before the board",
-                  "\xEF\xBB\xBF" "board\n  g-o\n  | |\n  a-3\nend\nagent a up\ngoal g\n",
+                  kByteOrderMark + "board\n  g-o\n  | |\n  a-3\nend\nagent a up\ngoal g\n",
                   "data/levels/1_9.level:4:5: unknown character '3' on the board: a node is 'o' or a letter, "
                   "and '.' is no node"},
-        ErrorCase{"a byte-order mark before an entry", "\xEF\xBB\xBF" "goal g\n" + std::string(kBoard),
+        ErrorCase{"a byte-order mark before an entry", kByteOrderMark + "goal g\n" + kBoard,
                   "data/levels/1_9.level:1:1: the board comes first: start with a line 'board'"},
         ErrorCase{"lines ended by a lone carriage return",
                   "board\r  g-o\r  | |\r  a-o\rend\ragent a up\rgoal g\rview tilt=nan\r",
                   "data/levels/1_9.level:8:11: 'nan' is no number: the tilt is a finite number of degrees"},
-        ErrorCase{"lines ended every way at once",
-                  "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
-                  "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
-                  "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, view or level"},
+        ErrorCase{
+            "lines ended every way at once",
+            "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
+            "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
+            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, view or level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
-        ErrorCase{"a three-byte character on a gap", "board\n  g-o\n  | |\n  a\xE2\x80\x94o\nend\n",
-                  "data/levels/1_9.level:4:4: unknown character '\xE2\x80\x94' between two nodes: use '-' for "
-                  "a link, '#' for an obstacle, or a space"},
+        ErrorCase{
+            "a three-byte character on a gap", "board\n  g-o\n  | |\n  a\xE2\x80\x94o\nend\n",
+            "data/levels/1_9.level:4:4: unknown character '\xE2\x80\x94' between two nodes: use '-' for "
+            "a link, '#' for an obstacle, or a space"},
         ErrorCase{"a byte that is no UTF-8 on the board", "board\n  g-o\n  | |\n  a-\xFF\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\\xFF' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
-        ErrorCase{"a control character in an entry", std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sen\x1Btry up\n",
-                  "data/levels/1_9.level:8:11: 'Sen\\x1Btry' is no enemy type: use one of Stationary, Patrol, "
-                  "Spinner, LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{
+            "a control character in an entry",
+            std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sen\x1Btry up\n",
+            "data/levels/1_9.level:8:11: 'Sen\\x1Btry' is no enemy type: use one of Stationary, Patrol, "
+            "Spinner, LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
         ErrorCase{"a column counted in characters", "level \xC3\xA9t\xC3\xA9 x\n",
                   "data/levels/\xC3\xA9t\xC3\xA9.level:1:11: unexpected 'x'",
                   "data/levels/\xC3\xA9t\xC3\xA9.level"},
@@ -286,19 +295,22 @@ void CollectReferences(const nlohmann::json& value, std::vector<int>& out) {
 // naming one of them. A small level keeps the ids it always had.
 TEST(LevelCompiler, GivesEveryObjectItsOwnIdAtAnySize) {
   for (const auto& [columns, rows] : {std::pair{3, 2}, std::pair{40, 30}, std::pair{256, 256}}) {
-    const CompileResult result = LevelCompiler::Compile(levelctest::GridLevelSource(columns, rows), "9_9.level");
+    const CompileResult result =
+        LevelCompiler::Compile(levelctest::GridLevelSource(columns, rows), "9_9.level");
     ASSERT_EQ(result.error, "") << columns << "x" << rows;
     const nlohmann::json scene = nlohmann::json::parse(result.scene);
     std::set<int> ids;
     for (const nlohmann::json& object : scene["objects"]) {
-      EXPECT_TRUE(ids.insert(object["id"].get<int>()).second) << "id " << object["id"] << " at " << columns << "x" << rows;
+      EXPECT_TRUE(ids.insert(object["id"].get<int>()).second)
+          << "id " << object["id"] << " at " << columns << "x" << rows;
     }
     EXPECT_GE(ids.size(), static_cast<size_t>(columns * rows));
     std::vector<int> references;
     CollectReferences(scene["objects"], references);
     for (const int reference : references) EXPECT_TRUE(ids.count(reference)) << "no object " << reference;
   }
-  const nlohmann::json small = nlohmann::json::parse(LevelCompiler::Compile(levelctest::GridLevelSource(3, 2), "9_9.level").scene);
+  const nlohmann::json small =
+      nlohmann::json::parse(LevelCompiler::Compile(levelctest::GridLevelSource(3, 2), "9_9.level").scene);
   EXPECT_EQ(FindObject(small, "Node_0_1")->at("id"), 100);  // the plan's first node
   EXPECT_EQ(FindObject(small, "Crate1")->at("id"), 1000);
 }

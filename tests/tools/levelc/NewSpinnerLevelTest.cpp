@@ -60,8 +60,8 @@ TEST(NewSpinnerLevel, EachTurnPlaysItsSideStepOnTheGuard) {
       watched.leanLeft = std::min(watched.leanLeft, x);
     }
   }
-  EXPECT_EQ(watched.states, (std::vector<std::string>{"Idle", "SpinRight", "Idle", "SpinRight", "Idle", "SpinRight",
-                                                      "Idle", "SpinLeft", "Idle"}));
+  EXPECT_EQ(watched.states, (std::vector<std::string>{"Idle", "SpinRight", "Idle", "SpinRight", "Idle",
+                                                      "SpinRight", "Idle", "SpinLeft", "Idle"}));
   EXPECT_GT(watched.leanRight, 0.05f);
   EXPECT_LT(watched.leanLeft, -0.05f);
   for (const engine::LogLine& line : engine::Log::Lines()) {
