@@ -37,12 +37,11 @@ GameSession::GameSession(GameSessionDesc desc) : m_aspect(AspectOf(kDefaultWidth
   engine::DataPaths::SetDataFolder(desc.dataFolder);
   engine::AnimatorControllerCache::Instance().SetDataFolder(desc.dataFolder);
   m_world = std::make_unique<engine::World>();
-  m_scenes =
-      std::make_unique<engine::SceneManager>(*m_world, engine::SceneManagerSettings{desc.sceneFolders});
-  engine::Input::Of(*m_world);
+  m_scenes = &m_world->InstallModule<engine::SceneManager>(engine::SceneManagerSettings{desc.sceneFolders});
+  m_world->Module<engine::Input>();
   engine::InstallUi(*m_world);
-  engine::Audio::Of(*m_world).Clips().SetFolder(desc.dataFolder);
-  game::GameSounds::Install(engine::Audio::Of(*m_world).Clips());
+  m_world->Module<engine::Audio>().Clips().SetFolder(desc.dataFolder);
+  game::GameSounds::Install(m_world->Module<engine::Audio>().Clips());
   // After the scene manager's activation at the end of the frame, so a new level is dressed before
   // it is first drawn.
   m_world->AddSystem(engine::FrameSlot::EndOfFrame, [this] { BoardPresenter::Present(*m_world, m_aspect); });

@@ -51,7 +51,7 @@ class GameSession {
 
  private:
   std::unique_ptr<engine::World> m_world;
-  std::unique_ptr<engine::SceneManager> m_scenes;  // declared after the world: goes first
+  engine::SceneManager* m_scenes = nullptr;        // owned by the world
   float m_aspect;                                  // width / height of the pictures, for framing the board
 };
 

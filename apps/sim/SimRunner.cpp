@@ -132,10 +132,11 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
 
   engine::World world;
   world.GetRandom().Seed(scenario.seed);
-  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
-  engine::Input& input = engine::Input::Of(world);
+  engine::SceneManager& scenes =
+      world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
+  engine::Input& input = world.Module<engine::Input>();
   engine::InstallUi(world);
-  game::GameSounds::Install(engine::Audio::Of(world).Clips());
+  game::GameSounds::Install(world.Module<engine::Audio>().Clips());
 
   Pending pending{scenario.inputs, scenario.calls};
   std::stable_sort(pending.inputs.begin(), pending.inputs.end(),

@@ -83,10 +83,11 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
 
   engine::World world;
-  engine::SceneManager scenes(world, LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
-  engine::Input::Of(world);
+  engine::SceneManager& scenes =
+      world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
+  world.Module<engine::Input>();
   engine::InstallUi(world);
-  game::GameSounds::Install(engine::Audio::Of(world).Clips());
+  game::GameSounds::Install(world.Module<engine::Audio>().Clips());
   // Directions go in the input slot of the frame, as the runner's timed directions do.
   std::vector<std::string> directions;
   world.AddSystem(engine::FrameSlot::Input, [&] {

@@ -148,7 +148,7 @@ int main() {
   }
   // Sound through emscripten's OpenAL on Web Audio, opened after the host so the host can start it
   // on the first touch or key; without it the game plays on in silence after one log line.
-  engine::Audio::Of(session.GetWorld()).Clips().SetFolder(kDataFolder);
+  session.GetWorld().Module<engine::Audio>().Clips().SetFolder(kDataFolder);
   engine::OpenAlAudioBackend::Install(session.GetWorld());
   Mark("audio");
   host->SetFrameBody([&session](float seconds, engine::WorldRenderer& renderer, int width, int height) {

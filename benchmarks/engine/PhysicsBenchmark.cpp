@@ -54,7 +54,7 @@ BENCHMARK(BM_ObstacleRay)->Unit(benchmark::kMicrosecond);
 
 void BM_TriggerPass(benchmark::State& state) {
   Board board;
-  engine::TriggerSystem& triggers = engine::TriggerSystem::Of(board.world);
+  engine::TriggerSystem& triggers = board.world.Module<engine::TriggerSystem>();
   triggers.Run();
   for (auto _ : state) triggers.Run();
 }

@@ -23,7 +23,7 @@ void AdvanceTwentyEasedTurns(benchmark::State& state) {
                      {.ease = engine::EaseType::InOutSine, .loop = engine::LoopType::PingPong});
   }
   world.Step(kFrame);  // tweens started before a frame first advance in the next one
-  engine::TweenSystem& tweens = engine::TweenSystem::Of(world);
+  engine::TweenSystem& tweens = world.Module<engine::TweenSystem>();
   for (auto _ : state) tweens.Advance(kFrame);
   state.SetItemsProcessed(state.iterations() * kTweens);
 }

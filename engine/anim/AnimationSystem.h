@@ -1,5 +1,6 @@
 // The animation pass of one world: advances every enabled animator in the frame's animation slot,
-// after routines and before trigger volumes.
+// after routines and before trigger volumes. A module of the world: world.Module<AnimationSystem>(),
+// made when the first animator is enabled.
 #pragma once
 
 #include <vector>
@@ -13,15 +14,8 @@ class World;
 
 class AnimationSystem {
  public:
-  explicit AnimationSystem(World& world) : m_world(world) {}
-  ~AnimationSystem();
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
-
-  // The world's animation system, made and added to its animation slot on first use.
-  static AnimationSystem& Of(World& world);
-  // The world's animation system, or none if no animator has asked for one yet.
-  static AnimationSystem* Find(const World& world);
 
   // Animators advance in the order they were enabled.
   void Add(Animator& animator);
@@ -30,7 +24,11 @@ class AnimationSystem {
   void Run();
 
  private:
-  World& m_world;  // not owned: the world that owns this system through its animation slot
+  friend class World;
+  // Adds the pass to the world's animation slot.
+  explicit AnimationSystem(World& world);
+
+  World& m_world;                          // not owned: the world that owns this system
   std::vector<Ref<Animator>> m_animators;  // none where one was removed during a pass
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 
 namespace engine {
@@ -136,11 +137,11 @@ void Animator::OnCreate() { BindController(); }
 
 void Animator::OnEnable() {
   BindController();
-  AnimationSystem::Of(GetWorld()).Add(*this);
+  GetWorld().Module<AnimationSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
-  if (AnimationSystem* system = AnimationSystem::Find(GetWorld())) system->Remove(*this);
+  if (AnimationSystem* system = GetWorld().FindModule<AnimationSystem>()) system->Remove(*this);
 }
 
 void Animator::BindController() {

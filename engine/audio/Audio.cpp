@@ -2,7 +2,6 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -11,25 +10,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-// Each world's audio; an entry lives exactly as long as its audio.
-std::unordered_map<const World*, Audio*>& Audios() {
-  static std::unordered_map<const World*, Audio*> audios;
-  return audios;
-}
-
-}  // namespace
-
-Audio& Audio::Of(World& world) {
-  auto found = Audios().find(&world);
-  if (found != Audios().end()) return *found->second;
-  // The world's system list owns the audio; std::function needs a copyable callable, hence shared.
-  auto audio = std::make_shared<Audio>(world);
-  Audios()[&world] = audio.get();
-  world.AddSystem(FrameSlot::Render, [audio] { audio->Advance(); });
-  return *audio;
-}
 
 Audio::Audio(World& world) : m_world(world) {
   auto silent = std::make_unique<SilentAudioBackend>();
@@ -37,9 +17,10 @@ Audio::Audio(World& world) : m_world(world) {
   m_backend = std::move(silent);
   // A backend may keep something per clip (OpenAL's buffers): it lets go before the clip goes.
   m_clips.SetUnloadHook([this](const AudioClip& clip) { m_backend->Unload(clip); });
+  m_world.AddSystem(FrameSlot::Render, [this] { Advance(); });
 }
 
-Audio::~Audio() { Audios().erase(&m_world); }
+Audio::~Audio() = default;
 
 void Audio::Install(std::unique_ptr<AudioBackend> backend, SilentAudioBackend* silent) {
   for (Ref<AudioSource>& source : m_playing) {

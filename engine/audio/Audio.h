@@ -1,6 +1,7 @@
 // The world's audio: its backend (silent unless another is set), its clips, the master volume and
 // the listener. Each frame's audio pass, at the end of the frame, moves every playing source on by
 // the frame's real duration and puts the listener where the first enabled AudioListener stands.
+// A module of the world: world.Module<Audio>(), made with the silent backend on first use.
 #pragma once
 
 #include <memory>
@@ -19,10 +20,6 @@ class SilentAudioBackend;
 
 class Audio {
  public:
-  // The world's audio, made with a silent backend on first use.
-  static Audio& Of(World& world);
-
-  explicit Audio(World& world);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -46,7 +43,9 @@ class Audio {
 
  private:
   friend class AudioSource;
+  friend class World;
 
+  explicit Audio(World& world);
   // The source plays something: the pass moves it on until it ends.
   void Track(AudioSource& source);
   // The source is going away.

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ bool AudioSource::CanPlay(const AssetRef<AudioClipAsset>& clip, bool oneShot) co
 }
 
 Audio& AudioSource::Connect() {
-  if (m_audio == nullptr) m_audio = &Audio::Of(GetWorld());
+  if (m_audio == nullptr) m_audio = &GetWorld().Module<Audio>();
   return *m_audio;
 }
 

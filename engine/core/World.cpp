@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 
 #include "engine/core/TypeInfo.h"
@@ -12,8 +13,6 @@
 
 namespace engine {
 namespace {
-
-World* g_current = nullptr;
 
 // Maps the objects and components of a copied tree to their copies.
 class CloneRemap : public FieldRemap {
@@ -45,20 +44,41 @@ World::World() {
   m_persistentScene->m_live = true;
   m_activeScene = std::make_unique<Scene>(*this, "");
   m_activeScene->m_live = true;
-  m_previousCurrent = g_current;
-  g_current = this;
   Log::SetClock(0, 0);
 }
 
 World::~World() {
   // Frames of routines go first: their locals may still point at components.
   m_routines.Clear();
+  // Then the scenes, whose components let go of the modules as they are destroyed.
   m_activeScene.reset();
   m_persistentScene.reset();
-  if (g_current == this) g_current = m_previousCurrent;
+  ReleaseModules();
 }
 
-World* World::Current() { return g_current; }
+void World::ReleaseModules() {
+  // The systems call into the modules: they go first.
+  for (auto& systems : m_systems) systems.clear();
+  // Last made, first gone: a module goes before the modules it was made with. Taken off the list
+  // before it is destroyed, so its destructor sees a consistent world.
+  while (!m_modules.empty()) {
+    auto last = std::move(m_modules.back().module);
+    m_modules.pop_back();
+    last.reset();
+  }
+}
+
+void* World::FindModule(const void* type) const {
+  for (const ModuleSlot& slot : m_modules) {
+    if (slot.type == type) return slot.module.get();
+  }
+  return nullptr;
+}
+
+void World::RefuseSecondModule() const {
+  Log::Warning("A world takes one module of each type; the one it has stays");
+  assert(!"a world takes one module of each type");
+}
 
 void World::AddSystem(FrameSlot slot, std::function<void()> system) {
   m_systems[static_cast<int>(slot)].push_back(std::move(system));

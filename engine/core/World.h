@@ -1,5 +1,5 @@
-// The world: the active and persistent scenes, time, random numbers, routines and the frame loop
-// in its fixed order. The host hands each frame its duration through Step().
+// The world: the active and persistent scenes, time, random numbers, routines, the engine modules
+// it owns and the frame loop in its fixed order. The host hands each frame its duration through Step().
 #pragma once
 
 #include <deque>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -41,9 +42,6 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
-
-  // The world most recently made (there is one at a time; everything runs on the main thread).
-  static World* Current();
 
   Time& GetTime() { return m_time; }
   const Time& GetTime() const { return m_time; }
@@ -99,6 +97,26 @@ class World {
   void SendTriggerEnter(Object& object, const TriggerContact& contact);
   void SendTriggerExit(Object& object, const TriggerContact& contact);
 
+  // Engine modules (input, audio, tweens, animation, trigger volumes, the scene manager) belong to
+  // the world they serve: one of each type, made once, living exactly as long as the world. They
+  // go after the world's scenes (whose components still reach them while they are destroyed), in
+  // the reverse order of their making. A module that works in a frame slot adds its system from
+  // its constructor, so the order within a slot is the order in which modules were first made.
+  // A module type keeps its constructors private and befriends World: only its world makes one.
+  //
+  // The module of type T, made from T(World&) on first use.
+  template <class T>
+  T& Module();
+  // The module of type T, or none while nothing has made it; for work a missing module makes moot.
+  template <class T>
+  T* FindModule() const {
+    return static_cast<T*>(FindModule(ModuleType<T>()));
+  }
+  // Makes the module of type T now, from T(World&, settings...), for a module that needs settings.
+  // Installing a type the world already has is a programmer's mistake: the one there stays.
+  template <class T, class... Settings>
+  T& InstallModule(Settings&&... settings);
+
   void RequestQuit() { m_quitRequested = true; }
   bool IsQuitRequested() const { return m_quitRequested; }
 
@@ -125,6 +143,29 @@ class World {
   template <class Visit>
   void VisitActive(Visit&& visit) const;
 
+  // A module of any type, and how to let it go.
+  struct ModuleSlot {
+    const void* type = nullptr;  // ModuleType<T>() of the module's type
+    std::unique_ptr<void, void (*)(void*)> module{nullptr, nullptr};
+  };
+  // One address per module type, which names it without run-time type information (the web
+  // build has none).
+  template <class T>
+  static const void* ModuleType() {
+    static const char tag = 0;
+    return &tag;
+  }
+  template <class T>
+  static void DeleteModule(void* module) {
+    delete static_cast<T*>(module);
+  }
+  void* FindModule(const void* type) const;
+  // Logs the mistake and stops a debug build there.
+  void RefuseSecondModule() const;
+  template <class T>
+  T& Keep(std::unique_ptr<T> made);
+  void ReleaseModules();
+
   Time m_time;
   Random m_random;
   RoutineScheduler m_routines{m_time};
@@ -140,7 +181,31 @@ class World {
   std::vector<Component*> m_destroyedComponents;
   double m_fixedAccumulator = 0;
   bool m_quitRequested = false;
-  World* m_previousCurrent = nullptr;
+  std::vector<ModuleSlot> m_modules;  // owned, in the order they were made
 };
+
+template <class T>
+T& World::Module() {
+  if (T* made = FindModule<T>()) return *made;
+  return Keep(std::unique_ptr<T>(new T(*this)));
+}
+
+template <class T, class... Settings>
+T& World::InstallModule(Settings&&... settings) {
+  if (T* made = FindModule<T>()) {
+    RefuseSecondModule();
+    return *made;
+  }
+  return Keep(std::unique_ptr<T>(new T(*this, std::forward<Settings>(settings)...)));
+}
+
+template <class T>
+T& World::Keep(std::unique_ptr<T> made) {
+  // A module's constructor may make the modules it builds on: they come first in the list and
+  // therefore go after it.
+  T& kept = *made;
+  m_modules.push_back({ModuleType<T>(), {made.release(), &DeleteModule<T>}});
+  return kept;
+}
 
 }  // namespace engine

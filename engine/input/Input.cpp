@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,19 +11,6 @@
 
 namespace engine {
 namespace {
-
-// Which world each input belongs to. The world's frame system holds the owning pointer, because
-// the system list is the one thing that lives exactly as long as the world; this list only
-// finds the input again and forgets it once the world, and with it the input, is gone.
-struct Registration {
-  World* world = nullptr;
-  std::weak_ptr<Input> input;
-};
-
-std::vector<Registration>& Registrations() {
-  static std::vector<Registration> registrations;
-  return registrations;
-}
 
 bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -36,22 +22,9 @@ bool InRange(Enum value) {
 
 }  // namespace
 
-Input& Input::Of(World& world) {
-  auto& registrations = Registrations();
-  registrations.erase(std::remove_if(registrations.begin(), registrations.end(),
-                                     [](const Registration& r) { return r.input.expired(); }),
-                      registrations.end());
-  for (const Registration& registration : registrations) {
-    if (registration.world == &world) return *registration.input.lock();
-  }
-  std::shared_ptr<Input> input(new Input(world));
-  world.AddSystem(FrameSlot::Input, [input] { input->BeginFrame(); });
-  registrations.push_back({&world, input});
-  return *input;
-}
-
 Input::Input(World& world) : m_world(world), m_bindings(DefaultInputBindings()) {
   m_bindingStates.resize(m_bindings.size());
+  m_world.AddSystem(FrameSlot::Input, [this] { BeginFrame(); });
 }
 
 uint64_t Input::Frame() const { return m_world.GetTime().FrameCount(); }

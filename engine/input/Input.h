@@ -31,14 +31,12 @@ namespace engine {
 
 class World;
 
+// A module of the world: world.Module<Input>(), made on first use; it applies queued events at the
+// start of every frame. Modules that read input in the input slot make it before adding their own
+// system there, so the events are applied before they read them (and never for the first time
+// from inside an input-slot system: that would add a system to the list being run).
 class Input {
  public:
-  // The world's input, made on first use; it applies queued events at the start of every frame.
-  // Modules that read input in the input slot call this before adding their own system there, so
-  // the events are applied before they read them (and never for the first time from inside an
-  // input-slot system: that would add a system to the list being run).
-  static Input& Of(World& world);
-
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
@@ -137,6 +135,7 @@ class Input {
     uint64_t changeFrame = kNever;  // the frame it began or ended
   };
 
+  friend class World;
   explicit Input(World& world);
 
   uint64_t Frame() const;
@@ -165,7 +164,7 @@ class Input {
   TouchRecord* FindTouchRecord(int id);
   bool HasLiveTouchOtherThan(int id) const;
 
-  World& m_world;  // not owned: the world that owns this input through its frame system
+  World& m_world;  // not owned: the world that owns this input
   std::vector<QueuedEvent> m_queue;
 
   ControlState m_keys[static_cast<int>(Key::Count)];

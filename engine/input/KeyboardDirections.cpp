@@ -26,7 +26,7 @@ constexpr DirectionKeys kDirectionKeys[] = {
 }  // namespace
 
 void KeyboardDirections::OnUpdate() {
-  const Input& input = Input::Of(GetWorld());
+  const Input& input = GetWorld().Module<Input>();
   // Two keys of one direction pressed together (Up and W) raise it once.
   for (const DirectionKeys& keys : kDirectionKeys) {
     if (input.GetKeyDown(keys.arrow) || input.GetKeyDown(keys.letter)) pressed.Invoke(Argument(std::string(keys.text)));

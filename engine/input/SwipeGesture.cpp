@@ -22,7 +22,7 @@ int LiveTouchCount(const Input& input) {
 }  // namespace
 
 void SwipeGesture::OnUpdate() {
-  const Input& input = Input::Of(GetWorld());
+  const Input& input = GetWorld().Module<Input>();
   switch (m_phase) {
     case Phase::Idle:
       StartDrags(input);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/TriggerSystem.h"
 
 namespace engine {
@@ -15,6 +16,6 @@ Vector3 BoxCollider::WorldSize() const {
   return {std::abs(scaled.x), std::abs(scaled.y), std::abs(scaled.z)};
 }
 
-void BoxCollider::OnCreate() { TriggerSystem::Of(GetWorld()); }
+void BoxCollider::OnCreate() { GetWorld().Module<TriggerSystem>(); }
 
 }  // namespace engine

@@ -2,9 +2,7 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <cmath>
-#include <memory>
 #include <set>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -14,12 +12,6 @@
 
 namespace engine {
 namespace {
-
-// Each world's pass; an entry lives exactly as long as its pass.
-std::unordered_map<const World*, TriggerSystem*>& Systems() {
-  static std::unordered_map<const World*, TriggerSystem*> systems;
-  return systems;
-}
 
 OrientedBox ShapeOf(const BoxCollider& collider) { return collider.WorldBox(); }
 OrientedRect ShapeOf(const BoxCollider2D& collider) { return collider.WorldRect(); }
@@ -54,17 +46,9 @@ bool IsLive(const Object* object) {
 
 }  // namespace
 
-TriggerSystem& TriggerSystem::Of(World& world) {
-  auto found = Systems().find(&world);
-  if (found != Systems().end()) return *found->second;
-  // The world's system list owns the pass; std::function needs a copyable callable, hence shared.
-  auto system = std::make_shared<TriggerSystem>(world);
-  Systems()[&world] = system.get();
-  world.AddSystem(FrameSlot::Triggers, [system] { system->Run(); });
-  return *system;
+TriggerSystem::TriggerSystem(World& world) : m_world(world) {
+  m_world.AddSystem(FrameSlot::Triggers, [this] { Run(); });
 }
-
-TriggerSystem::~TriggerSystem() { Systems().erase(&m_world); }
 
 void TriggerSystem::Run() {
   std::vector<Message> messages;

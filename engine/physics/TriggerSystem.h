@@ -1,5 +1,6 @@
 // The world's trigger pass, run after animation each frame: it finds which bodies stand in which
-// trigger volumes and reports each start and end of an overlap to both objects.
+// trigger volumes and reports each start and end of an overlap to both objects. A module of the
+// world: world.Module<TriggerSystem>(), made when the first collider is created.
 //
 // Rules:
 // - A body is any enabled non-trigger collider of an active object; triggers do not report one
@@ -32,11 +33,6 @@ class Object;
 
 class TriggerSystem {
  public:
-  // The world's trigger pass, added to the world's Triggers slot on first use.
-  static TriggerSystem& Of(World& world);
-
-  explicit TriggerSystem(World& world) : m_world(world) {}
-  ~TriggerSystem();
   TriggerSystem(const TriggerSystem&) = delete;
   TriggerSystem& operator=(const TriggerSystem&) = delete;
 
@@ -44,6 +40,10 @@ class TriggerSystem {
   void Run();
 
  private:
+  friend class World;
+  // Adds the pass to the world's Triggers slot.
+  explicit TriggerSystem(World& world);
+
   struct Contact {
     Ref<Component> trigger;
     Ref<Component> body;

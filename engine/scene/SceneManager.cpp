@@ -14,11 +14,6 @@
 namespace engine {
 namespace {
 
-std::vector<std::pair<const World*, SceneManager*>>& Managers() {
-  static std::vector<std::pair<const World*, SceneManager*>> managers;
-  return managers;
-}
-
 // The loading work, one step a frame, and the progress shown after each.
 constexpr int kSteps = 4;
 constexpr float kProgressAfterStep[kSteps] = {0.2f, 0.4f, 0.7f, 0.9f};
@@ -33,34 +28,14 @@ struct SceneManager::PendingLoad {
 };
 
 SceneManager::SceneManager(World& world, SceneManagerSettings settings)
-    : m_world(world),
-      m_lastFinishedFrame(world.GetTime().FrameCount()),
-      m_self(std::make_shared<SceneManager*>(this)) {
+    : m_world(world), m_lastFinishedFrame(world.GetTime().FrameCount()) {
   if (settings.sceneFolders.empty()) settings.sceneFolders.push_back(DataPaths::ScenesFolder());
   for (const std::string& folder : settings.sceneFolders) AddFolder(folder);
-  auto& managers = Managers();
-  std::erase_if(managers, [&](const auto& entry) { return entry.first == &world; });
-  managers.emplace_back(&world, this);
-  std::weak_ptr<SceneManager*> self = m_self;
-  m_world.AddSystem(FrameSlot::EndOfFrame, [self] {
-    if (auto manager = self.lock()) (*manager)->EndOfFrame();
-  });
-  m_world.AddSystem(FrameSlot::Render, [self] {
-    if (auto manager = self.lock())
-      (*manager)->m_lastFinishedFrame = (*manager)->m_world.GetTime().FrameCount();
-  });
+  m_world.AddSystem(FrameSlot::EndOfFrame, [this] { EndOfFrame(); });
+  m_world.AddSystem(FrameSlot::Render, [this] { m_lastFinishedFrame = m_world.GetTime().FrameCount(); });
 }
 
-SceneManager::~SceneManager() {
-  std::erase_if(Managers(), [this](const auto& entry) { return entry.second == this; });
-}
-
-SceneManager* SceneManager::For(const World& world) {
-  for (const auto& [owner, manager] : Managers()) {
-    if (owner == &world) return manager;
-  }
-  return nullptr;
-}
+SceneManager::~SceneManager() = default;
 
 void SceneManager::AddFolder(const std::string& folder) {
   std::error_code error;

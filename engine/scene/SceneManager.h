@@ -26,17 +26,13 @@ struct SceneManagerSettings {
   std::vector<std::string> sceneFolders;
 };
 
+// A module of the world: install it right after making the world, before other engine modules
+// add their systems, with world.InstallModule<SceneManager>(settings); world.FindModule finds it.
 class SceneManager {
  public:
-  // Make it right after the world, before other engine modules add their systems, and let it go
-  // before the world.
-  explicit SceneManager(World& world, SceneManagerSettings settings = {});
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
-
-  // The manager of the world; none when it has none.
-  static SceneManager* For(const World& world);
 
   bool HasScene(std::string_view name) const;
   // Every shipped scene's name, in name order.
@@ -63,6 +59,9 @@ class SceneManager {
   SceneLoader& Loader() { return m_loader; }
 
  private:
+  friend class World;
+  explicit SceneManager(World& world, SceneManagerSettings settings = {});
+
   struct PendingLoad;
 
   void AddFolder(const std::string& folder);
@@ -77,9 +76,6 @@ class SceneManager {
   std::unique_ptr<Scene> m_deferred;                          // built at once, activated at frame end
   std::unique_ptr<PendingLoad> m_pending;
   uint64_t m_lastFinishedFrame = 0;
-  // The world keeps its systems for its whole life; they reach the manager through this, which
-  // goes (and leaves them idle) with the manager.
-  std::shared_ptr<SceneManager*> m_self;
   SceneLoader m_loader{*this};
 };
 

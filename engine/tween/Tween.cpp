@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ TweenHandle StartTransform(Object& object, Vector3 value, Pace pace, TweenOption
   plan.duration = timing.duration;
   plan.speed = timing.speed;
   plan.options = std::move(options);
-  return TweenSystem::Of(object.GetWorld()).Start(object, std::move(plan));
+  return object.GetWorld().Module<TweenSystem>().Start(object, std::move(plan));
 }
 
 template <class T>
@@ -56,7 +57,16 @@ TweenHandle StartValueTween(Object& owner, T from, T to, float duration, std::fu
       }
     };
   }
-  return TweenSystem::Of(owner.GetWorld()).Start(owner, std::move(plan));
+  return owner.GetWorld().Module<TweenSystem>().Start(owner, std::move(plan));
+}
+
+// The tween system of the world the object lives in, or none while that world has started no tween.
+TweenSystem* SystemOf(const Object& object) { return object.GetWorld().FindModule<TweenSystem>(); }
+
+// The system holding the tween: none once its object is gone, and with it the tween.
+TweenSystem* SystemOf(const TweenHandle& tween) {
+  const Object* target = tween.target.Get();
+  return target != nullptr ? SystemOf(*target) : nullptr;
 }
 
 }  // namespace
@@ -121,17 +131,26 @@ TweenHandle TweenValue(Object& owner, Color from, Color to, float duration, std:
 }
 
 void StopTween(TweenHandle tween) {
-  if (TweenSystem* system = TweenSystem::Holding(tween)) system->Stop(tween);
+  if (TweenSystem* system = SystemOf(tween)) system->Stop(tween);
 }
 
-void StopTweens(Object& object) { TweenSystem::Of(object.GetWorld()).StopAll(object); }
+void StopTweens(Object& object) {
+  if (TweenSystem* system = SystemOf(object)) system->StopAll(object);
+}
 
-bool IsTweenRunning(TweenHandle tween) { return TweenSystem::Holding(tween) != nullptr; }
+bool IsTweenRunning(TweenHandle tween) {
+  const TweenSystem* system = SystemOf(tween);
+  return system != nullptr && system->IsRunning(tween);
+}
 
-bool HasTween(const Object& object) { return TweenSystem::Of(object.GetWorld()).HasRunning(object, {}); }
+bool HasTween(const Object& object) {
+  const TweenSystem* system = SystemOf(object);
+  return system != nullptr && system->HasRunning(object, {});
+}
 
 bool HasTween(const Object& object, TweenKind kind) {
-  return TweenSystem::Of(object.GetWorld()).HasRunning(object, kind);
+  const TweenSystem* system = SystemOf(object);
+  return system != nullptr && system->HasRunning(object, kind);
 }
 
 }  // namespace engine

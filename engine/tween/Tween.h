@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
@@ -50,9 +51,11 @@ enum class TweenKind { Move, Rotate, Scale, Custom };
 // the parent. Scale tweens always work on the local scale.
 enum class TweenSpace { World, Local };
 
-// Names one started tween; none (id 0) when nothing was started.
+// Names one started tween; none (id 0) when nothing was started. The tween belongs to the tween
+// system of its object's world, which the handle reaches through the object.
 struct TweenHandle {
-  uint64_t id = 0;
+  uint64_t id = 0;     // unique within the object's world
+  Ref<Object> target;  // the object it moves, or the owner of a value tween
   bool IsNone() const { return id == 0; }
 };
 

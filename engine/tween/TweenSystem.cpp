@@ -17,19 +17,6 @@ namespace {
 // and a delay that ends at the close of a frame must not leave a sliver of motion behind.
 constexpr double kTimeTolerance = 1e-6;
 
-struct RegistryEntry {
-  const World* world = nullptr;
-  TweenSystem* system = nullptr;  // owned by the world's animation slot
-};
-
-std::vector<RegistryEntry>& Registry() {
-  static std::vector<RegistryEntry> registry;
-  return registry;
-}
-
-// Handles are unique in the process, so a handle never names a tween of another world.
-uint64_t g_lastId = 0;
-
 TweenValues Read(const TweenPlan& plan, const Object& target) {
   const Transform& transform = target.GetTransform();
   const bool local = plan.options.space == TweenSpace::Local;
@@ -137,28 +124,8 @@ void CheckPlan(const Object& target, TweenPlan& plan) {
 
 }  // namespace
 
-TweenSystem::~TweenSystem() {
-  auto& registry = Registry();
-  std::erase_if(registry, [this](const RegistryEntry& entry) { return entry.system == this; });
-}
-
-TweenSystem& TweenSystem::Of(World& world) {
-  for (const RegistryEntry& entry : Registry()) {
-    if (entry.world == &world) return *entry.system;
-  }
-  // The world's animation slot is the only owner; the slot holds a std::function, which must be
-  // copyable, hence shared_ptr. The system leaves the registry when the world drops its slots.
-  std::shared_ptr<TweenSystem> system(new TweenSystem(world));
-  Registry().push_back({&world, system.get()});
-  world.AddSystem(FrameSlot::Animation, [system] { system->Advance(system->m_world.GetTime().DeltaTime()); });
-  return *system;
-}
-
-TweenSystem* TweenSystem::Holding(TweenHandle tween) {
-  for (const RegistryEntry& entry : Registry()) {
-    if (entry.system->Find(tween) != nullptr) return entry.system;
-  }
-  return nullptr;
+TweenSystem::TweenSystem(World& world) : m_world(world) {
+  m_world.AddSystem(FrameSlot::Animation, [this] { Advance(m_world.GetTime().DeltaTime()); });
 }
 
 TweenHandle TweenSystem::Start(Object& target, TweenPlan plan) {
@@ -166,7 +133,7 @@ TweenHandle TweenSystem::Start(Object& target, TweenPlan plan) {
   CheckPlan(target, plan);
   if (plan.kind != TweenKind::Custom) ReplaceSameKind(target, plan.kind);
   std::unique_ptr<Tween> tween = Make(target, std::move(plan));
-  const TweenHandle handle{tween->id};
+  const TweenHandle handle{tween->id, &target};
   if (tween->delayLeft == 0) {
     Begin(*tween, target);
     if (tween->plan.duration <= 0) {
@@ -180,7 +147,7 @@ TweenHandle TweenSystem::Start(Object& target, TweenPlan plan) {
 
 std::unique_ptr<TweenSystem::Tween> TweenSystem::Make(Object& target, TweenPlan plan) {
   auto tween = std::make_unique<Tween>();
-  tween->id = ++g_lastId;
+  tween->id = ++m_lastId;
   tween->startFrame = m_world.GetTime().FrameCount();
   tween->target.Reset(&target);
   tween->delayLeft = plan.options.delay;

@@ -1,5 +1,6 @@
 // The tweens of one world: starts them, advances them once a frame in the world's animation slot
-// and drops them when they end, are stopped or lose their object. Game code uses Tween.h.
+// and drops them when they end, are stopped or lose their object. A module of the world:
+// world.Module<TweenSystem>(), made by the first tween started. Game code uses Tween.h.
 #pragma once
 
 #include <cstdint>
@@ -50,15 +51,8 @@ struct TweenPlan {
 
 class TweenSystem {
  public:
-  ~TweenSystem();
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
-
-  // The world's tween system, made and plugged into its animation slot on first use; it goes
-  // away with the world.
-  static TweenSystem& Of(World& world);
-  // The system holding the tween, or none once it has finished or its world is gone.
-  static TweenSystem* Holding(TweenHandle tween);
 
   // Starts a tween of the object, replacing a running move, rotate or scale tween of its kind.
   TweenHandle Start(Object& target, TweenPlan plan);
@@ -84,7 +78,9 @@ class TweenSystem {
     bool finished = false;  // completed or stopped; removed after the pass
   };
 
-  explicit TweenSystem(World& world) : m_world(world) {}
+  friend class World;
+  // Plugs the system into the world's animation slot.
+  explicit TweenSystem(World& world);
 
   std::unique_ptr<Tween> Make(Object& target, TweenPlan plan);
   // Reads the start values and works out the duration of a speed tween.
@@ -102,7 +98,8 @@ class TweenSystem {
     size_t index = 0;  // into m_tweens
   };
 
-  World& m_world;
+  World& m_world;  // not owned: the world that owns this system
+  uint64_t m_lastId = 0;
   std::vector<std::unique_ptr<Tween>> m_tweens;  // in start order; stable while callbacks run
   std::vector<Turn> m_order;                     // the current pass; kept to reuse its memory
 };

@@ -68,7 +68,7 @@ void EventSystem::SetSelectedGameObject(Object* object) {
 
 void EventSystem::UpdateModules() {
   ReleaseAll();
-  const Input& input = Input::Of(GetWorld());
+  const Input& input = GetWorld().Module<Input>();
   m_horizontalHeld = std::fabs(input.GetAxisRaw("Horizontal")) >= kAxisPressed;
   m_verticalHeld = std::fabs(input.GetAxisRaw("Vertical")) >= kAxisPressed;
 }
@@ -92,7 +92,7 @@ void EventSystem::ForceLayoutUpdate() {
 
 void EventSystem::Process() {
   ForceLayoutUpdate();
-  const Input& input = Input::Of(GetWorld());
+  const Input& input = GetWorld().Module<Input>();
   // The input module moves the pointer with the first finger too; fingers are handled as touches,
   // so a tap is not taken twice.
   if (!input.IsPointerFromTouch()) DispatchMouse(input);
@@ -114,7 +114,7 @@ Selectable* EventSystem::SelectableAt(Vector2 screenPoint) const {
 }
 
 float EventSystem::DragThreshold() const {
-  const float ratio = Input::Of(GetWorld()).DevicePixelRatio();
+  const float ratio = GetWorld().Module<Input>().DevicePixelRatio();
   return static_cast<float>(pixelDragThreshold) * (ratio > 0 ? ratio : 1);
 }
 

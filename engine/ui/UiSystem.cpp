@@ -15,7 +15,7 @@ namespace engine {
 void InstallUi(World& world) {
   RegisterUiTypes(TypeRegistry::Instance());
   // Made first, so the input module's own system applies the frame's events before ours runs.
-  Input::Of(world);
+  world.Module<Input>();
   world.AddSystem(FrameSlot::Input, [&world] { RunUiFrame(world); });
 }
 

@@ -28,7 +28,7 @@ void DoorTrigger::OnFirstEnable() {
   dAnim = parent != nullptr ? parent->GetComponent<engine::Animator>() : nullptr;
   aSource = Adoor ? Adoor->GetComponent<engine::AudioSource>() : nullptr;
   bSource = Adoorframe ? Adoorframe->GetComponent<engine::AudioSource>() : nullptr;
-  engine::Input::Of(GetWorld());
+  GetWorld().Module<engine::Input>();
 }
 
 void DoorTrigger::OnTriggerEnter(const engine::TriggerContact&) {
@@ -46,7 +46,7 @@ void DoorTrigger::OnTriggerExit(const engine::TriggerContact&) {
 }
 
 void DoorTrigger::OnUpdate() {
-  if (!hasEntered || !engine::Input::Of(GetWorld()).GetKeyDown(engine::Key::E)) return;
+  if (!hasEntered || !GetWorld().Module<engine::Input>().GetKeyDown(engine::Key::E)) return;
   if (isCracked)
     ToggleDoor();
   else

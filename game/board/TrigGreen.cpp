@@ -42,7 +42,7 @@ void SetActiveAll(const std::vector<engine::Ref<engine::Object>>& objects, bool 
 void TrigGreen::OnCreate() {
   testBool = false;
   // Made here so that presses are read from the first frame the panel shows.
-  engine::Input::Of(GetWorld());
+  GetWorld().Module<engine::Input>();
 }
 
 void TrigGreen::OnEnable() {
@@ -101,7 +101,7 @@ void TrigGreen::OnUpdate() {
 }
 
 bool TrigGreen::WasPressed() {
-  const engine::Input& input = engine::Input::Of(GetWorld());
+  const engine::Input& input = GetWorld().Module<engine::Input>();
   // The pointer follows the primary finger too, so a tap presses like a click.
   return input.GetButtonDown(kActionButton) || input.GetPointerButtonDown();
 }

@@ -90,7 +90,7 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
   engine::Log::Clear();
   engine::World world;
-  engine::SceneManager scenes(world);
+  engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();
   ASSERT_TRUE(scenes.LoadScene("9_2"));
   EXPECT_TRUE(engine::Log::Texts().empty()) << engine::Log::Texts().front();
 
@@ -210,7 +210,8 @@ TEST_P(ShippedBoard, LinksAsItsPlanDraws) {
   engine::DataPaths::SetDataFolder(simtest::SourcePath("data"));
   engine::AnimatorControllerCache::Instance().SetDataFolder(simtest::SourcePath("data"));
   engine::World world;
-  engine::SceneManager scenes(world, {{std::string(std::getenv("SIDESTEP_BINARY_DIR")) + "/data/scenes"}});
+  engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>(
+      engine::SceneManagerSettings{{std::string(std::getenv("SIDESTEP_BINARY_DIR")) + "/data/scenes"}});
   ASSERT_TRUE(scenes.LoadScene(key));
   // The level starts after a second and the reveal spreads a node a frame.
   engine::HeadlessHost(world).RunSeconds(3);

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -86,7 +87,7 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(const OpenAlAudioDe
 bool OpenAlAudioBackend::Install(World& world, const OpenAlAudioDesc& desc) {
   std::unique_ptr<OpenAlAudioBackend> backend = Open(desc);
   if (backend == nullptr) return false;
-  Audio::Of(world).SetBackend(std::move(backend));
+  world.Module<Audio>().SetBackend(std::move(backend));
   return true;
 }
 

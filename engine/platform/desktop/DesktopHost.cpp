@@ -94,7 +94,7 @@ DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window,
   // The GPU makes the window's offscreen pictures while the game loads its level.
   m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
   m_renderer->Prepare(DrawableWidth(), DrawableHeight());
-  Input::Of(m_world);  // its frame system goes first in the input slot
+  m_world.Module<Input>();  // its frame system goes first in the input slot
   m_lastCounter = SDL_GetPerformanceCounter();
   m_nextFrameTime = Seconds(m_lastCounter);
 }
@@ -153,7 +153,7 @@ void DesktopHost::StepAndDraw(float seconds, int width, int height) {
 void DesktopHost::RequestScreenshot(std::string path) { m_screenshotPath = std::move(path); }
 
 void DesktopHost::HandleEvents() {
-  Input& input = Input::Of(m_world);
+  Input& input = m_world.Module<Input>();
   const int width = DrawableWidth();
   const int height = DrawableHeight();
   const float ratio = DevicePixelRatio();
@@ -208,7 +208,7 @@ void DesktopHost::HandleEvents() {
 
 void DesktopHost::HandleControllerEvent(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-  Input& input = Input::Of(m_world);
+  Input& input = m_world.Module<Input>();
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {

@@ -79,7 +79,7 @@ struct WebHostEvents {
     WebHost& host = *static_cast<WebHost*>(user);
     // Resumed as the finger lands, not as it lifts, so the first sound is not late.
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) sidestep_set_audio_running(1);
-    Input& input = Input::Of(host.m_world);
+    Input& input = host.m_world.Module<Input>();
     for (int i = 0; i < event->numTouches; ++i) {
       const EmscriptenTouchPoint& point = event->touches[i];
       if (!point.isChanged) continue;
@@ -98,10 +98,9 @@ struct WebHostEvents {
       host.m_mouseDown = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
       if (host.m_mouseDown) sidestep_set_audio_running(1);
     }
-    Input::Of(host.m_world)
-        .QueuePointer(
-            host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
-            host.m_mouseDown);
+    host.m_world.Module<Input>().QueuePointer(
+        host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
+        host.m_mouseDown);
     return EM_TRUE;
   }
 
@@ -111,7 +110,7 @@ struct WebHostEvents {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down) sidestep_set_audio_running(1);
     if (key == engine::Key::None) return EM_FALSE;
-    Input::Of(host.m_world).QueueKey(key, down, event->repeat != 0);
+    host.m_world.Module<Input>().QueueKey(key, down, event->repeat != 0);
     return IsPageMovingKey(key) ? EM_TRUE : EM_FALSE;
   }
 
@@ -119,7 +118,7 @@ struct WebHostEvents {
     WebHost& host = *static_cast<WebHost*>(user);
     if (event->hidden) {
       // Nothing is held across a hidden page: the fingers and keys may be gone when it shows.
-      Input::Of(host.m_world).QueueReleaseAll();
+      host.m_world.Module<Input>().QueueReleaseAll();
       sidestep_set_audio_running(0);
     } else {
       sidestep_set_audio_running(1);
@@ -179,7 +178,7 @@ std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
 
 WebHost::WebHost(World& world, WebHostDesc desc, int context)
     : m_world(world), m_desc(std::move(desc)), m_context(context) {
-  Input::Of(m_world);  // its frame system goes first in the input slot
+  m_world.Module<Input>();  // its frame system goes first in the input slot
   FollowCanvasSize();
   m_lastFrameMs = emscripten_get_now();
 }
@@ -272,7 +271,7 @@ void WebHost::FollowCanvasSize() {
   m_pixelRatio = size.pixelRatio;
   m_width = size.width;
   m_height = size.height;
-  Input& input = Input::Of(m_world);
+  Input& input = m_world.Module<Input>();
   input.SetScreenSize(m_width, m_height);
   input.SetDevicePixelRatio(m_pixelRatio);
 }

@@ -367,7 +367,7 @@ class SidestepWindowTest : public ::testing::Test {
     for (int frame = 1; frame <= 30 && run->transformChanged == 0; ++frame) {
       game->RunFrames(1);
       if (frame == 1) WindowedGame::PushKey(SDL_SCANCODE_UP, false);
-      if (run->keySeen == 0 && engine::Input::Of(game->World()).GetKeyDown(engine::Key::Up))
+      if (run->keySeen == 0 && game->World().Module<engine::Input>().GetKeyDown(engine::Key::Up))
         run->keySeen = frame;
       if (run->stepStarted == 0 && mover.isMoving) run->stepStarted = frame;
       const bool moved = (game->Agent().Position() - startPosition).Length() > 1e-4f;

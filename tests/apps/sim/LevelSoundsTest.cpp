@@ -41,9 +41,9 @@ struct SoundCase {
 class HeardLevel {
  public:
   explicit HeardLevel(const std::string& level) {
-    engine::Input::Of(m_world);
+    m_world.Module<engine::Input>();
     engine::InstallUi(m_world);
-    game::GameSounds::Install(engine::Audio::Of(m_world).Clips());
+    game::GameSounds::Install(m_world.Module<engine::Audio>().Clips());
     m_loaded = m_scenes.LoadScene(level);
   }
 
@@ -52,7 +52,7 @@ class HeardLevel {
   void Swipe(const std::string& direction) {
     m_world.FindComponent<engine::SwipeGesture>()->swiped.Invoke(direction);
   }
-  engine::SilentAudioBackend& Silent() { return *engine::Audio::Of(m_world).Silent(); }
+  engine::SilentAudioBackend& Silent() { return *m_world.Module<engine::Audio>().Silent(); }
 
  private:
   // Runs before the scene manager is made, which takes its scene folder from the data folder.
@@ -66,8 +66,8 @@ class HeardLevel {
 
   bool m_prepared = UseShippedData();
   engine::World m_world;
-  engine::SceneManager m_scenes{m_world,
-                                {{std::string(std::getenv("SIDESTEP_BINARY_DIR")) + "/data/scenes"}}};
+  engine::SceneManager& m_scenes = m_world.InstallModule<engine::SceneManager>(
+      engine::SceneManagerSettings{{std::string(std::getenv("SIDESTEP_BINARY_DIR")) + "/data/scenes"}});
   engine::HeadlessHost m_host{m_world};
   bool m_loaded = false;
 };

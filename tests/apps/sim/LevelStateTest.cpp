@@ -43,7 +43,7 @@ struct WatchCase {
 class LoadedLevel {
  public:
   explicit LoadedLevel(const std::string& scene) {
-    engine::Input::Of(m_world);
+    m_world.Module<engine::Input>();
     engine::InstallUi(m_world);
     m_loaded = m_scenes.LoadScene(scene);
   }
@@ -70,7 +70,7 @@ class LoadedLevel {
 
   bool m_prepared = UseFixtureData();
   engine::World m_world;
-  engine::SceneManager m_scenes{m_world};
+  engine::SceneManager& m_scenes = m_world.InstallModule<engine::SceneManager>();
   engine::HeadlessHost m_host{m_world};
   bool m_loaded = false;
 };

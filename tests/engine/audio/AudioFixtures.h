@@ -140,7 +140,7 @@ class AudioTest : public ::testing::Test {
     return *source;
   }
 
-  engine::Audio& audio() { return engine::Audio::Of(world); }
+  engine::Audio& audio() { return world.Module<engine::Audio>(); }
   const std::vector<engine::PlayedSound>& Played() { return audio().Silent()->Played(); }
 
   engine::World world;

@@ -48,7 +48,7 @@ class InputFixture : public ::testing::Test {
 
   engine::World world;
   engine::HeadlessHost host{world};
-  engine::Input& input = engine::Input::Of(world);
+  engine::Input& input = world.Module<engine::Input>();
 };
 
 }  // namespace inputtest

@@ -135,14 +135,14 @@ TEST(KeyNameTest, NamesReadBackAndIgnoreCase) {
 TEST(InputWorldTest, OneInputPerWorldAndAFreshOneForANewWorld) {
   {
     engine::World world;
-    engine::Input& input = engine::Input::Of(world);
-    EXPECT_EQ(&engine::Input::Of(world), &input);
+    engine::Input& input = world.Module<engine::Input>();
+    EXPECT_EQ(&world.Module<engine::Input>(), &input);
     input.QueueKey(Key::Space, true);
     engine::HeadlessHost(world).RunFrames(1);
     EXPECT_TRUE(input.GetKey(Key::Space));
   }
   engine::World next;
-  engine::Input& input = engine::Input::Of(next);
+  engine::Input& input = next.Module<engine::Input>();
   EXPECT_FALSE(input.GetKey(Key::Space));
   input.QueueKey(Key::Space, true);
   engine::HeadlessHost(next).RunFrames(1);

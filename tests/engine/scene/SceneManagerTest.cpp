@@ -22,7 +22,7 @@ class Switcher : public engine::Component {
 
  protected:
   void OnUpdate() override {
-    if (updates++ == 0) SceneManager::For(GetWorld())->LoadScene(next);
+    if (updates++ == 0) GetWorld().FindModule<SceneManager>()->LoadScene(next);
     GetObject().SetName("Switched");
   }
 };
@@ -32,14 +32,10 @@ class ManagerTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     engine::TypeRegistry::Instance().Register<Switcher>("Switcher");
-    manager = std::make_unique<SceneManager>(world);
-  }
-  void TearDown() override {
-    manager.reset();
-    SceneTest::TearDown();
+    manager = &world.InstallModule<SceneManager>();
   }
 
-  std::unique_ptr<SceneManager> manager;
+  SceneManager* manager = nullptr;  // owned by the world
   engine::HeadlessHost host{world};
 };
 
@@ -48,9 +44,10 @@ TEST_F(ManagerTest, ListsTheShippedScenesOfEveryFolder) {
   ASSERT_TRUE(engine::DataPaths::WriteText(extra.Path() + "/1_0.json", R"({"objects": []})"));
   ASSERT_TRUE(engine::DataPaths::WriteText(extra.Path() + "/Courtyard.json", R"({"objects": []})"));
   ASSERT_TRUE(engine::DataPaths::WriteText(extra.Path() + "/notes.txt", "not a scene"));
-  manager.reset();
-  SceneManager both(world, {{engine::DataPaths::ScenesFolder(), extra.Path()}});
-  EXPECT_EQ(SceneManager::For(world), &both);
+  engine::World other;
+  SceneManager& both = other.InstallModule<SceneManager>(
+      engine::SceneManagerSettings{{engine::DataPaths::ScenesFolder(), extra.Path()}});
+  EXPECT_EQ(other.FindModule<SceneManager>(), &both);
   EXPECT_EQ(
       both.SceneNames(),
       (std::vector<std::string>{"1_0", "BoardFixture", "Broken", "CameraDoors", "Courtyard", "GuardPost",

@@ -435,5 +435,28 @@ TEST(TweenWorldTest, TweensGoAwayWithTheirWorldAndANewWorldStartsClean) {
   EXPECT_EQ(mover.GetTransform().Position(), (Vector3{1, 0, 0}));
 }
 
+TEST(TweenWorldTest, TwoWorldsSideBySideKeepTheirOwnTweens) {
+  World first;
+  Object& near = first.CreateObject("Near");
+  const TweenHandle stays = MoveTo(near, {2, 0, 0}, 1.0f);
+  {
+    World second;
+    Object& far = second.CreateObject("Far");
+    // The first tween of its world, as the other one is of its own.
+    const TweenHandle stopped = MoveTo(far, {0, 0, 4}, 1.0f);
+    StopTween(stopped);
+    EXPECT_FALSE(IsTweenRunning(stopped));
+    EXPECT_TRUE(IsTweenRunning(stays)) << "stopping a tween of one world leaves the other's alone";
+    MoveTo(far, {0, 0, 4}, 1.0f);
+    HeadlessHost(second).RunFrames(30);
+    EXPECT_EQ(far.GetTransform().Position(), (Vector3{0, 0, 2}));
+    EXPECT_EQ(near.GetTransform().Position(), Vector3::Zero()) << "another world's frames move nothing here";
+  }
+  EXPECT_TRUE(IsTweenRunning(stays));
+  HeadlessHost(first).RunFrames(60);
+  EXPECT_EQ(near.GetTransform().Position(), (Vector3{2, 0, 0}));
+  EXPECT_FALSE(IsTweenRunning(stays));
+}
+
 }  // namespace
 }  // namespace tweentest

@@ -151,7 +151,7 @@ class UiTest : public testing::Test {
   engine::Object* canvasObject = nullptr;
   engine::Canvas* canvas = nullptr;
   engine::EventSystem* eventSystem = nullptr;
-  engine::Input* input = &engine::Input::Of(world);
+  engine::Input* input = &world.Module<engine::Input>();
   Listener* listener = nullptr;
   std::vector<std::string> clicks;
 

@@ -280,7 +280,7 @@ TEST(BoardLookupTest, SniperNodesAnswerOnceAndLockpickNodesEveryTime) {
   // The agent's first resolution already took the start node's lockpick and sniper node.
   EXPECT_THAT(Names(board.isSniperNodes), testing::ElementsAre("N02"));
   board.isSniperNodes.push_back(&level.NodeAt(0, 0));
-  engine::SilentAudioBackend& silent = *engine::Audio::Of(level.World()).Silent();
+  engine::SilentAudioBackend& silent = *level.World().Module<engine::Audio>().Silent();
   silent.ClearPlayed();
   const std::vector<engine::PlayedSound>& played = silent.Played();
   EXPECT_TRUE(board.FindAddPickLocksNode());

@@ -91,7 +91,7 @@ class SceneLevel {
   bool m_prepared = Prepare();
   engine::World m_world;
   engine::HeadlessHost m_host{m_world};
-  engine::SceneManager m_scenes{m_world};
+  engine::SceneManager& m_scenes = m_world.InstallModule<engine::SceneManager>();
 };
 
 TEST(BoardSceneTest, TheSceneBuildsTheBoardOfTheLevelMadeInCode) {

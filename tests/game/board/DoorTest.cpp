@@ -28,7 +28,7 @@ std::vector<std::string> RestrictedNames(const game::Board& board) {
 void StartQuietly(FeatureLevel& level) {
   level.Level().Start();
   Log::Clear();
-  engine::Audio::Of(level.World()).Silent()->ClearPlayed();
+  level.World().Module<engine::Audio>().Silent()->ClearPlayed();
 }
 
 TEST(DoorTest, EveryDoorListsItsNodesOnceAtTheStartWhetherClosedOrOpen) {

@@ -50,7 +50,7 @@ class LockGame {
     ASSERT_TRUE(Panel(second).root->ActiveSelf());
     m_host.RunSeconds(0.6);
     Log::Clear();
-    engine::Audio::Of(m_level.World()).Silent()->ClearPlayed();
+    m_level.World().Module<engine::Audio>().Silent()->ClearPlayed();
   }
 
   float PointerX(bool second = false) { return Panel(second).pointer->GetTransform().LocalPosition().x; }
@@ -72,7 +72,7 @@ class LockGame {
   }
   // One press now, read in the next frame, and its release in the frame after.
   void PressOnce(Press how) {
-    engine::Input& input = engine::Input::Of(m_level.World());
+    engine::Input& input = m_level.World().Module<engine::Input>();
     const engine::Vector2 where{200, 300};
     if (how == Press::Action) input.QueueKey(engine::Key::Space, true);
     if (how == Press::Click) input.QueuePointer(where, true);

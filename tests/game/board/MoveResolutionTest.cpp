@@ -32,7 +32,7 @@ constexpr const char* kDoorsClose = "sounds/doorsClose.wav";
 void StartSilently(FeatureLevel& level) {
   level.Level().Start();
   Log::Clear();
-  engine::Audio::Of(level.World()).Silent()->ClearPlayed();
+  level.World().Module<engine::Audio>().Silent()->ClearPlayed();
 }
 
 // The agent's wait in place, as its turn manager makes it in timer mode.
@@ -217,7 +217,7 @@ TEST(MoveResolutionTest, ACameraCatchWithBothGroupsOpenShutsEveryKeyDoorWithOneS
   EXPECT_THAT(RestrictedNodeNames(board), IsEmpty());
   EXPECT_LT(board.keyOne->GetTransform().Position().y, 0);
   EXPECT_LT(board.keyTwo->GetTransform().Position().y, 0);
-  engine::Audio::Of(level.World()).Silent()->ClearPlayed();
+  level.World().Module<engine::Audio>().Silent()->ClearPlayed();
   Log::Clear();
 
   ASSERT_TRUE(level.Level().Play("Down"));
@@ -319,7 +319,7 @@ TEST(MoveResolutionTest, AKeyLockpickAndCatchNodeResolvesInItsFixedOrder) {
   std::vector<std::string> sequence;
   auto backend = std::make_unique<SequenceBackend>(sequence);
   SequenceBackend& recorder = *backend;
-  engine::Audio::Of(level.World()).SetBackend(std::move(backend));
+  level.World().Module<engine::Audio>().SetBackend(std::move(backend));
 
   ASSERT_TRUE(level.Level().Play("Up"));
   recorder.Catch();

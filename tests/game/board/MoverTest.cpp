@@ -273,7 +273,7 @@ TEST(MoverTest, TheFastSettingTurnsAtOnceMovesAtSevenAndKeepsTheWalkStill) {
 TEST(MoverTest, AFingerSwipeAndAnArrowKeyMoveTheAgentThroughTheirBindings) {
   BoardLevel level({.withEnemy = false});
   level.Start();
-  engine::Input& input = engine::Input::Of(level.World());
+  engine::Input& input = level.World().Module<engine::Input>();
   input.QueueTouch(1, engine::TouchPhase::Began, {100, 300});
   level.Host().RunFrames(1);
   input.QueueTouch(1, engine::TouchPhase::Moved, {180, 305});

@@ -39,7 +39,7 @@ class WalkInRoom {
     fixtures::RegisterLevelTypes();
     fixtures::ResetProcessState();
     for (const char* clip : {"sounds/pick.wav", "sounds/panel.wav", "sounds/door.wav"}) {
-      engine::Audio::Of(m_world).Clips().Put({clip, 8000, 1, std::vector<float>(80, 0.0f)});
+      m_world.Module<engine::Audio>().Clips().Put({clip, 8000, 1, std::vector<float>(80, 0.0f)});
     }
     std::unique_ptr<engine::Scene> scene = m_world.NewScene("WalkIn");
     Build(*scene);
@@ -58,14 +58,14 @@ class WalkInRoom {
     m_host.RunFrames(1);
   }
   void PressE() {
-    engine::Input::Of(m_world).QueueKey(engine::Key::E, true);
+    m_world.Module<engine::Input>().QueueKey(engine::Key::E, true);
     m_host.RunFrames(1);
-    engine::Input::Of(m_world).QueueKey(engine::Key::E, false);
+    m_world.Module<engine::Input>().QueueKey(engine::Key::E, false);
     m_host.RunFrames(1);
   }
   std::vector<std::string> Played() {
     std::vector<std::string> clips;
-    for (const auto& sound : engine::Audio::Of(m_world).Silent()->Played())
+    for (const auto& sound : m_world.Module<engine::Audio>().Silent()->Played())
       clips.push_back(sound.source + " " + sound.clip);
     return clips;
   }

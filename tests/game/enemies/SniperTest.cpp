@@ -124,7 +124,7 @@ TEST(SniperTest, TheRifleShotKillsEveryEnemyOnItsTargetWithOneSound) {
     rifle->myAudioSource = panel.AddComponent<engine::AudioSource>();
     rifle->myAudioClip = {kShotClip};
   });
-  engine::Audio::Of(level.World()).Clips().Put({kShotClip, 8000, 1, std::vector<float>(800, 0.0f)});
+  level.World().Module<engine::Audio>().Clips().Put({kShotClip, 8000, 1, std::vector<float>(800, 0.0f)});
   level.Start();
   auto* rifle = level.World().FindComponent<game::SniperAttack>();
   rifle->myBoard = &level.Board();

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +55,7 @@ class LockSniperLevel {
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
-    m_scenes.emplace(m_world);
+    m_scenes = &m_world.InstallModule<engine::SceneManager>();
     return m_scenes->LoadScene("9_3");
   }
 
@@ -81,7 +80,7 @@ class LockSniperLevel {
     };
     for (int frame = 0; frame < 2000 && !ready(); ++frame) m_host.RunFrames(1);
     ASSERT_TRUE(ready()) << "the pointer never came back to the green zone";
-    engine::Input& input = engine::Input::Of(m_world);
+    engine::Input& input = m_world.Module<engine::Input>();
     input.QueueKey(engine::Key::Space, true);
     m_host.RunFrames(1);
     input.QueueKey(engine::Key::Space, false);
@@ -90,7 +89,7 @@ class LockSniperLevel {
  private:
   testsupport::TempFolder m_data;
   engine::World m_world;
-  std::optional<engine::SceneManager> m_scenes;
+  engine::SceneManager* m_scenes = nullptr;  // owned by the world
   engine::HeadlessHost m_host{m_world};
 };
 

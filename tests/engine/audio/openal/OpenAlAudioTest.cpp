@@ -231,7 +231,7 @@ void PlayBoard(const std::string& direction, const fs::path& wave, Report& repor
     board.caseNodeTwo = features.Node("N02");
     board.myCaseTwo = &features.AddModel("CaseTwo").GetObject();
   });
-  engine::Audio& audio = engine::Audio::Of(level.World());
+  engine::Audio& audio = level.World().Module<engine::Audio>();
   for (const char* clip : fixtures::kBoardClips) audio.Clips().Put(Blip(clip));
   const bool heard = engine::OpenAlAudioBackend::Install(level.World(), {deviceName});
   report.push_back(heard ? "backend openal" : "backend silent");
@@ -320,7 +320,7 @@ void PlayOnSource(const Script& script, const fs::path& wave, Report& report) {
   engine::RegisterAudioTypes(engine::TypeRegistry::Instance());
   engine::Log::Clear();
   engine::World world;
-  engine::Audio& audio = engine::Audio::Of(world);
+  engine::Audio& audio = world.Module<engine::Audio>();
   audio.Clips().SetFolder(wave.parent_path());
   audio.Clips().Put(Blip("blip.wav"));
   audio.Clips().Put(Blip("half.wav", 0.5f));
@@ -367,7 +367,7 @@ TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
        0.4f, 1.3f, 0.1f},
       {"master volume",
        [](World& world, AudioSource& source, const Wait& wait) {
-         engine::Audio::Of(world).SetMasterVolume(0.4f);
+         world.Module<engine::Audio>().SetMasterVolume(0.4f);
          source.SetClip({"blip.wav"});
          source.Play();
          wait(0.5f);
@@ -411,7 +411,7 @@ TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
          source.SetClip({"long.wav"});
          source.Play();
          wait(0.3f);
-         engine::Audio::Of(world).Clips().Put(Blip("long.wav", 0.1f));
+         world.Module<engine::Audio>().Clips().Put(Blip("long.wav", 0.1f));
          wait(1.2f);
        },
        0.5f, 0.3f, 0},

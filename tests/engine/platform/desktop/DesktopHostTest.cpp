@@ -69,7 +69,7 @@ TEST_F(DesktopHostTest, KeysPointerAndFingersReachTheWorldsInput) {
   finger.tfinger.y = 0.25f;
   Push(finger);
   ASSERT_TRUE(host->RunFrame());
-  const Input& input = Input::Of(world);
+  const Input& input = world.Module<Input>();
   EXPECT_TRUE(input.GetKeyDown(Key::Digit5));
   EXPECT_TRUE(input.GetPointerButton());
   // The window counts from its top, the input from the bottom.
