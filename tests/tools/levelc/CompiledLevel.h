@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "apps/sim/TypeSetup.h"
@@ -49,7 +48,7 @@ class CompiledLevel {
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
-    m_scenes.emplace(m_world);
+    m_scenes = &m_world.InstallModule<engine::SceneManager>();
     return m_scenes->LoadScene(m_key);
   }
 
@@ -66,7 +65,7 @@ class CompiledLevel {
   testsupport::TempFolder m_data;
   std::string m_key;
   engine::World m_world;
-  std::optional<engine::SceneManager> m_scenes;
+  engine::SceneManager* m_scenes = nullptr;  // owned by the world
   engine::HeadlessHost m_host{m_world};
 };
 
