@@ -1,21 +1,28 @@
 // Fuzz target: any bytes as a level source. The compiler must answer with a scene or with one
 // line "fuzz.level:LINE:COLUMN: message" of printable text; a scene it writes must load with the
-// game's types and the shared templates, then play its start and one move of the agent.
+// game's types and the shared templates, then (up to a few hundred nodes) play its start and one
+// move of the agent without a single warning: whatever the compiler lets through is a level the
+// game takes as it is.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/ui/UiSystem.h"
+#include "game/board/GameSounds.h"
+#include "game/board/Node.h"
 #include "tools/levelc/LevelCompiler.h"
 
 namespace {
@@ -24,6 +31,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStartFrames = 65;  // the level's start plays for a second before the agent may move
 constexpr int kMoveFrames = 90;
 constexpr const char* kDirections[] = {"Up", "Right", "Down", "Left"};
+// Bigger boards are loaded, which checks their ids and references, but not played: each node's
+// start costs time in proportion to the whole board, which would keep the fuzzer on one input
+// for seconds.
+constexpr size_t kPlayedNodes = 400;
 
 void Check(bool condition) {
   if (!condition) __builtin_trap();
@@ -50,13 +61,17 @@ void CheckErrorLine(std::string_view error) {
   }
 }
 
-// The game's types and the shipped templates and animators, for the whole run.
+// The game's types, sounds and interface, and the shipped templates and animators, for the
+// whole run, as the runner sets up its world.
 engine::World& FuzzWorld() {
   static engine::World* world = [] {
     sim::RegisterAllTypes();
     engine::DataPaths::SetDataFolder(SIDESTEP_DATA);
     engine::AnimatorControllerCache::Instance().SetDataFolder(SIDESTEP_DATA);
-    return new engine::World();  // lives for the whole run
+    auto* created = new engine::World();  // lives for the whole run
+    engine::InstallUi(*created);
+    game::GameSounds::Install(created->Module<engine::Audio>().Clips());
+    return created;
   }();
   return *world;
 }
@@ -82,10 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       engine::SceneReader::LoadText(world, "Fuzz", result.scene, "fuzz.json");
   Check(scene != nullptr);
   world.ActivateScene(std::move(scene));
+  if (world.FindComponents<game::Node>().size() > kPlayedNodes) return 0;
   Play(world, kStartFrames);
   for (auto* keyboard : world.FindComponents<engine::KeyboardDirections>()) {
     keyboard->pressed.Invoke(kDirections[size % 4]);
   }
   Play(world, kMoveFrames);
+  for (const engine::LogLine& line : engine::Log::Lines()) {
+    if (line.level == engine::LogLevel::Warning) std::fprintf(stderr, "the level warned: %s\n", line.text.c_str());
+    Check(line.level != engine::LogLevel::Warning);
+  }
   return 0;
 }

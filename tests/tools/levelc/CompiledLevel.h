@@ -1,5 +1,6 @@
 // A level source compiled into a data folder of its own, beside copies of the shared templates
-// and animators, and loaded with the game's types the way the runner loads a level.
+// and animators, and loaded with the game's types, sounds and interface the way the runner loads
+// a level.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
@@ -14,6 +16,8 @@
 #include "engine/input/KeyboardDirections.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
+#include "game/board/GameSounds.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
@@ -49,6 +53,8 @@ class CompiledLevel {
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
     m_scenes = &m_world.InstallModule<engine::SceneManager>();
+    engine::InstallUi(m_world);
+    game::GameSounds::Install(m_world.Module<engine::Audio>().Clips());
     return m_scenes->LoadScene(m_key);
   }
 
