@@ -71,12 +71,26 @@ size_t SequenceLength(unsigned char lead) {
 // The whole character starting at byte `index`: one UTF-8 sequence, or the lone byte when the
 // bytes there are no valid sequence.
 std::string_view CharacterAt(std::string_view text, size_t index) {
-  const size_t length = SequenceLength(static_cast<unsigned char>(text[index]));
+  const unsigned char lead = static_cast<unsigned char>(text[index]);
+  const size_t length = SequenceLength(lead);
   if (length == 0 || index + length > text.size()) return text.substr(index, 1);
-  for (size_t i = 1; i < length; ++i) {
+  // After these leads the second byte's range is narrower: outside it lie overlong forms,
+  // surrogates and code points past U+10FFFF.
+  const unsigned char second = static_cast<unsigned char>(text[index + 1]);
+  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (length > 1 && (second < low || second > high)) return text.substr(index, 1);
+  for (size_t i = 2; i < length; ++i) {
     if ((static_cast<unsigned char>(text[index + i]) & 0xC0) != 0x80) return text.substr(index, 1);
   }
   return text.substr(index, length);
+}
+
+// True for a character a terminal would act on instead of showing: C0 and C1 controls and DEL.
+bool IsControl(std::string_view character) {
+  const unsigned char lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead < 0x20 || lead >= 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
 // Columns count characters, as an editor shows them, not bytes.
@@ -141,17 +155,19 @@ std::optional<Facing> FacingNamed(std::string_view text) {
 }
 
 // Quoted for a message: each character whole, and control characters and bytes that are no
-// UTF-8 written as \xNN, so a message is one line of readable text.
+// UTF-8 written as \xNN, byte by byte, so a message is one line of readable text.
 std::string Quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string quoted = "'";
   for (size_t i = 0; i < text.size();) {
     const std::string_view character = CharacterAt(text, i);
-    const unsigned char byte = static_cast<unsigned char>(character[0]);
-    if (character.size() > 1 || (byte >= 0x20 && byte < 0x7F)) {
+    if (!IsControl(character)) {
       quoted += character;
     } else {
-      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+      for (const char c : character) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+      }
     }
     i += character.size();
   }

@@ -201,6 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
             std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sen\x1Btry up\n",
             "data/levels/1_9.level:8:11: 'Sen\\x1Btry' is no enemy type: use one of Stationary, Patrol, "
             "Spinner, LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{
+            "an escape sequence and a surrogate quoted byte by byte",
+            std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 \xC2\x9B"
+                                  "2J\xED\xA0\x80 up\n",
+            "data/levels/1_9.level:8:11: '\\xC2\\x9B2J\\xED\\xA0\\x80' is no enemy type: use one of "
+            "Stationary, Patrol, Spinner, LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
         ErrorCase{"a column counted in characters", "level \xC3\xA9t\xC3\xA9 x\n",
                   "data/levels/\xC3\xA9t\xC3\xA9.level:1:11: unexpected 'x'",
                   "data/levels/\xC3\xA9t\xC3\xA9.level"},
