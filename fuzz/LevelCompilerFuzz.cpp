@@ -11,18 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "apps/sim/TypeSetup.h"
-#include "engine/anim/AnimatorControllerCache.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
-#include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneReader.h"
-#include "engine/ui/UiSystem.h"
-#include "game/board/GameSounds.h"
 #include "game/board/Node.h"
+#include "game/session/GameSession.h"
 #include "tools/levelc/LevelCompiler.h"
 
 namespace {
@@ -61,19 +56,11 @@ void CheckErrorLine(std::string_view error) {
   }
 }
 
-// The game's types, sounds and interface, and the shipped templates and animators, for the
-// whole run, as the runner sets up its world.
+// A game session on the shipped templates and animators, as every front-end plays a level, for
+// the whole run.
 engine::World& FuzzWorld() {
-  static engine::World* world = [] {
-    sim::RegisterAllTypes();
-    engine::DataPaths::SetDataFolder(SIDESTEP_DATA);
-    engine::AnimatorControllerCache::Instance().SetDataFolder(SIDESTEP_DATA);
-    auto* created = new engine::World();  // lives for the whole run
-    engine::InstallUi(*created);
-    game::GameSounds::Install(created->Module<engine::Audio>().Clips());
-    return created;
-  }();
-  return *world;
+  static game::GameSession* session = new game::GameSession(game::GameSessionDesc{SIDESTEP_DATA, {}});
+  return session->GetWorld();
 }
 
 void Play(engine::World& world, int frames) {
@@ -104,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Play(world, kMoveFrames);
   for (const engine::LogLine& line : engine::Log::Lines()) {
-    if (line.level == engine::LogLevel::Warning) std::fprintf(stderr, "the level warned: %s\n", line.text.c_str());
+    if (line.level == engine::LogLevel::Warning)
+      std::fprintf(stderr, "the level warned: %s\n", line.text.c_str());
     Check(line.level != engine::LogLevel::Warning);
   }
   return 0;

@@ -8,21 +8,23 @@
 
 #include "engine/platform/desktop/DesktopHost.h"
 
-namespace sidestep {
+namespace game {
+class ScreenSession;
+}  // namespace game
 
-class GameSession;
+namespace sidestep {
 
 class GameWindow {
  public:
-  // Opens a window on the session; none when SDL gives no window or GPU context (the host logs
-  // why). The session must outlive the window.
-  static std::unique_ptr<GameWindow> Open(GameSession& session, const engine::DesktopHostDesc& desc);
+  // Opens a window on the session; none when the system gives no window or GPU context (the host
+  // logs why). The session must outlive the window.
+  static std::unique_ptr<GameWindow> Open(game::ScreenSession& session, const engine::DesktopHostDesc& desc);
 
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Called at the end of each frame, after the step and the drawing, with the frame's seconds.
-  void SetAfterFrame(std::function<void(float seconds)> afterFrame) { m_afterFrame = std::move(afterFrame); }
+  // Called in each frame before the step, with the frame's seconds.
+  void SetBeforeStep(std::function<void(float seconds)> beforeStep) { m_beforeStep = std::move(beforeStep); }
   // Whether a frame steps the world before drawing it (the default); when not, frames draw the
   // world as it stands.
   void SetStepping(bool stepping) { m_stepping = stepping; }
@@ -30,11 +32,11 @@ class GameWindow {
   engine::DesktopHost& Host() { return *m_host; }
 
  private:
-  GameWindow(GameSession& session, std::unique_ptr<engine::DesktopHost> host);
+  GameWindow(game::ScreenSession& session, std::unique_ptr<engine::DesktopHost> host);
 
-  GameSession& m_session;
+  game::ScreenSession& m_session;
   std::unique_ptr<engine::DesktopHost> m_host;
-  std::function<void(float)> m_afterFrame;
+  std::function<void(float)> m_beforeStep;
   bool m_stepping = true;
 };
 

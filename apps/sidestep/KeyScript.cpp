@@ -1,11 +1,11 @@
-// Scripted arrow-key presses pushed into SDL's event queue.
+// Scripted arrow-key presses pushed into the window's event queue.
 #include "apps/sidestep/KeyScript.h"
-
-#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+
+#include "engine/platform/desktop/DesktopHost.h"
 
 namespace sidestep {
 namespace {
@@ -13,12 +13,12 @@ namespace {
 // How long a scripted key stays down: a few frames, like a quick tap.
 constexpr double kHoldSeconds = 0.1;
 
-int ScancodeOf(std::string_view name) {
-  if (name == "Up") return SDL_SCANCODE_UP;
-  if (name == "Down") return SDL_SCANCODE_DOWN;
-  if (name == "Left") return SDL_SCANCODE_LEFT;
-  if (name == "Right") return SDL_SCANCODE_RIGHT;
-  return SDL_SCANCODE_UNKNOWN;
+engine::Key ArrowOf(std::string_view name) {
+  if (name == "Up") return engine::Key::Up;
+  if (name == "Down") return engine::Key::Down;
+  if (name == "Left") return engine::Key::Left;
+  if (name == "Right") return engine::Key::Right;
+  return engine::Key::None;
 }
 
 }  // namespace
@@ -35,26 +35,21 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text) {
     const std::string seconds(entry.substr(0, colon));
     char* end = nullptr;
     const double at = std::strtod(seconds.c_str(), &end);
-    const int scancode = ScancodeOf(entry.substr(colon + 1));
-    if (seconds.empty() || end != seconds.c_str() + seconds.size() || at < 0 || scancode == SDL_SCANCODE_UNKNOWN)
+    const engine::Key key = ArrowOf(entry.substr(colon + 1));
+    if (seconds.empty() || end != seconds.c_str() + seconds.size() || at < 0 || key == engine::Key::None)
       return std::nullopt;
-    script.m_events.push_back({at, scancode, true});
-    script.m_events.push_back({at + kHoldSeconds, scancode, false});
+    script.m_events.push_back({at, key, true});
+    script.m_events.push_back({at + kHoldSeconds, key, false});
   }
   std::stable_sort(script.m_events.begin(), script.m_events.end(),
                    [](const KeyEvent& a, const KeyEvent& b) { return a.at < b.at; });
   return script;
 }
 
-void KeyScript::Pump(double seconds) {
+void KeyScript::Pump(double seconds, engine::DesktopHost& host) {
   for (; m_next < m_events.size() && m_events[m_next].at <= seconds; ++m_next) {
-    const KeyEvent& key = m_events[m_next];
-    SDL_Event event{};
-    event.type = key.down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = key.down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = static_cast<SDL_Scancode>(key.scancode);
-    event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
-    SDL_PushEvent(&event);
+    const KeyEvent& event = m_events[m_next];
+    host.PushKey(event.key, event.down);
   }
 }
 

@@ -1,10 +1,17 @@
 // Timed key presses for tests: "1.5:Up,3:Left" presses the arrow key at each time (seconds into the
-// run) and lets it go a moment later, through SDL's own event queue, as a person's keys arrive.
+// run) and lets it go a moment later, through the window's own event queue, as a person's keys
+// arrive.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/input/Key.h"
+
+namespace engine {
+class DesktopHost;
+}  // namespace engine
 
 namespace sidestep {
 
@@ -12,14 +19,14 @@ class KeyScript {
  public:
   // The script, or none when an entry is not "SECONDS:Up|Down|Left|Right".
   static std::optional<KeyScript> Parse(std::string_view text);
-  // Pushes every press and release due by `seconds` into SDL's event queue.
-  void Pump(double seconds);
+  // Pushes every press and release due by `seconds` into the window's event queue.
+  void Pump(double seconds, engine::DesktopHost& host);
   bool Done() const { return m_next == m_events.size(); }
 
  private:
   struct KeyEvent {
     double at = 0;
-    int scancode = 0;
+    engine::Key key = engine::Key::None;
     bool down = true;
   };
   std::vector<KeyEvent> m_events;  // in time order

@@ -13,17 +13,18 @@
 #include <string_view>
 
 #include "apps/common/HostOptions.h"
-#include "apps/sidestep/GameSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "apps/sidestep/KeyScript.h"
-#include "apps/sidestep/LevelFlow.h"
-#include "apps/sim/LevelFiles.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/LevelFlow.h"
+#include "game/session/LevelReload.h"
+#include "game/session/screen/ScreenSession.h"
 
 namespace {
 
@@ -81,10 +82,11 @@ int main(int argc, char** argv) {
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>(
       engine::MemoryPreferenceStoreDesc{[](std::string_view line) { engine::Log::Warning(line); }}));
 
-  sidestep::GameSession session({options.data, sim::LevelFiles::SceneFolders(options.data).sceneFolders});
+  game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
-  sidestep::LevelFlow flow(session, options.level);
+  game::LevelFlow flow(session, options.level);
+  game::LevelReload reload(session, flow);
   engine::DesktopHostDesc desc;
   desc.title = "Sidestep";
   desc.width = options.host.Width();
@@ -96,7 +98,9 @@ int main(int argc, char** argv) {
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());
   std::unique_ptr<sidestep::GameWindow> window = sidestep::GameWindow::Open(session, desc);
   if (window == nullptr) return 1;
-  window->SetAfterFrame([&flow](float seconds) { flow.Update(seconds); });
+  window->SetBeforeStep([&flow, &reload](float seconds) {
+    if (!reload.Update()) flow.Update(seconds);
+  });
   engine::DesktopHost& host = window->Host();
   if (!flow.Start()) return 1;
   engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host.DrawableWidth(), " x ",
@@ -105,7 +109,7 @@ int main(int argc, char** argv) {
   const std::uint64_t frames = fixedFrames ? static_cast<std::uint64_t>(*fixedFrames) : 0;
   while (!host.IsQuitting() && (frames == 0 || host.FrameCount() < frames)) {
     // Scripted keys follow the frames' own clock, so a test run sees them at the same frame.
-    options.script.Pump(static_cast<double>(host.FrameCount()) * kFixedFrame);
+    options.script.Pump(static_cast<double>(host.FrameCount()) * kFixedFrame, host);
     if (frames != 0 && host.FrameCount() + 1 == frames && !screenshot.empty())
       host.RequestScreenshot(screenshot);
     if (!host.RunFrame()) break;

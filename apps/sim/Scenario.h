@@ -40,6 +40,13 @@ struct Scenario {
   std::vector<double> snapshots;
 };
 
+// The longest run the runner takes: a day of game time, 60 frames a second. Anything longer is a
+// slip ("1e300"), and an endless one has no frame count at all.
+constexpr double kMaxRunSeconds = 24 * 60 * 60;
+constexpr uint64_t kMaxRunFrames = static_cast<uint64_t>(kMaxRunSeconds) * 60;
+
+// True for a time or a duration the runner takes: a finite number of seconds from 0 to a day.
+bool IsRunSeconds(double seconds);
 // Reads the options that follow "run SCENE"; returns an error text on a bad option.
 std::optional<std::string> ParseRunOptions(const std::vector<std::string>& options, Scenario& scenario);
 // Reads a scenario file; returns an error text naming the file and the entry on failure.

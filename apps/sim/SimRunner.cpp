@@ -6,12 +6,7 @@
 #include <cstdio>
 
 #include "apps/sim/GameState.h"
-#include "apps/sim/LevelFiles.h"
 #include "apps/sim/StateDump.h"
-#include "apps/sim/TypeSetup.h"
-#include "engine/anim/AnimatorControllerCache.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
@@ -19,14 +14,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/input/SwipeGesture.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
-#include "game/board/GameSounds.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
 
 namespace sim {
 namespace {
@@ -99,11 +94,7 @@ struct Pending {
 
 }  // namespace
 
-void UseDataFolder(const std::string& folder) {
-  const std::string dataFolder = folder.empty() ? SIDESTEP_DATA_FOLDER : folder;
-  engine::DataPaths::SetDataFolder(dataFolder);
-  engine::AnimatorControllerCache::Instance().SetDataFolder(dataFolder);
-}
+std::string DataFolderOf(const std::string& folder) { return folder.empty() ? SIDESTEP_DATA_FOLDER : folder; }
 
 void RaiseDirection(engine::World& world, const std::string& text) {
   std::vector<engine::SwipeGesture*> gestures;
@@ -124,19 +115,16 @@ void RaiseDirection(engine::World& world, const std::string& text) {
 }
 
 int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) {
-  RegisterAllTypes();
-  UseDataFolder(scenario.dataFolder);
+  const std::string dataFolder = DataFolderOf(scenario.dataFolder);
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&out](const engine::LogLine& line) { out << FormatLine(line) << "\n"; });
   UseStore(scenario.store);
 
-  engine::World world;
+  game::GameSession session({dataFolder, game::LevelCatalog::SceneFolders(dataFolder).sceneFolders});
+  engine::World& world = session.GetWorld();
   world.GetRandom().Seed(scenario.seed);
-  engine::SceneManager& scenes =
-      world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
+  engine::SceneManager& scenes = session.GetScenes();
   engine::Input& input = world.Module<engine::Input>();
-  engine::InstallUi(world);
-  game::GameSounds::Install(world.Module<engine::Audio>().Clips());
 
   Pending pending{scenario.inputs, scenario.calls};
   std::stable_sort(pending.inputs.begin(), pending.inputs.end(),

@@ -14,8 +14,9 @@ class World;
 
 namespace sim {
 
-// Points scenes, templates and animator controllers at the folder; empty: the one beside the program.
-void UseDataFolder(const std::string& folder);
+// The data folder a run reads scenes, templates and animator controllers from: the folder given,
+// or when empty the one beside the program.
+std::string DataFolderOf(const std::string& folder);
 // Hands a direction text to the level the way a swipe or a keyboard arrow does: through the active
 // gesture layer, or through the keyboard directions when no gesture layer is active.
 void RaiseDirection(engine::World& world, const std::string& text);

@@ -14,21 +14,16 @@
 #include "apps/sim/BoardView.h"
 #include "apps/sim/GameState.h"
 #include "apps/sim/KeyDecoder.h"
-#include "apps/sim/LevelFiles.h"
-#include "apps/sim/LevelWatcher.h"
 #include "apps/sim/SimRunner.h"
 #include "apps/sim/TerminalMode.h"
-#include "apps/sim/TypeSetup.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UiSystem.h"
-#include "game/board/GameSounds.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/LevelWatcher.h"
 
 namespace sim {
 namespace {
@@ -72,8 +67,7 @@ std::string ReadKeys() {
 }  // namespace
 
 int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFolder, std::ostream& err) {
-  RegisterAllTypes();
-  UseDataFolder(dataFolder);
+  const std::string data = DataFolderOf(dataFolder);
   std::deque<std::string> logLines;
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&logLines](const engine::LogLine& line) {
@@ -82,12 +76,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   });
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
 
-  engine::World world;
-  engine::SceneManager& scenes =
-      world.InstallModule<engine::SceneManager>(LevelFiles::SceneFolders(engine::DataPaths::DataFolder()));
-  world.Module<engine::Input>();
-  engine::InstallUi(world);
-  game::GameSounds::Install(world.Module<engine::Audio>().Clips());
+  game::GameSession session({data, game::LevelCatalog::SceneFolders(data).sceneFolders});
+  engine::World& world = session.GetWorld();
+  engine::SceneManager& scenes = session.GetScenes();
   // Directions go in the input slot of the frame, as the runner's timed directions do.
   std::vector<std::string> directions;
   world.AddSystem(engine::FrameSlot::Input, [&] {
@@ -108,8 +99,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   }
 
   KeyDecoder keys;
-  LevelWatcher source(LevelFiles::SourceOf(engine::DataPaths::DataFolder(), sceneName),
-                      scenes.SceneFile(sceneName));
+  game::LevelWatcher source(game::LevelCatalog::SourceOf(data, sceneName), scenes.SceneFile(sceneName));
   std::string shown;
   Clock::time_point last = Clock::now();
   for (bool playing = true; playing;) {

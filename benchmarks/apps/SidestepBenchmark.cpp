@@ -8,14 +8,15 @@
 #include <iostream>
 #include <memory>
 
-#include "apps/sidestep/GameSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
+#include "engine/platform/screen/ScreenHost.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "game/session/screen/ScreenSession.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void QuietLog() {
 
 // The game as the program opens it: the session, then the window driving it.
 struct WindowedGame {
-  sidestep::GameSession session{{SIDESTEP_FIXTURES, {}}};
+  game::ScreenSession session{{SIDESTEP_FIXTURES, {}}};
   std::unique_ptr<sidestep::GameWindow> window;
 
   // False when there is no window or GPU context, or the level does not load.
@@ -94,7 +95,7 @@ BENCHMARK(BM_FrameInWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // One frame with a renderer that draws nothing: the game's own CPU cost of a frame.
 void BM_FrameHeadless(benchmark::State& state) {
   QuietLog();
-  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
+  game::ScreenSession session({SIDESTEP_FIXTURES, {}});
   engine::Renderer renderer(std::make_unique<engine::NullRenderBackend>());
   engine::WorldRenderer worldRenderer(session.GetWorld(), renderer);
   session.SetPictureSize(kWidth, kHeight);
@@ -102,8 +103,13 @@ void BM_FrameHeadless(benchmark::State& state) {
     state.SkipWithError("the fixture level did not load");
     return;
   }
-  for (int i = 0; i < kSettleFrames; ++i) session.Frame(kFrame, worldRenderer, kWidth, kHeight);
-  for (auto _ : state) session.Frame(kFrame, worldRenderer, kWidth, kHeight);
+  // One frame as a host runs it: the step, then the drawing.
+  const auto frame = [&] {
+    session.Step(kFrame);
+    engine::ScreenHost::DrawWorld(worldRenderer, kWidth, kHeight);
+  };
+  for (int i = 0; i < kSettleFrames; ++i) frame();
+  for (auto _ : state) frame();
   state.counters["draws"] = renderer.LastFrameStats().draws;
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);

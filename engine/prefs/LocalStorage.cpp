@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/prefs/WebPreferenceStore.h"
+
 // The JavaScript below keeps its own layout.
 // clang-format off
 // The store escapes control characters in what it writes, so a line feed can separate the parts
@@ -77,19 +79,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> LocalStorage::En
   const std::string prefixText(prefix);
   const std::unique_ptr<char, FreeText> joined(sidestep_storage_entries(prefixText.c_str(), Length(prefix)));
   if (joined == nullptr) return std::nullopt;
-  std::vector<std::pair<std::string, std::string>> entries;
-  const std::string_view text(joined.get());
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t keyEnd = text.find('\n', start);
-    if (keyEnd == std::string_view::npos) break;
-    std::size_t valueEnd = text.find('\n', keyEnd + 1);
-    if (valueEnd == std::string_view::npos) valueEnd = text.size();
-    entries.emplace_back(std::string(text.substr(start, keyEnd - start)),
-                         std::string(text.substr(keyEnd + 1, valueEnd - keyEnd - 1)));
-    start = valueEnd + 1;
-  }
-  return entries;
+  return SplitStorageEntries(joined.get());
 }
 
 bool LocalStorage::Set(std::string_view key, std::string_view value) {

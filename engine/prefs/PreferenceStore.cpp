@@ -2,8 +2,10 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -37,7 +39,16 @@ std::optional<T> PreferenceStore::ReadTyped(std::string_view key) const {
   if (!stored) {
     return std::nullopt;
   }
-  if (T* value = std::get_if<T>(&*stored)) {
+  T* value = std::get_if<T>(&*stored);
+  if constexpr (std::is_same_v<T, float>) {
+    // A volume or a field of view of infinity or NaN would spread through every sum it meets.
+    if (value != nullptr && !std::isfinite(*value)) {
+      Warn("Preferences: \"" + std::string(key) +
+           "\" holds a float that is not a finite number; reading the default instead");
+      return std::nullopt;
+    }
+  }
+  if (value != nullptr) {
     return std::move(*value);
   }
   // Stored values are not corrected: a value of the wrong type stays stored and reads as absent.
@@ -71,5 +82,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   WriteValue(key, PreferenceValue(std::string(value)));
 }
+
+void PreferenceStore::SetValue(std::string_view key, const PreferenceValue& value) { WriteValue(key, value); }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
 
   // Reads an int; defaultValue when the key is absent or holds another type.
   int GetInt(std::string_view key, int defaultValue = 0) const;
-  // Reads a float; defaultValue when the key is absent or holds another type.
+  // Reads a float; defaultValue when the key is absent, holds another type, or holds infinity or NaN.
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   // Reads a string; defaultValue when the key is absent or holds another type.
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -42,6 +42,8 @@ public:
   void SetFloat(std::string_view key, float value);
   // Stores a string under key, replacing a value of any type.
   void SetString(std::string_view key, std::string_view value);
+  // Stores the value as the type it holds, replacing a value of any type.
+  void SetValue(std::string_view key, const PreferenceValue& value);
 
   // True when key holds a value of any type.
   virtual bool HasKey(std::string_view key) const = 0;
@@ -65,7 +67,8 @@ private:
   // Stores value under key, replacing whatever the key held.
   virtual void WriteValue(std::string_view key, const PreferenceValue& value) = 0;
 
-  // The value under key when it holds a T; a value of another type reads as none, with a warning.
+  // The value under key when it holds a T; a value of another type, or a float that is not a finite
+  // number, reads as none, with a warning.
   template <typename T>
   std::optional<T> ReadTyped(std::string_view key) const;
 

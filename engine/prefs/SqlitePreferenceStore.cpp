@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -31,6 +36,8 @@ constexpr const char* kWriteSql = "INSERT OR REPLACE INTO prefs (key, type, valu
 constexpr const char* kHasSql = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+// A store that cannot be written is read whole; the key comes last so DecodeRow reads columns 0 and 1.
+constexpr const char* kReadAllSql = "SELECT type, value, key FROM prefs";
 
 // Waiting for a file that another program holds gives up after this long; the holder of a healthy
 // store keeps it for microseconds at a time.
@@ -40,6 +47,8 @@ constexpr int kAsideNameAttempts = 100;
 constexpr std::array<const char*, 2> kCompanionSuffixes = {"-wal", "-shm"};
 // The type column's tags, in the order of PreferenceValue's alternatives; part of the file format.
 constexpr std::array<std::string_view, 3> kTypeTags = {"int", "float", "string"};
+// Every SQLite database file begins with these sixteen bytes; an empty file is one yet to be written.
+constexpr std::string_view kSqliteHeader("SQLite format 3\0", 16);
 
 struct ConnectionCloser {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -103,12 +112,38 @@ std::optional<PreferenceValue> DecodeRow(sqlite3_stmt* statement) {
     return PreferenceValue(static_cast<int>(integer));
   }
   if (tag == kTypeTags[1] && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-    return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, 1)));
+    // A double past the float's range has no float to become, like an integer past an int's.
+    const double real = sqlite3_column_double(statement, 1);
+    if (!std::isfinite(real) || std::fabs(real) > std::numeric_limits<float>::max()) {
+      return std::nullopt;
+    }
+    return PreferenceValue(static_cast<float>(real));
   }
   if (tag == kTypeTags[2] && storage == SQLITE_TEXT) {
     return PreferenceValue(std::string(ColumnText(statement, 1)));
   }
   return std::nullopt;
+}
+
+// A text from SQLite or from the file system made fit for one log line: its line breaks become "; "
+// and other control characters spaces (an integrity report runs over several lines).
+std::string OneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  bool pendingBreak = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n' || c == '\r') {
+      pendingBreak = !line.empty();
+      continue;
+    }
+    if (pendingBreak) {
+      line += "; ";
+      pendingBreak = false;
+    }
+    line += byte < 0x20 || byte == 0x7F ? ' ' : c;
+  }
+  return line;
 }
 
 // Runs a bound statement that returns no rows; false when SQLite reports an error.
@@ -118,7 +153,7 @@ bool RunChange(sqlite3_stmt* statement) {
 
 bool Execute(sqlite3* db, const char* sql, std::string& problem) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    problem = sqlite3_errmsg(db);
+    problem = OneLine(sqlite3_errmsg(db));
     return false;
   }
   return true;
@@ -128,7 +163,7 @@ bool Execute(sqlite3* db, const char* sql, std::string& problem) {
 bool QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& problem) {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-    problem = sqlite3_errmsg(db);
+    problem = OneLine(sqlite3_errmsg(db));
     return false;
   }
   const Statement statement(raw);
@@ -137,7 +172,7 @@ bool QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows, st
     rows.emplace_back(ColumnText(raw, 0));
   }
   if (rc != SQLITE_DONE) {
-    problem = sqlite3_errmsg(db);
+    problem = OneLine(sqlite3_errmsg(db));
     return false;
   }
   return true;
@@ -151,7 +186,10 @@ bool PassesQuickCheck(sqlite3* db, std::string& problem) {
   if (rows.size() == 1 && rows.front() == "ok") {
     return true;
   }
-  problem = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows.front());
+  problem = "integrity check failed: " + (rows.empty() ? std::string("no answer") : OneLine(rows.front()));
+  if (rows.size() > 1) {
+    problem += " (and " + std::to_string(rows.size() - 1) + " more)";
+  }
   return false;
 }
 
@@ -177,7 +215,7 @@ bool Prepare(sqlite3* db, const char* sql, Statement& statement, std::string& pr
   sqlite3_stmt* raw = nullptr;
   // Persistent: these statements live as long as the store and are reused for every call.
   if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-    problem = sqlite3_errmsg(db);
+    problem = OneLine(sqlite3_errmsg(db));
     return false;
   }
   statement.reset(raw);
@@ -227,7 +265,7 @@ MoveAside MoveFileAside(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::rename(path, target, error);
   if (error) {
-    return {{}, error.message()};
+    return {{}, OneLine(error.message())};
   }
   for (const char* suffix : kCompanionSuffixes) {
     const std::filesystem::path companion = WithSuffix(path, suffix);
@@ -236,7 +274,7 @@ MoveAside MoveFileAside(const std::filesystem::path& path) {
     }
     std::filesystem::rename(companion, WithSuffix(target, suffix), error);
     if (error) {
-      return {target, "could not move " + companion.string() + ": " + error.message()};
+      return {target, "could not move " + OneLine(companion.string()) + ": " + OneLine(error.message())};
     }
   }
   return {target, {}};
@@ -278,8 +316,8 @@ struct OpenAttempt {
   bool fileAtFault = false;                      // the file itself is bad, so moving it aside helps
 };
 
-// A busy file, a failing disk or a lack of memory say nothing against the file: it must be left
-// where it is. Every other failure, and every verdict of our own checks, lies in the file.
+// A busy file, a failing disk, a lack of memory or of permission say nothing against the file: it
+// must be left where it is. Every other failure, and every verdict of our own checks, lies in the file.
 bool IsFileFault(int code) {
   switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -289,6 +327,10 @@ bool IsFileFault(int code) {
     case SQLITE_FULL:
     case SQLITE_INTERRUPT:
     case SQLITE_PROTOCOL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
       return false;
     default:
       return true;
@@ -301,6 +343,43 @@ OpenAttempt Failed(sqlite3* db, std::string problem) {
   return {nullptr, std::move(problem), IsFileFault(db != nullptr ? sqlite3_errcode(db) : SQLITE_NOMEM)};
 }
 
+// What lies at the store's path before SQLite is let near it. Only a database can be ours; anything
+// else, however it got there, belongs to someone and is left exactly as it is.
+enum class PathKind { Missing, Database, Foreign };
+
+struct PathCheck {
+  PathKind kind = PathKind::Missing;
+  std::string problem;  // for Foreign: what the path holds instead of a store
+};
+
+PathCheck CheckPath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return {PathKind::Missing, {}};
+  }
+  if (error) {
+    return {PathKind::Foreign, "it cannot be looked at: " + OneLine(error.message())};
+  }
+  if (status.type() == std::filesystem::file_type::directory) {
+    return {PathKind::Foreign, "it is a folder"};
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    return {PathKind::Foreign, "it is not a regular file"};
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    return {PathKind::Foreign, "it cannot be read: " + OneLine(std::strerror(errno))};
+  }
+  std::array<char, kSqliteHeader.size()> header{};
+  const std::size_t length = std::fread(header.data(), 1, header.size(), file);
+  std::fclose(file);
+  if (length == 0 || std::string_view(header.data(), length) == kSqliteHeader) {
+    return {PathKind::Database, {}};
+  }
+  return {PathKind::Foreign, "it is not an SQLite database"};
+}
+
 OpenAttempt OpenConnection(const std::filesystem::path& path) {
   auto connection = std::make_unique<SqliteConnection>();
   sqlite3* db = nullptr;
@@ -308,14 +387,14 @@ OpenAttempt OpenConnection(const std::filesystem::path& path) {
   // SQLite hands out a handle even when opening fails, and it must be closed all the same.
   connection->db.reset(db);
   if (rc != SQLITE_OK) {
-    return Failed(db, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return Failed(db, OneLine(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
   }
   sqlite3_extended_result_codes(db, 1);
   // Until the file has proved to be ours, closing must not checkpoint: that would write a log into
   // a broken file, or delete a log that belongs to it, before the file is moved aside.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(db, "main") == 1) {
-    return Failed(db, "the file is read-only");
+    return {nullptr, "the file is read-only", false};
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   std::string problem;
@@ -338,38 +417,142 @@ OpenAttempt OpenConnection(const std::filesystem::path& path) {
   return {std::move(connection), {}, false};
 }
 
-std::string Quoted(const std::filesystem::path& path) {
-  return "\"" + path.string() + "\"";
+// "file:" and the path with every byte outside the plain ones escaped, as SQLite's URIs want it.
+std::string FileUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+      continue;
+    }
+    std::array<char, 4> escaped{};
+    std::snprintf(escaped.data(), escaped.size(), "%%%02X", byte);
+    uri += escaped.data();
+  }
+  return uri;
 }
 
-// Opens the store at path; a bad file is moved aside and a fresh store opened in its place. Sets
-// warning to the one line to report: what was wrong and where the file went, or why no store opened.
-OpenAttempt OpenOrRecover(const std::filesystem::path& path, std::string& warning) {
-  // A folder that cannot be made shows up below as a file that cannot be opened.
-  std::error_code folderError;
-  std::filesystem::create_directories(path.parent_path(), folderError);
-  OpenAttempt attempt = OpenConnection(path);
-  if (attempt.connection) {
-    return attempt;
+struct StoredRows {
+  bool read = false;  // every row was read
+  std::string problem;
+  bool fileAtFault = false;
+  std::vector<std::pair<std::string, PreferenceValue>> values;
+  int malformed = 0;     // rows whose value cannot be understood, left out
+  int code = SQLITE_OK;  // SQLite's last error when the rows could not be read
+};
+
+StoredRows Unread(sqlite3* db, int rc) {
+  StoredRows rows;
+  rows.code = db != nullptr ? sqlite3_errcode(db) : rc;
+  rows.problem = OneLine(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  rows.fileAtFault = IsFileFault(rows.code);
+  return rows;
+}
+
+// Reads every row through a connection that never writes, after the same checks as a store we write.
+StoredRows ReadRowsWith(sqlite3* db) {
+  StoredRows rows;
+  std::vector<std::string> tables;
+  if (!PassesQuickCheck(db, rows.problem) || !HoldsOnlyPreferences(db, rows.problem) ||
+      !QueryTexts(db, "SELECT name FROM sqlite_master", tables, rows.problem)) {
+    rows.code = sqlite3_errcode(db);
+    rows.fileAtFault = IsFileFault(rows.code);
+    return rows;
   }
-  warning = "Preferences: store " + Quoted(path) + " cannot be used (" + attempt.problem + ")";
-  if (!attempt.fileAtFault || !Exists(path)) {
-    return attempt;
+  if (tables.empty()) {
+    rows.read = true;  // a store that was never written to holds nothing
+    return rows;
   }
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, kReadAllSql, -1, &raw, nullptr) != SQLITE_OK) {
+    return Unread(db, SQLITE_ERROR);
+  }
+  const Statement statement(raw);
+  int rc = sqlite3_step(raw);
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(raw)) {
+    std::optional<PreferenceValue> value = DecodeRow(raw);
+    if (!value) {
+      ++rows.malformed;
+      continue;
+    }
+    rows.values.emplace_back(std::string(ColumnText(raw, 2)), std::move(*value));
+  }
+  if (rc != SQLITE_DONE) {
+    return Unread(db, rc);
+  }
+  rows.read = true;
+  return rows;
+}
+
+StoredRows ReadRowsOnce(const std::string& name, int flags) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  const Connection connection(db);
+  if (rc != SQLITE_OK) {
+    return Unread(db, rc);
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return ReadRowsWith(db);
+}
+
+// The rows of a store file that cannot be written. SQLite reads a store kept with a write-ahead log
+// only beside a log index it can make, which a folder we may not write refuses; with no log beside
+// the file nobody is writing it, so it can be read as a file that does not change. A busy file is
+// not: its writer may be halfway through a change.
+StoredRows ReadRowsReadOnly(const std::filesystem::path& path) {
+  StoredRows rows = ReadRowsOnce(path.string(), SQLITE_OPEN_READONLY);
+  const int reason = rows.code & 0xff;
+  if (rows.read || (reason != SQLITE_CANTOPEN && reason != SQLITE_READONLY) ||
+      Exists(WithSuffix(path, "-wal"))) {
+    return rows;
+  }
+  StoredRows unchanging =
+      ReadRowsOnce(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  return unchanging.read || unchanging.fileAtFault ? unchanging : rows;
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + OneLine(path.string()) + "\""; }
+
+// Renames a file that failed its checks aside and opens a fresh store in its place. Adds to
+// warning where the file went, or why no store opened.
+OpenAttempt MoveAsideAndStartFresh(const std::filesystem::path& path, std::string& warning) {
   const MoveAside moved = MoveFileAside(path);
   if (moved.target.empty()) {
     warning += " nor moved aside (" + moved.problem + ")";
-    return attempt;
+    return {};
   }
   warning += "; moved it to " + Quoted(moved.target);
   if (!moved.problem.empty()) {
     warning += " but " + moved.problem;
-    return attempt;
+    return {};
   }
   OpenAttempt fresh = OpenConnection(path);
   warning += fresh.connection ? " and started a fresh store"
                               : ", but a fresh store cannot be started (" + fresh.problem + ")";
   return fresh;
+}
+
+std::unique_ptr<PreferenceStore> InMemory(PreferenceWarn warn, const std::string& line) {
+  warn(line);
+  return std::make_unique<MemoryPreferenceStore>(MemoryPreferenceStoreDesc{std::move(warn)});
+}
+
+// The values of a store that cannot be written, kept in memory: the game plays on with them and its
+// changes last for this run.
+std::unique_ptr<PreferenceStore> KeptInMemory(PreferenceWarn warn, const std::filesystem::path& path,
+                                              const std::string& problem, const StoredRows& rows) {
+  std::string line = "Preferences: store " + Quoted(path) + " cannot be written (" + problem +
+                     "); playing on with the " + std::to_string(rows.values.size()) + " values it holds";
+  if (rows.malformed > 0) {
+    line += " (" + std::to_string(rows.malformed) + " malformed left out)";
+  }
+  auto store = InMemory(std::move(warn), line + ", changes kept in memory for this run");
+  for (const auto& [key, value] : rows.values) {
+    store->SetValue(key, value);
+  }
+  return store;
 }
 
 }  // namespace
@@ -390,16 +573,38 @@ std::filesystem::path DefaultPreferencePath() {
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(SqlitePreferenceStoreDesc desc) {
   PreferenceWarn warn = desc.warn ? std::move(desc.warn) : DefaultPreferenceWarn();
   const std::filesystem::path path = desc.path.empty() ? DefaultPreferencePath() : desc.path;
-  std::string warning;
-  OpenAttempt attempt;
+  const std::string inMemory = "; keeping preferences in memory for this run";
   if (path.empty()) {
-    warning = "Preferences: no home folder is known to keep the store in";
-  } else {
-    attempt = OpenOrRecover(path, warning);
+    return InMemory(std::move(warn), "Preferences: no home folder is known to keep the store in" + inMemory);
+  }
+  const PathCheck found = CheckPath(path);
+  if (found.kind == PathKind::Foreign) {
+    return InMemory(std::move(warn), "Preferences: store " + Quoted(path) + " is left as it is (" +
+                                         found.problem + ")" + inMemory);
+  }
+  // A folder that cannot be made shows up below as a file that cannot be opened.
+  std::error_code folderError;
+  std::filesystem::create_directories(path.parent_path(), folderError);
+  OpenAttempt attempt = OpenConnection(path);
+  std::string warning;
+  if (!attempt.connection) {
+    warning = "Preferences: store " + Quoted(path) + " cannot be used (" + attempt.problem + ")";
+    if (!attempt.fileAtFault && found.kind == PathKind::Database) {
+      const StoredRows rows = ReadRowsReadOnly(path);
+      if (rows.read) {
+        return KeptInMemory(std::move(warn), path, attempt.problem, rows);
+      }
+      if (!rows.fileAtFault) {
+        return InMemory(std::move(warn), warning + inMemory);
+      }
+      warning = "Preferences: store " + Quoted(path) + " cannot be used (" + rows.problem + ")";
+    }
+    if (Exists(path)) {
+      attempt = MoveAsideAndStartFresh(path, warning);
+    }
   }
   if (!attempt.connection) {
-    warn(warning + "; keeping preferences in memory for this run");
-    return std::make_unique<MemoryPreferenceStore>(MemoryPreferenceStoreDesc{std::move(warn)});
+    return InMemory(std::move(warn), warning + inMemory);
   }
   if (!warning.empty()) {
     warn(warning);
@@ -455,7 +660,7 @@ void SqlitePreferenceStore::Save() {
                                            &copiedFrames);
   if (rc != SQLITE_OK) {
     Warn("Preferences: could not save store " + Quoted(m_path) + " to the disk (" +
-         sqlite3_errmsg(m_connection->db.get()) +
+         OneLine(sqlite3_errmsg(m_connection->db.get())) +
          "); writes so far survive a crash of the game, perhaps not a power cut");
   }
 }
@@ -493,7 +698,7 @@ void SqlitePreferenceStore::WriteValue(std::string_view key, const PreferenceVal
 
 void SqlitePreferenceStore::WarnFailure(const std::string& action) const {
   Warn("Preferences: could not " + action + " in store " + Quoted(m_path) + " (" +
-       sqlite3_errmsg(m_connection->db.get()) + ")");
+       OneLine(sqlite3_errmsg(m_connection->db.get())) + ")");
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The preference store kept in an SQLite file: each write committed at once, a bad file moved aside.
+// The preference store kept in an SQLite file: each write committed at once, a bad database moved aside.
 #pragma once
 
 #include <filesystem>
@@ -26,9 +26,13 @@ struct SqliteConnection;
 // hands, so a killed game loses none. Save() adds what a power cut needs (see Save).
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-  // Opens or creates the store file and its folders. A file that cannot be opened or fails its
-  // check is renamed aside (with its -wal and -shm files) and a fresh store started, with one
-  // warning; when no file can be used at all, the store lives in memory for this run.
+  // Opens or creates the store file and its folders. Each fallback comes with one warning:
+  // - a healthy store that cannot be written (a read-only file or folder) is read whole into a store
+  //   in memory: the game plays on with its values, and its changes last for this run;
+  // - an SQLite database that fails its checks is renamed aside (with its -wal and -shm files) and
+  //   a fresh store started;
+  // - anything else at the path (a folder, a file that is not an SQLite database, a file busy in
+  //   another program) is left exactly as it is, and the store lives in memory for this run.
   static std::unique_ptr<PreferenceStore> Open(SqlitePreferenceStoreDesc desc);
 
   ~SqlitePreferenceStore() override;

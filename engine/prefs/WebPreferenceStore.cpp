@@ -2,6 +2,7 @@
 #include "engine/prefs/WebPreferenceStore.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -34,11 +35,13 @@ std::optional<PreferenceValue> DecodeInt(std::string_view text) {
   return PreferenceValue(value);
 }
 
+// A float written out of range ("1e99") or as no number at all ("nan", "inf") is not a float the
+// game wrote: it is refused like an integer past an int's range.
 std::optional<PreferenceValue> DecodeFloat(std::string_view text) {
   const std::string copy(text);
   char* end = nullptr;
   const float value = std::strtof(copy.c_str(), &end);
-  if (copy.empty() || end != copy.c_str() + copy.size()) return std::nullopt;
+  if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
   return PreferenceValue(value);
 }
 
@@ -103,6 +106,21 @@ std::optional<std::string> DecodeStorageText(std::string_view text) {
     i += 2;
   }
   return out;
+}
+
+std::vector<std::pair<std::string, std::string>> SplitStorageEntries(std::string_view joined) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::size_t start = 0;
+  while (start < joined.size()) {
+    const std::size_t keyEnd = joined.find('\n', start);
+    if (keyEnd == std::string_view::npos) break;
+    std::size_t valueEnd = joined.find('\n', keyEnd + 1);
+    if (valueEnd == std::string_view::npos) valueEnd = joined.size();
+    entries.emplace_back(std::string(joined.substr(start, keyEnd - start)),
+                         std::string(joined.substr(keyEnd + 1, valueEnd - keyEnd - 1)));
+    start = valueEnd + 1;
+  }
+  return entries;
 }
 
 std::unique_ptr<PreferenceStore> WebPreferenceStore::Open(WebPreferenceStoreDesc desc) {

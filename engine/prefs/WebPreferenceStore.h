@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/BrowserStorage.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -59,5 +61,8 @@ std::optional<PreferenceValue> DecodePreference(std::string_view text);
 // written as %XX; DecodeStorageText undoes it, or gives none for a broken escape.
 std::string EncodeStorageText(std::string_view text);
 std::optional<std::string> DecodeStorageText(std::string_view text);
+// The entries in the one text the page hands over for every stored entry: key, line feed, value,
+// line feed, key... (a line feed inside a key or a value comes escaped as %0A).
+std::vector<std::pair<std::string, std::string>> SplitStorageEntries(std::string_view joined);
 
 }  // namespace engine

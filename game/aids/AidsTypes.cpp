@@ -2,16 +2,12 @@
 #include "game/aids/AidsTypes.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/l10n/L10nTypes.h"
 #include "engine/l10n/LocalizedText.h"
-#include "engine/tween/TweenTypes.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTypes.h"
 #include "game/aids/AreasManager.h"
 #include "game/aids/Hints.h"
 #include "game/aids/PlayerCompass.h"
 #include "game/board/Board.h"
-#include "game/board/BoardTypes.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerInput.h"
 
@@ -72,19 +68,23 @@ void AddFields(engine::TypeBuilder<PlayerCompass>& compass) {
 
 }  // namespace
 
-void RegisterAidsTypes(engine::TypeRegistry& registry) {
-  if (engine::IsRegistered<Hints>()) return;
-  engine::RegisterTweenTypes(registry);
-  engine::RegisterUiTypes(registry);
-  engine::RegisterL10nTypes(registry);
-  // Names first: the board's fields name these types and theirs name the board's.
-  auto hints = registry.Register<Hints>("Hints");
-  auto areas = registry.Register<AreasManager>("AreasManager");
-  auto compass = registry.Register<PlayerCompass>("PlayerCompass");
-  RegisterBoardTypes(registry);
-  AddFields(hints);
-  AddFields(areas);
-  AddFields(compass);
+struct AidsTypes::Builders {
+  engine::TypeBuilder<Hints> hints;
+  engine::TypeBuilder<AreasManager> areas;
+  engine::TypeBuilder<PlayerCompass> compass;
+};
+
+AidsTypes::AidsTypes(engine::TypeRegistry& registry)
+    : m_builders(new Builders{registry.Register<Hints>("Hints"),
+                              registry.Register<AreasManager>("AreasManager"),
+                              registry.Register<PlayerCompass>("PlayerCompass")}) {}
+
+AidsTypes::~AidsTypes() = default;
+
+void AidsTypes::AddFields() {
+  game::AddFields(m_builders->hints);
+  game::AddFields(m_builders->areas);
+  game::AddFields(m_builders->compass);
 }
 
 }  // namespace game

@@ -2,13 +2,30 @@
 // operations.
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class TypeRegistry;
 }  // namespace engine
 
 namespace game {
 
-// Safe to call more than once; also registers the board's types that their fields name.
-void RegisterAidsTypes(engine::TypeRegistry& registry);
+// The aids' types in two steps, as every game module's: named first (the board's fields name the
+// hints, the areas manager and the compass), then filled with fields once every module's types are
+// named.
+class AidsTypes {
+ public:
+  explicit AidsTypes(engine::TypeRegistry& registry);
+  ~AidsTypes();
+  AidsTypes(const AidsTypes&) = delete;
+  AidsTypes& operator=(const AidsTypes&) = delete;
+
+  // Adds the fields and operations; the types they name must all be named by then.
+  void AddFields();
+
+ private:
+  struct Builders;
+  std::unique_ptr<Builders> m_builders;
+};
 
 }  // namespace game

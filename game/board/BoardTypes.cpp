@@ -1,33 +1,26 @@
 // The board and turn engine's registrations.
 #include "game/board/BoardTypes.h"
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/l10n/L10nTypes.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMaskCodec.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypes.h"
-#include "engine/tween/TweenTypes.h"
-#include "game/aids/AidsTypes.h"
 #include "game/aids/AreasManager.h"
 #include "game/aids/Hints.h"
 #include "game/aids/PlayerCompass.h"
 #include "game/board/Board.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/DoorTrigger.h"
-#include "game/board/Inventar.h"
-#include "game/board/LockPickTrigger.h"
 #include "game/board/EnemyManager.h"
 #include "game/board/GameManager.h"
+#include "game/board/Inventar.h"
 #include "game/board/Link.h"
+#include "game/board/LockPickTrigger.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerDeath.h"
@@ -36,12 +29,10 @@
 #include "game/board/PlayerMover.h"
 #include "game/board/TrigGreen.h"
 #include "game/board/TurnManager.h"
-#include "game/enemies/EnemiesTypes.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySensor.h"
-#include "game/progress/ProgressTypes.h"
 #include "game/progress/Tasks.h"
 
 namespace game {
@@ -389,55 +380,63 @@ void BoardTypeFields::Add(engine::TypeBuilder<EnemyManager>& enemyManager) {
       .Operation("Die", &EnemyManager::Die);
 }
 
-void RegisterBoardTypes(engine::TypeRegistry& registry) {
-  if (engine::IsRegistered<Board>()) return;
-  engine::RegisterTweenTypes(registry);
-  engine::RegisterAnimTypes(registry);
-  engine::RegisterAudioTypes(registry);
-  engine::RegisterPhysicsTypes(registry);
-  engine::RegisterUiTypes(registry);
-  engine::RegisterL10nTypes(registry);
+struct BoardTypes::Builders {
+  engine::TypeBuilder<Board> board;
+  engine::TypeBuilder<Node> node;
+  engine::TypeBuilder<Link> link;
+  engine::TypeBuilder<Obstacle> obstacle;
+  engine::TypeBuilder<DoorAnimation> door;
+  engine::TypeBuilder<TrigGreen> lock;
+  engine::TypeBuilder<DoorTrigger> walkInDoor;
+  engine::TypeBuilder<LockPickTrigger> pickup;
+  engine::TypeBuilder<Inventar> inventar;
+  engine::TypeBuilder<Mover> mover;
+  engine::TypeBuilder<PlayerMover> playerMover;
+  engine::TypeBuilder<PlayerInput> playerInput;
+  engine::TypeBuilder<PlayerDeath> playerDeath;
+  engine::TypeBuilder<TurnManager> turnManager;
+  engine::TypeBuilder<PlayerManager> playerManager;
+  engine::TypeBuilder<EnemyManager> enemyManager;
+  engine::TypeBuilder<GameManager> gameManager;
+};
+
+BoardTypes::BoardTypes(engine::TypeRegistry& registry) {
   registry.RegisterEnum<Turn>("Turn", {{"Player", Turn::Player}, {"Enemy", Turn::Enemy}});
+  // Braces run left to right: each base is named before its subclasses.
+  m_builders.reset(new Builders{
+      registry.Register<Board>("Board"), registry.Register<Node>("Node"), registry.Register<Link>("Link"),
+      registry.Register<Obstacle>("Obstacle"), registry.Register<DoorAnimation>("DoorAnimation"),
+      registry.Register<TrigGreen>("TrigGreen"), registry.Register<DoorTrigger>("DoorTrigger"),
+      registry.Register<LockPickTrigger>("LockPickTrigger"), registry.Register<Inventar>("Inventar"),
+      registry.Register<Mover>("Mover"), registry.Register<PlayerMover, Mover>("PlayerMover"),
+      registry.Register<PlayerInput>("PlayerInput"), registry.Register<PlayerDeath>("PlayerDeath"),
+      registry.Register<TurnManager>("TurnManager"),
+      registry.Register<PlayerManager, TurnManager>("PlayerManager"),
+      registry.Register<EnemyManager, TurnManager>("EnemyManager"),
+      registry.Register<GameManager>("GameManager")});
+}
 
-  // Names first: the fields of these types and of the enemy, aid and progress types name each other.
-  auto board = registry.Register<Board>("Board");
-  auto node = registry.Register<Node>("Node");
-  auto link = registry.Register<Link>("Link");
-  auto obstacle = registry.Register<Obstacle>("Obstacle");
-  auto door = registry.Register<DoorAnimation>("DoorAnimation");
-  auto lock = registry.Register<TrigGreen>("TrigGreen");
-  auto walkInDoor = registry.Register<DoorTrigger>("DoorTrigger");
-  auto pickup = registry.Register<LockPickTrigger>("LockPickTrigger");
-  auto inventar = registry.Register<Inventar>("Inventar");
-  auto mover = registry.Register<Mover>("Mover");
-  auto playerMover = registry.Register<PlayerMover, Mover>("PlayerMover");
-  auto playerInput = registry.Register<PlayerInput>("PlayerInput");
-  auto playerDeath = registry.Register<PlayerDeath>("PlayerDeath");
-  auto turnManager = registry.Register<TurnManager>("TurnManager");
-  auto playerManager = registry.Register<PlayerManager, TurnManager>("PlayerManager");
-  auto enemyManager = registry.Register<EnemyManager, TurnManager>("EnemyManager");
-  auto gameManager = registry.Register<GameManager>("GameManager");
-  RegisterEnemiesTypes(registry);
-  RegisterAidsTypes(registry);
-  RegisterProgressTypes(registry);
+BoardTypes::~BoardTypes() = default;
 
-  BoardTypeFields::Add(node);
-  BoardTypeFields::Add(link);
-  BoardTypeFields::Add(obstacle);
-  BoardTypeFields::Add(board);
-  BoardTypeFields::Add(door);
-  BoardTypeFields::Add(lock);
-  BoardTypeFields::Add(walkInDoor);
-  BoardTypeFields::Add(pickup);
-  BoardTypeFields::Add(inventar);
-  BoardTypeFields::Add(mover);
-  BoardTypeFields::Add(playerMover);
-  BoardTypeFields::Add(playerInput);
-  BoardTypeFields::Add(playerDeath);
-  BoardTypeFields::Add(turnManager);
-  BoardTypeFields::Add(playerManager);
-  BoardTypeFields::Add(enemyManager);
-  BoardTypeFields::Add(gameManager);
+void BoardTypes::AddFields() {
+  Builders& b = *m_builders;
+  BoardTypeFields::Add(b.node);
+  BoardTypeFields::Add(b.link);
+  BoardTypeFields::Add(b.obstacle);
+  BoardTypeFields::Add(b.board);
+  BoardTypeFields::Add(b.door);
+  BoardTypeFields::Add(b.lock);
+  BoardTypeFields::Add(b.walkInDoor);
+  BoardTypeFields::Add(b.pickup);
+  BoardTypeFields::Add(b.inventar);
+  BoardTypeFields::Add(b.mover);
+  BoardTypeFields::Add(b.playerMover);
+  BoardTypeFields::Add(b.playerInput);
+  BoardTypeFields::Add(b.playerDeath);
+  BoardTypeFields::Add(b.turnManager);
+  BoardTypeFields::Add(b.playerManager);
+  BoardTypeFields::Add(b.enemyManager);
+  BoardTypeFields::Add(b.gameManager);
 }
 
 }  // namespace game

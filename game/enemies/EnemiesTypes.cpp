@@ -6,7 +6,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/board/Board.h"
-#include "game/board/BoardTypes.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/GameManager.h"
 #include "game/board/Node.h"
@@ -178,10 +177,17 @@ void AddSimpleTypes(engine::TypeRegistry& registry) {
 
 }  // namespace
 
-void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
-  // The board's registration comes first, for the Mover base; it registers these types itself.
-  RegisterBoardTypes(registry);
-  if (engine::IsRegistered<EnemyMover>()) return;
+struct EnemiesTypes::Builders {
+  engine::TypeRegistry& registry;
+  engine::TypeBuilder<EnemyMover> mover;
+  engine::TypeBuilder<EnemySensor> sensor;
+  engine::TypeBuilder<EnemyAttack> attack;
+  engine::TypeBuilder<EnemyDeath> death;
+  engine::TypeBuilder<EnemyCamera> camera;
+  engine::TypeBuilder<EnemySniper> sniper;
+};
+
+EnemiesTypes::EnemiesTypes(engine::TypeRegistry& registry) {
   registry.RegisterEnum<MovementType>("MovementType", {{"Stationary", MovementType::Stationary},
                                                        {"Patrol", MovementType::Patrol},
                                                        {"Spinner", MovementType::Spinner},
@@ -190,19 +196,25 @@ void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
                                                        {"NewSpinner", MovementType::NewSpinner},
                                                        {"NewSpinner360", MovementType::NewSpinner360},
                                                        {"Interceptor", MovementType::Interceptor}});
-  auto mover = registry.Register<EnemyMover, Mover>("EnemyMover");
-  auto sensor = registry.Register<EnemySensor>("EnemySensor");
-  auto attack = registry.Register<EnemyAttack>("EnemyAttack");
-  auto death = registry.Register<EnemyDeath>("EnemyDeath");
-  auto camera = registry.Register<EnemyCamera>("EnemyCamera");
-  auto sniper = registry.Register<EnemySniper>("EnemySniper");
-  EnemiesTypeFields::Add(mover);
-  EnemiesTypeFields::Add(sensor);
-  EnemiesTypeFields::Add(attack);
-  EnemiesTypeFields::Add(death);
-  EnemiesTypeFields::Add(camera);
-  EnemiesTypeFields::Add(sniper);
-  AddSimpleTypes(registry);
+  m_builders.reset(new Builders{
+      registry, registry.Register<EnemyMover, Mover>("EnemyMover"),
+      registry.Register<EnemySensor>("EnemySensor"), registry.Register<EnemyAttack>("EnemyAttack"),
+      registry.Register<EnemyDeath>("EnemyDeath"), registry.Register<EnemyCamera>("EnemyCamera"),
+      registry.Register<EnemySniper>("EnemySniper")});
+}
+
+EnemiesTypes::~EnemiesTypes() = default;
+
+void EnemiesTypes::AddFields() {
+  Builders& b = *m_builders;
+  EnemiesTypeFields::Add(b.mover);
+  EnemiesTypeFields::Add(b.sensor);
+  EnemiesTypeFields::Add(b.attack);
+  EnemiesTypeFields::Add(b.death);
+  EnemiesTypeFields::Add(b.camera);
+  EnemiesTypeFields::Add(b.sniper);
+  // No other module names these: they are named and filled in one go.
+  AddSimpleTypes(b.registry);
 }
 
 }  // namespace game

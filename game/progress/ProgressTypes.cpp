@@ -1,13 +1,12 @@
 // The progression registrations.
 #include "game/progress/ProgressTypes.h"
 
+#include <memory>
+
 #include "engine/core/TypeBuilder.h"
-#include "engine/l10n/L10nTypes.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiTypes.h"
 #include "game/board/Board.h"
-#include "game/board/BoardTypes.h"
 #include "game/progress/Tasks.h"
 
 namespace game {
@@ -45,14 +44,11 @@ void AddFields(engine::TypeBuilder<Tasks>& tasks) {
 
 }  // namespace
 
-void RegisterProgressTypes(engine::TypeRegistry& registry) {
-  if (engine::IsRegistered<Tasks>()) return;
-  // Names first: the board's fields name the tasks and the tasks name the board.
-  engine::RegisterUiTypes(registry);
-  engine::RegisterL10nTypes(registry);
-  auto tasks = registry.Register<Tasks>("Tasks");
-  RegisterBoardTypes(registry);
-  AddFields(tasks);
-}
+ProgressTypes::ProgressTypes(engine::TypeRegistry& registry)
+    : m_tasks(std::make_unique<engine::TypeBuilder<Tasks>>(registry.Register<Tasks>("Tasks"))) {}
+
+ProgressTypes::~ProgressTypes() = default;
+
+void ProgressTypes::AddFields() { game::AddFields(*m_tasks); }
 
 }  // namespace game

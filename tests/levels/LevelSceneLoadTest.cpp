@@ -12,13 +12,12 @@
 #include <utility>
 #include <variant>
 
-#include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"
@@ -28,6 +27,7 @@
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySensor.h"
 #include "game/progress/Tasks.h"
+#include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
@@ -85,7 +85,7 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
       levelc::LevelCompiler::CompileFile(source.string(), (data.Path() / "scenes" / "9_2.json").string()),
       "");
 
-  sim::RegisterAllTypes();
+  game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
   engine::Log::Clear();
@@ -206,7 +206,7 @@ TEST_P(ShippedBoard, LinksAsItsPlanDraws) {
   const auto parsed = levelc::LevelParser::Parse(text.str(), key);
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
 
-  sim::RegisterAllTypes();
+  game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(simtest::SourcePath("data"));
   engine::AnimatorControllerCache::Instance().SetDataFolder(simtest::SourcePath("data"));
   engine::World world;

@@ -2,7 +2,8 @@
 // WebGL2, opens the page in a phone's touch viewport, swipes the agent across the board in portrait
 // and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL
 // context, reloads to find a stored option, reloads again with the server gone, plays with a
-// storage that throws, and finds the message where WebGL2 is missing. The
+// storage that throws, wins the first level with the arrow keys and goes on to the second, and
+// finds the message where WebGL2 is missing. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
 // frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of
@@ -148,6 +149,25 @@ async function waitForStep(phone, from) {
     await phone.page.waitForTimeout(100);
   }
   assert.fail(`${step}: the agent stayed on ${from.node}`);
+}
+
+// The first level's shortest win (data/levels/1_0.win.json), one arrow key per move.
+const kFirstLevelWin = ["ArrowRight", "ArrowRight", "ArrowRight", "ArrowUp", "ArrowUp", "ArrowUp",
+                        "ArrowLeft", "ArrowLeft", "ArrowLeft"];
+
+// Presses the arrow key and waits until the agent stands on another node; the agent's next turn is
+// waited for only when asked, since a winning move ends the level instead.
+async function pressAndStep(phone, key, waitForTurn) {
+  const before = await state(phone.page);
+  await phone.page.keyboard.press(key);
+  if (waitForTurn) return waitForStep(phone, before.agent);
+  const deadline = Date.now() + 8000;
+  while (Date.now() < deadline) {
+    const now = await state(phone.page);
+    if (now.agent && (now.agent.x !== before.agent.x || now.agent.z !== before.agent.z)) return now.agent;
+    await phone.page.waitForTimeout(100);
+  }
+  assert.fail(`${step}: the agent stayed on ${before.agent.node}`);
 }
 
 async function shoot(phone, name) {
@@ -359,6 +379,23 @@ async function main() {
   assert.deepEqual(broken.warnings.filter((line) => line.startsWith("Preferences:")), [kStorageFailure],
                    `${step}: not exactly one line about the storage`);
   await broken.context.close();
+
+  step = "next level";
+  // A win opens the next level after a moment, as on the desktop.
+  const player = await newPhone(browser, { serviceWorkers: "block" });
+  await openGame(player, url);
+  assert.equal((await state(player.page)).level, "1_0", `${step}: the page did not start at the first level`);
+  for (const [index, key] of kFirstLevelWin.entries()) {
+    await pressAndStep(player, key, index + 1 < kFirstLevelWin.length);
+  }
+  player.lines.length = 0;
+  await player.page.waitForFunction(() => window.sidestep.state().level === "1_1", null, { timeout: 15000 });
+  await waitUntilAgentReady(player);
+  const second = await state(player.page);
+  log(`next level: won 1_0, now on ${second.level} with the agent on ${second.agent.node}`);
+  const secondBlue = await agentBlue(lab, await shoot(player, "second-level"));
+  assert.ok(secondBlue.count > 50, `${step}: the second level's agent is not drawn`);
+  await player.context.close();
 
   step = "no WebGL2";
   const old = await newPhone(browser, { serviceWorkers: "block" });

@@ -12,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopPlatformBackend.h"
 #include "engine/platform/desktop/SdlInputMap.h"
 #include "engine/render/GlesRenderBackend.h"
@@ -88,13 +87,10 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(World& world, DesktopHostDesc d
 
 DesktopHost::DesktopHost(World& world, DesktopHostDesc desc, SDL_Window* window, void* context,
                          std::unique_ptr<RenderBackend> backend)
-    : m_world(world), m_desc(std::move(desc)), m_window(window), m_context(context) {
-  m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
-  m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
+    : ScreenHost(world, desc.renderer), m_desc(std::move(desc)), m_window(window), m_context(context) {
   // The GPU makes the window's offscreen pictures while the game loads its level.
-  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
-  m_renderer->Prepare(DrawableWidth(), DrawableHeight());
-  m_world.Module<Input>();  // its frame system goes first in the input slot
+  MakeRenderer(std::move(backend), DrawableWidth(), DrawableHeight());
+  world.Module<Input>();  // its frame system goes first in the input slot
   m_lastCounter = SDL_GetPerformanceCounter();
   m_nextFrameTime = Seconds(m_lastCounter);
 }
@@ -104,8 +100,7 @@ DesktopHost::~DesktopHost() {
   for (void* controller : m_controllers)
     SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   // GPU objects go while their context is still current.
-  m_worldRenderer.reset();
-  m_renderer.reset();
+  DropRenderer();
   SDL_GL_DeleteContext(m_context);
   SDL_DestroyWindow(m_window);
   // The host is the process's one user of SDL: quitting it whole also ends its D-Bus link.
@@ -124,36 +119,36 @@ void DesktopHost::RunFrames(std::uint64_t frames) {
 
 bool DesktopHost::RunFrame() {
   HandleEvents();
-  if (m_quitting || m_world.IsQuitRequested()) {
+  if (m_quitting || GetWorld().IsQuitRequested()) {
     m_quitting = true;
     return false;
   }
-  const float seconds = NextFrameDuration();
-  if (m_frameBody)
-    m_frameBody(seconds, *m_worldRenderer, DrawableWidth(), DrawableHeight());
-  else
-    StepAndDraw(seconds, DrawableWidth(), DrawableHeight());
-  m_gpuErrors += m_renderer->LastFrameStats().gpuErrors;
+  StepFrame(NextFrameDuration());
+  DrawFrame();
+  Renderer& renderer = GetRenderer();
+  m_gpuErrors += renderer.LastFrameStats().gpuErrors;
   if (!m_screenshotPath.empty()) {
-    if (m_renderer->SaveScreenshot(m_screenshotPath)) Log::Info("DesktopHost: saved ", m_screenshotPath);
+    if (renderer.SaveScreenshot(m_screenshotPath)) Log::Info("DesktopHost: saved ", m_screenshotPath);
     m_screenshotPath.clear();
   }
   SDL_GL_SwapWindow(m_window);
-  ++m_frames;
   WaitForFrameTurn();
   return !m_quitting;
 }
 
-void DesktopHost::StepAndDraw(float seconds, int width, int height) {
-  m_world.Step(seconds);
-  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
-  m_worldRenderer->Render(width, height);
+void DesktopHost::PushKey(Key key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = ScancodeFromKey(key);
+  event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+  SDL_PushEvent(&event);
 }
 
 void DesktopHost::RequestScreenshot(std::string path) { m_screenshotPath = std::move(path); }
 
 void DesktopHost::HandleEvents() {
-  Input& input = m_world.Module<Input>();
+  Input& input = GetWorld().Module<Input>();
   const int width = DrawableWidth();
   const int height = DrawableHeight();
   const float ratio = DevicePixelRatio();
@@ -208,7 +203,7 @@ void DesktopHost::HandleEvents() {
 
 void DesktopHost::HandleControllerEvent(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-  Input& input = m_world.Module<Input>();
+  Input& input = GetWorld().Module<Input>();
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
@@ -244,7 +239,7 @@ float DesktopHost::NextFrameDuration() {
 }
 
 void DesktopHost::WaitForFrameTurn() {
-  const int rate = m_world.GetTime().TargetFrameRate();
+  const int rate = GetWorld().GetTime().TargetFrameRate();
   if (m_desc.fixedFrameDuration > 0 || rate <= 0) return;
   const double period = 1.0 / rate;
   const double now = Seconds(SDL_GetPerformanceCounter());
@@ -311,6 +306,13 @@ void DesktopHost::SetResolution(int width, int height, bool fullScreen) {
   }
   SDL_SetWindowDisplayMode(m_window, &closest);
   SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN);
+}
+
+void DesktopHost::SetFullScreen(bool fullScreen) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(m_window, &width, &height);
+  SetResolution(width, height, fullScreen);
 }
 
 bool DesktopHost::IsCursorVisible() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }

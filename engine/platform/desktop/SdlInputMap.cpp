@@ -65,6 +65,15 @@ Key KeyFromScancode(SDL_Scancode scancode) {
   return Key::None;
 }
 
+SDL_Scancode ScancodeFromKey(Key key) {
+  if (key == Key::None) return SDL_SCANCODE_UNKNOWN;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    const auto scancode = static_cast<SDL_Scancode>(code);
+    if (KeyFromScancode(scancode) == key) return scancode;
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 std::optional<GamepadAxis> GamepadAxisFromSdl(SDL_GameControllerAxis axis) {
   switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX:

@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/QualitySettings.h"
 #include "engine/platform/web/WebKeyMap.h"
 #include "engine/platform/web/WebPlatformBackend.h"
 #include "engine/render/GlesRenderBackend.h"
@@ -79,7 +78,7 @@ struct WebHostEvents {
     WebHost& host = *static_cast<WebHost*>(user);
     // Resumed as the finger lands, not as it lifts, so the first sound is not late.
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) sidestep_set_audio_running(1);
-    Input& input = host.m_world.Module<Input>();
+    Input& input = host.GetWorld().Module<Input>();
     for (int i = 0; i < event->numTouches; ++i) {
       const EmscriptenTouchPoint& point = event->touches[i];
       if (!point.isChanged) continue;
@@ -98,9 +97,10 @@ struct WebHostEvents {
       host.m_mouseDown = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
       if (host.m_mouseDown) sidestep_set_audio_running(1);
     }
-    host.m_world.Module<Input>().QueuePointer(
-        host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
-        host.m_mouseDown);
+    host.GetWorld().Module<Input>()
+        .QueuePointer(
+            host.ToInputPixels(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
+            host.m_mouseDown);
     return EM_TRUE;
   }
 
@@ -110,7 +110,7 @@ struct WebHostEvents {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down) sidestep_set_audio_running(1);
     if (key == engine::Key::None) return EM_FALSE;
-    host.m_world.Module<Input>().QueueKey(key, down, event->repeat != 0);
+    host.GetWorld().Module<Input>().QueueKey(key, down, event->repeat != 0);
     return IsPageMovingKey(key) ? EM_TRUE : EM_FALSE;
   }
 
@@ -118,7 +118,7 @@ struct WebHostEvents {
     WebHost& host = *static_cast<WebHost*>(user);
     if (event->hidden) {
       // Nothing is held across a hidden page: the fingers and keys may be gone when it shows.
-      host.m_world.Module<Input>().QueueReleaseAll();
+      host.GetWorld().Module<Input>().QueueReleaseAll();
       sidestep_set_audio_running(0);
     } else {
       sidestep_set_audio_running(1);
@@ -129,6 +129,7 @@ struct WebHostEvents {
   static EM_BOOL ContextLost(int, const void*, void* user) {
     WebHost& host = *static_cast<WebHost*>(user);
     Log::Warning("WebHost: the WebGL context was lost; the game goes on and draws again when it is restored");
+    // The GPU objects went with the context; their handles are let go without drawing anything.
     host.DropRenderer();
     // Taken, which tells the browser we want the context back.
     return EM_TRUE;
@@ -136,7 +137,7 @@ struct WebHostEvents {
 
   static EM_BOOL ContextRestored(int, const void*, void* user) {
     WebHost& host = *static_cast<WebHost*>(user);
-    if (host.MakeRenderer()) Log::Info("WebHost: the WebGL context is back; drawing again");
+    if (host.OpenRenderer()) Log::Info("WebHost: the WebGL context is back; drawing again");
     return EM_TRUE;
   }
 
@@ -170,15 +171,15 @@ std::unique_ptr<WebHost> WebHost::Create(World& world, WebHostDesc desc) {
   }
   emscripten_webgl_make_context_current(context);
   std::unique_ptr<WebHost> host(new WebHost(world, std::move(desc), static_cast<int>(context)));
-  if (!host->MakeRenderer()) return nullptr;
+  if (!host->OpenRenderer()) return nullptr;
   host->InstallCallbacks();
   host->m_previousBackend = Platform::Install(std::make_unique<WebPlatformBackend>(*host));
   return host;
 }
 
 WebHost::WebHost(World& world, WebHostDesc desc, int context)
-    : m_world(world), m_desc(std::move(desc)), m_context(context) {
-  m_world.Module<Input>();  // its frame system goes first in the input slot
+    : ScreenHost(world, desc.renderer), m_desc(std::move(desc)), m_context(context) {
+  world.Module<Input>();  // its frame system goes first in the input slot
   FollowCanvasSize();
   m_lastFrameMs = emscripten_get_now();
 }
@@ -206,22 +207,13 @@ void WebHost::InstallCallbacks() {
   emscripten_set_webglcontextrestored_callback(canvas, this, EM_FALSE, WebHostEvents::ContextRestored);
 }
 
-bool WebHost::MakeRenderer() {
+bool WebHost::OpenRenderer() {
   emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(m_context));
   std::unique_ptr<RenderBackend> backend = GlesRenderBackend::Create();
   if (backend == nullptr) return false;
-  m_renderer = std::make_unique<Renderer>(std::move(backend), m_desc.renderer);
-  m_worldRenderer = std::make_unique<WorldRenderer>(m_world, *m_renderer);
   // The GPU makes the canvas's offscreen pictures while the game loads its level.
-  m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
-  m_renderer->Prepare(m_width, m_height);
+  MakeRenderer(std::move(backend), m_width, m_height);
   return true;
-}
-
-void WebHost::DropRenderer() {
-  // The GPU objects went with the context; their handles are let go without drawing anything.
-  m_worldRenderer.reset();
-  m_renderer.reset();
 }
 
 void WebHost::Run() {
@@ -230,22 +222,15 @@ void WebHost::Run() {
   __builtin_unreachable();
 }
 
-void WebHost::RunFrame() {
+bool WebHost::RunFrame() {
   FollowCanvasSize();
   const double now = emscripten_get_now();
   const auto duration = static_cast<float>((now - m_lastFrameMs) / 1000.0);
   m_lastFrameMs = now;
-  if (m_renderer == nullptr) {
-    m_world.Step(duration);
-  } else if (m_frameBody) {
-    m_frameBody(duration, *m_worldRenderer, m_width, m_height);
-  } else {
-    m_world.Step(duration);
-    m_renderer->SetQualityLevel(QualitySettings::GetQualityLevel());
-    m_worldRenderer->Render(m_width, m_height);
-  }
-  ++m_frames;
+  StepFrame(duration);
+  DrawFrame();
   if (m_afterFrame) m_afterFrame(*this);
+  return true;
 }
 
 WebHost::CanvasSize WebHost::FitCanvasToPage(const std::string& canvas) {
@@ -271,7 +256,7 @@ void WebHost::FollowCanvasSize() {
   m_pixelRatio = size.pixelRatio;
   m_width = size.width;
   m_height = size.height;
-  Input& input = m_world.Module<Input>();
+  Input& input = GetWorld().Module<Input>();
   input.SetScreenSize(m_width, m_height);
   input.SetDevicePixelRatio(m_pixelRatio);
 }
@@ -293,6 +278,14 @@ void WebHost::RequestFullScreen() {
 }
 
 void WebHost::ExitFullScreen() { sidestep_exit_full_screen(); }
+
+void WebHost::SetFullScreen(bool fullScreen) {
+  if (fullScreen) {
+    RequestFullScreen();
+  } else {
+    ExitFullScreen();
+  }
+}
 
 void WebHost::SetCursorVisible(bool visible) {
   m_cursorVisible = visible;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/screen/ScreenHost.h"
 #include "engine/render/RenderDesc.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -27,53 +28,48 @@ struct WebHostDesc {
   RendererDesc renderer;
 };
 
-class WebHost {
+class WebHost : public ScreenHost {
  public:
   // Called after each frame.
   using FrameCallback = std::function<void(WebHost& host)>;
-  // What one frame does with its duration, the renderer and the drawable size; empty: the world's
-  // step, then drawing it.
-  using FrameBody = std::function<void(float seconds, WorldRenderer& renderer, int width, int height)>;
 
   // Opens a WebGL2 context on the canvas and the renderer for the world; none, with a log line,
   // when the browser has no WebGL2 or the shaders fail.
   static std::unique_ptr<WebHost> Create(World& world, WebHostDesc desc = {});
-  ~WebHost();
-  WebHost(const WebHost&) = delete;
-  WebHost& operator=(const WebHost&) = delete;
+  ~WebHost() override;
 
-  // The renderer of the current context; none while the context is lost.
-  Renderer* GetRenderer() { return m_renderer.get(); }
-  WorldRenderer* GetWorldRenderer() { return m_worldRenderer.get(); }
-  // While the context is lost the world only steps: the game goes on, nothing is drawn.
-  void SetFrameBody(FrameBody body) { m_frameBody = std::move(body); }
+  // The renderer of the current context; none while the context is lost. While the context is
+  // lost the frames go on stepping: the game goes on, nothing is drawn.
+  Renderer* GetRenderer() { return FrameRenderer(); }
+  WorldRenderer* GetWorldRenderer() { return FrameWorldRenderer(); }
   void SetAfterFrame(FrameCallback afterFrame) { m_afterFrame = std::move(afterFrame); }
 
   // Hands the loop to the browser: one frame per animation frame from now on. Does not return:
   // the caller's stack stays as it is for the page's lifetime, so locals of main may be used.
   [[noreturn]] void Run();
-  // One frame: the canvas size, the world's step with the time since the last frame, drawing.
-  void RunFrame();
+  // One frame: the canvas size, the frame body (or the world's step) with the time since the last
+  // frame, drawing. The page never quits: always true.
+  bool RunFrame() override;
 
-  std::uint64_t FrameCount() const { return m_frames; }
-  int DrawableWidth() const { return m_width; }
-  int DrawableHeight() const { return m_height; }
-  float DevicePixelRatio() const { return m_pixelRatio; }
-  bool IsContextLost() const { return m_renderer == nullptr; }
-  bool IsFullScreen() const;
-  // Asks for full screen; the browser grants it during the next touch or key if not at once.
+  int DrawableWidth() const override { return m_width; }
+  int DrawableHeight() const override { return m_height; }
+  float DevicePixelRatio() const override { return m_pixelRatio; }
+  bool IsContextLost() const { return FrameRenderer() == nullptr; }
+  bool IsFullScreen() const override;
+  // Asks for full screen, or leaves it; the browser grants it during the next touch or key if not
+  // at once.
+  void SetFullScreen(bool fullScreen) override;
   void RequestFullScreen();
   void ExitFullScreen();
-  void SetCursorVisible(bool visible);
-  bool IsCursorVisible() const { return m_cursorVisible; }
+  void SetCursorVisible(bool visible) override;
+  bool IsCursorVisible() const override { return m_cursorVisible; }
 
  private:
   WebHost(World& world, WebHostDesc desc, int context);
 
   void InstallCallbacks();
   // Makes the renderer on the current context; false with a log line when it cannot.
-  bool MakeRenderer();
-  void DropRenderer();
+  bool OpenRenderer();
   // The canvas's box on the page in CSS pixels and its drawing buffer's size in device pixels.
   struct CanvasSize {
     double cssWidth = 0;
@@ -94,15 +90,10 @@ class WebHost {
   // pixels from the bottom.
   Vector2 ToInputPixels(double cssX, double cssY) const;
 
-  World& m_world;
   WebHostDesc m_desc;
-  int m_context;  // the emscripten WebGL context handle
-  std::unique_ptr<Renderer> m_renderer;
-  std::unique_ptr<WorldRenderer> m_worldRenderer;
+  int m_context;                                       // the emscripten WebGL context handle
   std::unique_ptr<PlatformBackend> m_previousBackend;  // put back when the host goes
-  FrameBody m_frameBody;
   FrameCallback m_afterFrame;
-  std::uint64_t m_frames = 0;
   double m_lastFrameMs = 0;
   int m_width = 0;
   int m_height = 0;

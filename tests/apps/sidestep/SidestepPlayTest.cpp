@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/sidestep/BoardPresenter.h"
-#include "apps/sidestep/GameSession.h"
 #include "apps/sidestep/GameWindow.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -33,6 +31,8 @@
 #include "game/board/Node.h"
 #include "game/board/PlayerMover.h"
 #include "game/enemies/MovementType.h"
+#include "game/session/screen/BoardPresenter.h"
+#include "game/session/screen/ScreenSession.h"
 #include "tests/support/PictureProbe.h"
 #include "tests/support/ProgramRun.h"
 
@@ -175,7 +175,7 @@ class WindowedGame {
   }
 
  private:
-  sidestep::GameSession m_session;
+  game::ScreenSession m_session;
   std::unique_ptr<sidestep::GameWindow> m_window;
   bool m_loaded = false;
 };
@@ -187,7 +187,7 @@ class SidestepPlayTest : public ::testing::Test {
     before = new ProgramRun(RunGame(kFramesBefore, ArtifactFolder() + "/before-up.png"));
     after = new ProgramRun(RunGame(kFramesAfter, ArtifactFolder() + "/after-up.png"));
     // The same level, dressed the same way without a window, gives the camera the game drew with.
-    session = new sidestep::GameSession({SIDESTEP_FIXTURES, {}});
+    session = new game::ScreenSession({SIDESTEP_FIXTURES, {}});
     session->SetPictureSize(kWidth, kHeight);
     session->LoadLevel("BoardFixture");
     session->Step(kFrame);
@@ -205,12 +205,12 @@ class SidestepPlayTest : public ::testing::Test {
 
   static ProgramRun* before;
   static ProgramRun* after;
-  static sidestep::GameSession* session;
+  static game::ScreenSession* session;
 };
 
 ProgramRun* SidestepPlayTest::before = nullptr;
 ProgramRun* SidestepPlayTest::after = nullptr;
-sidestep::GameSession* SidestepPlayTest::session = nullptr;
+game::ScreenSession* SidestepPlayTest::session = nullptr;
 
 TEST_F(SidestepPlayTest, TheGameRunsItsFramesAndSavesEachShotWithoutGpuErrors) {
   for (const ProgramRun* run : {before, after}) {
@@ -245,7 +245,7 @@ TEST_F(SidestepPlayTest, ThePresenterDressesEveryPieceByItsRole) {
     const engine::Object* object = world.Find(name);
     if (object == nullptr) return "missing";
     for (const auto& child : object->Children()) {
-      if (child->Name() != sidestep::BoardPresenter::kLookName) continue;
+      if (child->Name() != game::BoardPresenter::kLookName) continue;
       if (const auto* renderer = child->GetComponent<engine::MeshRenderer>()) return renderer->model;
     }
     return "none";
@@ -258,7 +258,7 @@ TEST_F(SidestepPlayTest, ThePresenterDressesEveryPieceByItsRole) {
   EXPECT_EQ(modelOf("Model"), "Node");
   EXPECT_NE(engine::Camera::Main(world), nullptr);
   // Presenting again adds nothing: each piece keeps its one model.
-  sidestep::BoardPresenter::Present(world, static_cast<float>(kWidth) / kHeight);
+  game::BoardPresenter::Present(world, static_cast<float>(kWidth) / kHeight);
   EXPECT_EQ(world.Find("Agent")->Children().size(), 1u);
   EXPECT_EQ(engine::Camera::DrawOrder(world).size(), 1u);
 }
@@ -487,8 +487,7 @@ TEST(BoardPresenterModels, EachMovementTypeHasItsEnemyModel) {
       {game::MovementType::Spinner, "Spinner"},       {game::MovementType::NewSpinner, "Spinner"},
       {game::MovementType::NewSpinner360, "Spinner"}, {game::MovementType::Interceptor, "Interceptor"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(sidestep::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
+  for (const auto& c : cases) EXPECT_EQ(game::BoardPresenter::EnemyModel(static_cast<int>(c.type)), c.model);
 }
 
 }  // namespace

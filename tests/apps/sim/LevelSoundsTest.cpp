@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SwipeGesture.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/board/GameSounds.h"
+#include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
 
 namespace {
@@ -57,7 +57,7 @@ class HeardLevel {
  private:
   // Runs before the scene manager is made, which takes its scene folder from the data folder.
   static bool UseShippedData() {
-    sim::RegisterAllTypes();
+    game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(simtest::SourcePath("data"));
     engine::AnimatorControllerCache::Instance().SetDataFolder(simtest::SourcePath("data"));
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());

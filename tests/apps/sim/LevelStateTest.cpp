@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "apps/sim/GameState.h"
-#include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SwipeGesture.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/DataPaths.h"
@@ -24,6 +23,7 @@
 #include "game/board/Board.h"
 #include "game/board/Node.h"
 #include "game/enemies/EnemySensor.h"
+#include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
 
 namespace {
@@ -61,7 +61,7 @@ class LoadedLevel {
  private:
   // Runs before the scene manager is made, which takes its scene folder from the data folder.
   static bool UseFixtureData() {
-    sim::RegisterAllTypes();
+    game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(simtest::SourcePath("tests/fixtures"));
     engine::AnimatorControllerCache::Instance().SetDataFolder(simtest::SourcePath("tests/fixtures"));
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());

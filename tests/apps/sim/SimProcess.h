@@ -23,9 +23,8 @@ inline std::string SourcePath(const std::string& relative) {
   return std::string(std::getenv("SIDESTEP_SOURCE_DIR")) + "/" + relative;
 }
 
-// Runs the binary with the arguments (standard error joined to standard output).
-inline SimRun RunSim(const std::string& arguments) {
-  const std::string command = SimBinary() + " " + arguments + " 2>&1";
+// Runs the shell command (standard error joined to standard output).
+inline SimRun RunCommand(const std::string& command) {
   SimRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -35,6 +34,15 @@ inline SimRun RunSim(const std::string& arguments) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs the binary with the arguments (standard error joined to standard output).
+inline SimRun RunSim(const std::string& arguments) { return RunCommand(SimBinary() + " " + arguments + " 2>&1"); }
+
+// The same, stopped after `seconds` of real time (exit code 124), so a run that would never end
+// fails its test instead of holding up the suite.
+inline SimRun RunSimWithin(int seconds, const std::string& arguments) {
+  return RunCommand("timeout -k 5 " + std::to_string(seconds) + " " + SimBinary() + " " + arguments + " 2>&1");
 }
 
 // The final JSON document is everything from the first line that opens it.

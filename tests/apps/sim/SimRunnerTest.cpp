@@ -1,9 +1,15 @@
 // The headless runner as a person uses it: the binary, its options, its output and exit codes.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/apps/sim/SimProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -56,6 +62,62 @@ TEST(SimRunnerTest, AFailedLoadOrABadOptionExitsNonZeroWithAMessage) {
   const SimRun badSnapshot = Sim("run Echo --snapshot later");
   EXPECT_EQ(badSnapshot.exitCode, 2);
   EXPECT_NE(badSnapshot.out.find("--snapshot takes a number of seconds"), std::string::npos);
+}
+
+// Each run the runner refuses ends at once with exit code 2 and its reason on the first line. The
+// player's own store is pointed at a test folder, so a run that did take an empty --store for it
+// writes there, where the test sees it, and never into a real player's files.
+TEST(SimRunnerTest, AnEndlessOrAbsurdRunOrAnEmptyStoreIsRefusedAtOnce) {
+  testsupport::TempFolder folder("sim-refusals");
+  const std::filesystem::path dataHome = folder.Path() / "data-home";
+  std::filesystem::create_directories(dataHome);
+  setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  const auto scenario = [&](const std::string& name, const std::string& json) {
+    const std::filesystem::path path = folder.Path() / (name + ".json");
+    std::ofstream(path) << json;
+    return path.string();
+  };
+  const std::string seconds = "from 0 to 86400";
+  struct Case {
+    std::string arguments;
+    std::string firstLine;
+  };
+  const std::string bigSeconds = scenario("big-seconds", R"({"scene": "Echo", "seconds": 1e300})");
+  const std::string endless = scenario("endless", R"({"scene": "Echo", "seconds": 1e999})");
+  const std::string manyFrames = scenario("many-frames", R"({"scene": "Echo", "frames": 18446744073709551615})");
+  const std::string emptyStore = scenario("empty-store", R"({"scene": "Echo", "store": ""})");
+  const std::string lateInput =
+      scenario("late-input", R"({"scene": "Echo", "inputs": [{"at": 1e300, "direction": "Up"}]})");
+  const std::string lateSnapshot = scenario("late-snapshot", R"({"scene": "Echo", "snapshots": [1e300]})");
+  const std::vector<Case> cases = {
+      {"run Echo --seconds inf", "--seconds takes a number of seconds " + seconds + ", not inf"},
+      {"run Echo --seconds 1e300", "--seconds takes a number of seconds " + seconds + ", not 1e300"},
+      {"run Echo --seconds nan", "--seconds takes a number of seconds " + seconds + ", not nan"},
+      {"run Echo --seconds -1", "--seconds takes a number of seconds " + seconds + ", not -1"},
+      {"run Echo --seconds 86401", "--seconds takes a number of seconds " + seconds + ", not 86401"},
+      {"run Echo --frames 5184001", "--frames takes a whole number from 0 to 5184000, not 5184001"},
+      {"run Echo --frames 99999999999999999999", "--frames takes a whole number from 0 to 5184000, not "
+                                                 "99999999999999999999"},
+      {"run Echo --direction inf:Up", "--direction takes TIME:VALUE, TIME in seconds " + seconds + ", not inf:Up"},
+      {"run Echo --snapshot 1e300", "--snapshot takes a number of seconds " + seconds + ", not 1e300"},
+      {"run Echo --store ''", "--store takes \"memory\" or a file path, not an empty text"},
+      {"script " + bigSeconds, bigSeconds + ": \"seconds\" is a number of seconds " + seconds},
+      {"script " + endless, endless + ": number overflow parsing '1e999'"},
+      {"script " + manyFrames, manyFrames + ": \"frames\" is a whole number from 0 to 5184000"},
+      {"script " + emptyStore, emptyStore + ": \"store\" is \"memory\" or a file path, not an empty text"},
+      {"script " + lateInput, lateInput + ": inputs[0]: needs \"at\": seconds " + seconds},
+      {"script " + lateSnapshot, lateSnapshot + ": \"snapshots\" is a list of seconds " + seconds},
+      {"script " + Fixture("echo-script.json") + " --seconds inf",
+       "--seconds takes a number of seconds " + seconds + ", not inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const SimRun run = simtest::RunSimWithin(20, c.arguments + " --data " + simtest::SourcePath("tests/fixtures/sim"));
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "sidestep-sim: " + c.firstLine);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dataHome)) << "a refused run wrote a store of its own";
+  unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

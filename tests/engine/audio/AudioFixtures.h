@@ -22,10 +22,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/HeadlessHost.h"
 
 namespace audiotest {
 

@@ -8,12 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Event.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/platform/HeadlessHost.h"
 #include "tests/support/RecordingFixture.h"
 
 namespace coretest {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputTypes.h"
+#include "engine/platform/HeadlessHost.h"
 
 namespace inputtest {
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/CoreTypes.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -10,6 +9,7 @@
 #include "engine/l10n/LanguageButton.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/LocalizedText.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"

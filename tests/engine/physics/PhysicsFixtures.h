@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/HeadlessHost.h"
 
 namespace physicstest {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -124,6 +125,8 @@ TYPED_TEST(PreferenceStoreTest, ValuesReadBackExactlyAndKeysAreCaseSensitive) {
       {"mySoundMusic", 0.15f},
       {"negative", -45.5f},
       {"tiny", 1e-30f},
+      {"largest float", std::numeric_limits<float>::max()},
+      {"lowest float", std::numeric_limits<float>::lowest()},
       {"empty text", std::string()},
       {"language", std::string("01")},
       {"russian", std::string("Привет, агент")},
@@ -160,6 +163,28 @@ TYPED_TEST(PreferenceStoreTest, AValueOfAnotherTypeReadsAsAbsentWithOneWarningPe
       "Preferences: \"SUPERSPEED\" is stored as float, not string; reading the default instead",
   };
   EXPECT_EQ(this->warnings.Lines(), expected);
+}
+
+TYPED_TEST(PreferenceStoreTest, AFloatThatIsNotAFiniteNumberReadsAsTheDefaultWithOneWarningPerRead) {
+  PreferenceStore& store = *this->owned;
+  const std::vector<std::pair<std::string, float>> cases = {
+      {"mySoundMusic", std::numeric_limits<float>::quiet_NaN()},
+      {"mySoundEffects", std::numeric_limits<float>::infinity()},
+      {"myCameraFov", -std::numeric_limits<float>::infinity()},
+  };
+  for (const auto& [key, value] : cases) {
+    store.SetFloat(key, value);
+  }
+  this->owned->Save();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string& key = cases[i].first;
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store.GetFloat(key, 0.25f), 0.25f);
+    ASSERT_EQ(this->warnings.Lines().size(), i + 1);
+    const std::string& line = this->warnings.Lines().back();
+    EXPECT_EQ(line.rfind("Preferences: \"" + key + "\" ", 0), 0u) << line;
+    EXPECT_NE(line.find("; reading the default instead"), std::string::npos) << line;
+  }
 }
 
 TYPED_TEST(PreferenceStoreTest, AWriteOfAnotherTypeReplacesTheValue) {

@@ -1,4 +1,4 @@
-// Helpers for the preference store tests: a private temporary folder and a recorder of warnings.
+// Helpers for the preference store tests: a private temporary folder, a file's bytes, a recorder of warnings.
 #pragma once
 
 #include "tests/support/TempFolder.h"
@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,12 @@ class TempFolder : public testsupport::TempFolder {
  public:
   TempFolder() : testsupport::TempFolder("prefs") {}
 };
+
+// Every byte of the file; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Collects every warning line a store gives.
 class WarningLog {

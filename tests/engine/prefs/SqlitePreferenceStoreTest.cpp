@@ -151,7 +151,10 @@ TEST_F(SqlitePreferenceStoreTest, RowsEditedIntoNonsenseReadAsAbsentWithAWarning
                  "INSERT INTO prefs VALUES ('text as int', 'int', 'seven');"
                  "INSERT INTO prefs VALUES ('too big', 'int', 10000000000);"
                  "INSERT INTO prefs VALUES ('odd tag', 'colour', 1);"
-                 "INSERT INTO prefs VALUES ('blob', 'string', x'00ff');");
+                 "INSERT INTO prefs VALUES ('blob', 'string', x'00ff');"
+                 "INSERT INTO prefs VALUES ('huge float', 'float', 1e300);"
+                 "INSERT INTO prefs VALUES ('infinite float', 'float', 9e999);"
+                 "INSERT INTO prefs VALUES ('no float', 'float', NULL);");
   std::unique_ptr<PreferenceStore> store = Open();
   for (const char* key : {"text as int", "too big", "odd tag"}) {
     SCOPED_TRACE(key);
@@ -159,8 +162,14 @@ TEST_F(SqlitePreferenceStoreTest, RowsEditedIntoNonsenseReadAsAbsentWithAWarning
     EXPECT_EQ(store->GetInt(key, -5), -5);
   }
   EXPECT_EQ(store->GetString("blob", "none"), "none");
+  for (const char* key : {"huge float", "infinite float", "no float"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store->GetFloat(key, 0.2f), 0.2f);
+  }
   EXPECT_EQ(store->GetInt("fine"), 1);
-  ASSERT_EQ(warnings.Lines().size(), 4u);
+  ASSERT_EQ(warnings.Lines().size(), 7u);
+  EXPECT_EQ(warnings.Lines()[4], "Preferences: \"huge float\" in store \"" + file.string() +
+                                     "\" holds a malformed value; reading the default instead");
   EXPECT_EQ(warnings.Lines().front(),
             "Preferences: \"text as int\" in store \"" + file.string() +
                 "\" holds a malformed value; reading the default instead");

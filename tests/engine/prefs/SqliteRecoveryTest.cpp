@@ -1,4 +1,5 @@
-// A store file that cannot be used is moved aside, companions and all, and a fresh store starts.
+// A store database that fails its checks is moved aside, companions and all, and a fresh store starts;
+// anything at the store's path that is not a database is left exactly as it was.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,22 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace engine {
 namespace {
 
+using testing::ReadFile;
 using testing::TempFolder;
 using testing::WarningLog;
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
@@ -38,12 +36,6 @@ void WriteRealStore(const std::filesystem::path& path) {
   for (int i = 0; i < 400; ++i) {
     store->SetString("old key " + std::to_string(i), std::string(40, 'x'));
   }
-}
-
-void GarbageWithLogs(const std::filesystem::path& path) {
-  WriteFile(path, std::string(3000, '\x5a') + "this is not a database");
-  WriteFile(WithSuffix(path, "-wal"), "a log of nothing in particular");
-  WriteFile(WithSuffix(path, "-shm"), std::string(100, '\x01'));
 }
 
 void GoodHeaderThenGarbage(const std::filesystem::path& path) {
@@ -60,6 +52,15 @@ void DamagedPage(const std::filesystem::path& path) {
   WriteFile(path, bytes);
 }
 
+// The first cell pointer of page 3 points past the page: SQLite's check reports it over two lines.
+void BadCellPointer(const std::filesystem::path& path) {
+  WriteRealStore(path);
+  std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), 3u * 4096u);
+  bytes[2 * 4096 + 8] = '\xff';
+  WriteFile(path, bytes);
+}
+
 void ForeignTable(const std::filesystem::path& path) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -72,6 +73,7 @@ void ForeignTable(const std::filesystem::path& path) {
 struct RecoveryCase {
   const char* name;
   void (*spoil)(const std::filesystem::path&);
+  const char* reason;  // what the warning says was wrong
 };
 
 class SqliteRecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
@@ -103,6 +105,8 @@ TEST_P(SqliteRecoveryTest, TheFileIsMovedAsideWithItsCompanionsAndAFreshStoreWor
   ASSERT_EQ(warnings.Lines().size(), 1u);
   const std::string& warning = warnings.Lines().front();
   EXPECT_NE(warning.find("\"" + file.string() + "\""), std::string::npos) << warning;
+  EXPECT_NE(warning.find(GetParam().reason), std::string::npos) << warning;
+  EXPECT_EQ(warning.find('\n'), std::string::npos) << "one line: " << warning;
   EXPECT_NE(warning.find("moved it to \"" + moved.front().string() + "\""), std::string::npos) << warning;
   // Nothing is lost: the old store's files sit under the new name, the database and its log byte for
   // byte (the -shm file is only an index of the log that SQLite rebuilds, so it may be rewritten).
@@ -125,31 +129,96 @@ TEST_P(SqliteRecoveryTest, TheFileIsMovedAsideWithItsCompanionsAndAFreshStoreWor
   EXPECT_EQ(warnings.Lines().size(), 1u) << "the fresh store opens without complaint";
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, SqliteRecoveryTest,
-                         ::testing::Values(RecoveryCase{"GarbageWithLogs", GarbageWithLogs},
-                                           RecoveryCase{"GoodHeaderThenGarbage", GoodHeaderThenGarbage},
-                                           RecoveryCase{"DamagedPage", DamagedPage},
-                                           RecoveryCase{"ForeignTable", ForeignTable}),
-                         [](const ::testing::TestParamInfo<RecoveryCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, SqliteRecoveryTest,
+    ::testing::Values(
+        RecoveryCase{"GoodHeaderThenGarbage", GoodHeaderThenGarbage, "(file is not a database)"},
+        RecoveryCase{"DamagedPage", DamagedPage, "(database disk image is malformed)"},
+        RecoveryCase{"BadCellPointer", BadCellPointer,
+                     "(integrity check failed: *** in database main ***; On tree page 3 cell 0: "},
+        RecoveryCase{"ForeignTable", ForeignTable, "(the file holds other data than preferences)"}),
+    [](const ::testing::TestParamInfo<RecoveryCase>& param) { return param.param.name; });
 
 TEST(SqliteRecoveryNamesTest, ASecondBadFileInTheSameSecondGetsItsOwnName) {
   TempFolder folder;
   const std::filesystem::path file = folder.Path() / "prefs.sqlite";
   WarningLog warnings;
+  const std::string header("SQLite format 3\0", 16);
   for (int round = 0; round < 2; ++round) {
-    WriteFile(file, "garbage " + std::to_string(round) + std::string(2000, '!'));
+    WriteFile(file, header + "garbage " + std::to_string(round) + std::string(2000, '!'));
     SqlitePreferenceStore::Open({file, warnings.Sink()});
   }
   std::vector<std::string> contents;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0) {
-      contents.push_back(ReadFile(entry.path()).substr(0, 9));
+      contents.push_back(ReadFile(entry.path()).substr(header.size(), 9));
     }
   }
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"garbage 0", "garbage 1"}));
   EXPECT_EQ(warnings.Lines().size(), 2u);
 }
+
+// Every file and folder under root, with the bytes of each file.
+std::map<std::string, std::string> Contents(const std::filesystem::path& root) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = std::filesystem::relative(entry.path(), root).string();
+    contents[name] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
+  }
+  return contents;
+}
+
+struct ForeignCase {
+  const char* name;
+  void (*place)(const std::filesystem::path&);
+  const char* reason;
+};
+
+void Folder(const std::filesystem::path& path) {
+  std::filesystem::create_directory(path);
+  WriteFile(path / "notes.txt", "the player's own notes");
+}
+
+void TextFile(const std::filesystem::path& path) { WriteFile(path, "TotalMoves=120\nmySoundMusic=0.15\n"); }
+
+void ShortBinary(const std::filesystem::path& path) { WriteFile(path, std::string("SQL\0\x01", 5)); }
+
+void GarbageWithLogs(const std::filesystem::path& path) {
+  WriteFile(path, std::string(3000, '\x5a') + "this is not a database");
+  WriteFile(WithSuffix(path, "-wal"), "a log of nothing in particular");
+  WriteFile(WithSuffix(path, "-shm"), std::string(100, '\x01'));
+}
+
+class SqliteForeignPathTest : public ::testing::TestWithParam<ForeignCase> {};
+
+TEST_P(SqliteForeignPathTest, IsLeftAsItWasAndTheGamePlaysWithAStoreInMemory) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "prefs.sqlite";
+  GetParam().place(file);
+  const std::map<std::string, std::string> before = Contents(folder.Path());
+
+  WarningLog warnings;
+  std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open({file, warnings.Sink()});
+  ASSERT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+  store->SetInt("1_0", 3);
+  EXPECT_EQ(store->GetInt("1_0"), 3);
+  store.reset();
+
+  EXPECT_EQ(Contents(folder.Path()), before) << "nothing renamed, written or added beside it";
+  ASSERT_EQ(warnings.Lines().size(), 1u);
+  EXPECT_EQ(warnings.Lines().front(), "Preferences: store \"" + file.string() + "\" is left as it is (" +
+                                          GetParam().reason +
+                                          "); keeping preferences in memory for this run");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotAStore, SqliteForeignPathTest,
+    ::testing::Values(ForeignCase{"Folder", Folder, "it is a folder"},
+                      ForeignCase{"TextFile", TextFile, "it is not an SQLite database"},
+                      ForeignCase{"ShortBinary", ShortBinary, "it is not an SQLite database"},
+                      ForeignCase{"GarbageWithLogs", GarbageWithLogs, "it is not an SQLite database"}),
+    [](const ::testing::TestParamInfo<ForeignCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace engine

@@ -3,7 +3,9 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -148,9 +150,11 @@ TEST(WebPreferenceStore, WritesRefusedDuringARunWarnOnceAndStayReadableInMemory)
 
 TEST(WebPreferenceStore, EntriesThatCannotBeReadAreSkippedEachWithOneWarningAndLeftStored) {
   FakeSite site;
-  site.entries = {{"sidestep/good", "i:5"},  {"sidestep/tag", "x:1"},          {"sidestep/int", "i:12abc"},
-                  {"sidestep/float", "f:"},  {"sidestep/short", "i"},          {"sidestep/escape", "s:%Z1"},
-                  {"sidestep/cut%4", "i:1"}, {"sidestep/big", "i:99999999999"}};
+  site.entries = {
+      {"sidestep/good", "i:5"},  {"sidestep/tag", "x:1"},           {"sidestep/int", "i:12abc"},
+      {"sidestep/float", "f:"},  {"sidestep/short", "i"},           {"sidestep/escape", "s:%Z1"},
+      {"sidestep/cut%4", "i:1"}, {"sidestep/big", "i:99999999999"}, {"sidestep/huge", "f:1e99"},
+      {"sidestep/nan", "f:nan"}, {"sidestep/inf", "f:-inf"},        {"sidestep/past", "f:3.5e38"}};
   const auto before = site.entries;
   WarningLog warnings;
   std::unique_ptr<PreferenceStore> store = OpenOn(site, warnings);
@@ -162,6 +166,31 @@ TEST(WebPreferenceStore, EntriesThatCannotBeReadAreSkippedEachWithOneWarningAndL
   EXPECT_EQ(warnings.Lines()[0],
             "Preferences: the stored entry \"sidestep/big\" cannot be read; it is skipped");
   EXPECT_EQ(site.entries, before);
+}
+
+// The page joins every entry into one text, escaping a line feed that something else stored as %0A.
+TEST(WebPreferenceStore, ThePagesJoinedTextSplitsIntoItsEntries) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    std::string joined;
+    Entries entries;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"sidestep/1_0\ni:3", {{"sidestep/1_0", "i:3"}}},
+      {"sidestep/a\n\nsidestep/b\nf:0.15", {{"sidestep/a", ""}, {"sidestep/b", "f:0.15"}}},
+      {"sidestep/last\n", {{"sidestep/last", ""}}},
+      {"sidestep/line%0Afeed\ns:two%0Alines", {{"sidestep/line%0Afeed", "s:two%0Alines"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.joined);
+    EXPECT_EQ(SplitStorageEntries(c.joined), c.entries);
+  }
+  const Entries split = SplitStorageEntries("sidestep/line%0Afeed\ns:two%0Alines");
+  ASSERT_EQ(split.size(), 1u);
+  EXPECT_EQ(DecodeStorageText(split[0].first), std::optional<std::string>("sidestep/line\nfeed"));
+  EXPECT_EQ(DecodePreference(*DecodeStorageText(split[0].second)),
+            PreferenceValue(std::string("two\nlines")));
 }
 
 }  // namespace

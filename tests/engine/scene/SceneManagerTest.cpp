@@ -2,7 +2,7 @@
 // activation, persistent objects through loads, and the loader facade with its progress listener.
 #include <gtest/gtest.h>
 
-#include "engine/core/HeadlessHost.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 

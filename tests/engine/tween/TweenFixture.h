@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/tween/Tween.h"
 #include "tests/engine/math/MathPrinters.h"
 

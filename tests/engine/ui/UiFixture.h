@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
@@ -17,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/MathUtil.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

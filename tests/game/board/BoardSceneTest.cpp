@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/SwipeGesture.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/Board.h"

@@ -3,14 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
-#include "game/aids/AidsTypes.h"
-#include "game/enemies/EnemiesTypes.h"
-#include "game/progress/ProgressTypes.h"
 #include "tests/fixtures/BoardLevel.h"
 
 namespace {
@@ -102,31 +98,6 @@ TEST(BoardTypesTest, SceneDataSetsFieldsByNameAndRefusesTheWrongKind) {
   EXPECT_EQ(guard.catchNode.Get(), &level.NodeAt(2, 2));
   // A reference of the wrong type is refused: the object carries no node.
   EXPECT_NE(fixtures::SetReference(guard, "catchNode", level.Object("Board")), "");
-}
-
-// Registers the subsystems in the given order in a fresh process and exits with 0 when every
-// type has all its fields.
-[[noreturn]] void RegisterInOrderAndExit(const std::vector<void (*)(engine::TypeRegistry&)>& order) {
-  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
-  engine::RegisterCoreTypes(registry);
-  for (auto registerTypes : order) registerTypes(registry);
-  for (auto registerTypes : order) registerTypes(registry);
-  const bool complete = FieldNames("Board").size() == 84 && FieldNames("Tasks").size() == 26 &&
-                        FieldNames("Hints").size() == 15 && FieldNames("EnemyMover").size() == 20 + 30 &&
-                        FieldNames("EnemySensor").size() == 12 && FieldNames("GameManager").size() == 15;
-  std::exit(complete ? 0 : 1);
-}
-
-TEST(BoardTypesDeathTest, EverySubsystemsRegistrationMayComeFirst) {
-  // The subsystems' types name each other: whichever registers first, all end complete. Each order
-  // runs in a process of its own, where nothing is registered yet.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(RegisterInOrderAndExit({game::RegisterProgressTypes, game::RegisterBoardTypes}),
-              testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(RegisterInOrderAndExit({game::RegisterAidsTypes}), testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(RegisterInOrderAndExit({game::RegisterEnemiesTypes, game::RegisterAidsTypes}),
-              testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(RegisterInOrderAndExit({game::RegisterBoardTypes}), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HeadlessHost.h"
 #include "game/progress/PreferenceKeys.h"
 #include "tests/fixtures/FeatureLevel.h"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
-#include "game/enemies/EnemiesTypes.h"
 #include "tests/fixtures/BoardLevel.h"
 
 namespace {
@@ -26,10 +25,7 @@ std::vector<std::string> FieldNames(const char* typeName) {
 
 class EnemiesTypesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fixtures::RegisterLevelTypes();
-    game::RegisterEnemiesTypes(engine::TypeRegistry::Instance());
-  }
+  void SetUp() override { fixtures::RegisterLevelTypes(); }
 };
 
 TEST_F(EnemiesTypesTest, EachTypeRegistersItsFieldsInDeclaredOrder) {

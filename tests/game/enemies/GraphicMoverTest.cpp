@@ -3,12 +3,11 @@
 
 #include <memory>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/enemies/EnemiesTypes.h"
+#include "engine/platform/HeadlessHost.h"
 #include "game/enemies/GraphicMover.h"
 #include "game/enemies/MoverTest.h"
 #include "tests/fixtures/BoardLevel.h"

@@ -127,7 +127,6 @@ TEST(SensorTest, AnEnemyWithTwoModelsCountsTwoKillsAndBothModelsSinkThenGoOffThe
 
 TEST(SensorTest, AGhostStepsATenthOfAUnitPerFrameAndTurnsAtSix) {
   fixtures::RegisterLevelTypes();
-  game::RegisterEnemiesTypes(engine::TypeRegistry::Instance());
   engine::World world;
   engine::Object& figure = world.CreateObject("Ghost");
   auto* ghost = figure.AddComponent<game::Ghost>();

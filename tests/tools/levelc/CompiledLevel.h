@@ -1,23 +1,17 @@
 // A level source compiled into a data folder of its own, beside copies of the shared templates
-// and animators, and loaded with the game's types, sounds and interface the way the runner loads
-// a level.
+// and animators, and played in a game session the way every front-end plays a level.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include "apps/sim/TypeSetup.h"
-#include "engine/anim/AnimatorControllerCache.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
-#include "engine/scene/DataPaths.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UiSystem.h"
-#include "game/board/GameSounds.h"
+#include "engine/platform/HeadlessHost.h"
+#include "game/session/GameSession.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
@@ -45,34 +39,29 @@ class CompiledLevel {
     return "";
   }
 
-  // Loads the compiled level with a fresh log.
+  // Starts a session on the data folder and loads the compiled level with a fresh log.
   bool Load() {
-    sim::RegisterAllTypes();
-    engine::DataPaths::SetDataFolder(m_data.Path().string());
-    engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
+    // The session lists the scenes of its data folder when it starts, so it starts once they are written.
+    m_session = std::make_unique<game::GameSession>(game::GameSessionDesc{m_data.Path().string(), {}});
+    m_host = std::make_unique<engine::HeadlessHost>(m_session->GetWorld());
     engine::Log::Clear();
-    // The scene manager lists the scenes of the data folder it starts with.
-    m_scenes = &m_world.InstallModule<engine::SceneManager>();
-    engine::InstallUi(m_world);
-    game::GameSounds::Install(m_world.Module<engine::Audio>().Clips());
-    return m_scenes->LoadScene(m_key);
+    return m_session->LoadLevel(m_key);
   }
 
   // Presses a direction on the agent's keyboard controls.
   void Press(const std::string& direction) {
-    for (auto* keyboard : m_world.FindComponents<engine::KeyboardDirections>())
+    for (auto* keyboard : World().FindComponents<engine::KeyboardDirections>())
       keyboard->pressed.Invoke(direction);
   }
 
-  engine::World& World() { return m_world; }
-  engine::HeadlessHost& Host() { return m_host; }
+  engine::World& World() { return m_session->GetWorld(); }
+  engine::HeadlessHost& Host() { return *m_host; }
 
  private:
   testsupport::TempFolder m_data;
   std::string m_key;
-  engine::World m_world;
-  engine::SceneManager* m_scenes = nullptr;  // owned by the world
-  engine::HeadlessHost m_host{m_world};
+  std::unique_ptr<game::GameSession> m_session;
+  std::unique_ptr<engine::HeadlessHost> m_host;
 };
 
 }  // namespace levelctest

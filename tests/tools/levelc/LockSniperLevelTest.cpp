@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "apps/sim/GameState.h"
-#include "apps/sim/TypeSetup.h"
 #include "engine/anim/AnimatorControllerCache.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -26,6 +25,7 @@
 #include "game/board/DoorAnimation.h"
 #include "game/board/TrigGreen.h"
 #include "game/enemies/SniperAttack.h"
+#include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
@@ -50,7 +50,7 @@ class LockSniperLevel {
   }
 
   bool Load() {
-    sim::RegisterAllTypes();
+    game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
     engine::Log::Clear();

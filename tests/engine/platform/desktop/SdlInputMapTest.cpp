@@ -33,6 +33,14 @@ TEST(SdlInputMapTest, KeysMapByPositionWithBothModifiersAsOne) {
     EXPECT_EQ(engine::KeyFromScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
 }
 
+TEST(SdlInputMapTest, AKeyPushedBackGoesThroughAScancodeThatGivesIt) {
+  // A scripted key pushed into SDL's queue must come back out of the event loop as the same key.
+  for (Key key : {Key::Up, Key::Left, Key::A, Key::Digit0, Key::F12, Key::Enter, Key::Shift, Key::Backquote})
+    EXPECT_EQ(engine::KeyFromScancode(engine::ScancodeFromKey(key)), key) << engine::KeyName(key);
+  EXPECT_EQ(engine::ScancodeFromKey(Key::Enter), SDL_SCANCODE_RETURN) << "the main Enter, not the keypad's";
+  EXPECT_EQ(engine::ScancodeFromKey(Key::None), SDL_SCANCODE_UNKNOWN);
+}
+
 TEST(SdlInputMapTest, SticksPointUpAndTriggersRunFromZeroToOne) {
   EXPECT_FLOAT_EQ(engine::GamepadAxisValue(SDL_CONTROLLER_AXIS_LEFTY, -32768), 1);  // pushed forward
   EXPECT_FLOAT_EQ(engine::GamepadAxisValue(SDL_CONTROLLER_AXIS_LEFTY, 32767), -1);

@@ -9,7 +9,7 @@ namespace engine {
 class World;
 }  // namespace engine
 
-namespace sidestep {
+namespace game {
 
 class BoardPresenter {
  public:
@@ -23,4 +23,4 @@ class BoardPresenter {
   static std::string_view EnemyModel(int movementType);
 };
 
-}  // namespace sidestep
+}  // namespace game

@@ -1,6 +1,6 @@
 // The level watcher: an edited source is compiled into its scene once the change is seen, and a
 // source with a mistake says so in the log and leaves the scene as it was.
-#include "apps/sim/LevelWatcher.h"
+#include "game/session/LevelWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ void Touch(const std::filesystem::path& path, const std::string& text) {
 }
 
 // Polls as the players do, once a frame, for up to a second; true once a change compiled.
-bool PollForASecond(sim::LevelWatcher& watcher) {
+bool PollForASecond(game::LevelWatcher& watcher) {
   for (int frame = 0; frame < 60; ++frame) {
     if (watcher.Poll()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
@@ -52,7 +52,7 @@ TEST(LevelWatcher, RecompilesAnEditedSourceWithinASecondAndOnlyThen) {
   const auto source = folder.Path() / "9_0.level";
   const auto scene = folder.Path() / "9_0.json";
   Write(source, kLevel);
-  sim::LevelWatcher watcher(source.string(), scene.string());
+  game::LevelWatcher watcher(source.string(), scene.string());
   EXPECT_FALSE(PollForASecond(watcher)) << "an unchanged source is left alone";
   EXPECT_FALSE(std::filesystem::exists(scene));
 
@@ -68,7 +68,7 @@ TEST(LevelWatcher, ASourceWithAMistakeIsLoggedAndTheSceneKept) {
   const auto scene = folder.Path() / "9_0.json";
   Write(source, kLevel);
   Write(scene, "the last good scene");
-  sim::LevelWatcher watcher(source.string(), scene.string());
+  game::LevelWatcher watcher(source.string(), scene.string());
   engine::Log::Clear();
 
   Touch(source, kBroken);
@@ -79,7 +79,7 @@ TEST(LevelWatcher, ASourceWithAMistakeIsLoggedAndTheSceneKept) {
 }
 
 TEST(LevelWatcher, WithNoSourceNothingIsEverReported) {
-  sim::LevelWatcher watcher("", "");
+  game::LevelWatcher watcher("", "");
   EXPECT_FALSE(PollForASecond(watcher));
 }
 

@@ -1,5 +1,5 @@
 // Board models, camera and light for a level whose scene holds only the game's logic.
-#include "apps/sidestep/BoardPresenter.h"
+#include "game/session/screen/BoardPresenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/MovementType.h"
 
-namespace sidestep {
+namespace game {
 namespace {
 
 using engine::Color;
@@ -231,4 +231,4 @@ std::string_view BoardPresenter::EnemyModel(int movementType) {
   return "Guard";
 }
 
-}  // namespace sidestep
+}  // namespace game

@@ -1,7 +1,7 @@
 // The game's level flow without a window: a won level gives way to the next one after its pause,
 // the next key runs on through the chapters, and saving the playing level's source reloads it
 // within a second.
-#include "apps/sidestep/LevelFlow.h"
+#include "game/session/LevelFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "apps/sidestep/GameSession.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,6 +18,9 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/LevelReload.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelc/LevelCompiler.h"
 
@@ -60,10 +62,12 @@ class FlowData {
   testsupport::TempFolder m_folder{"level-flow"};
 };
 
-void Play(sidestep::GameSession& session, sidestep::LevelFlow& flow, float seconds) {
+// Frames as the desktop game runs them: the reload, else the flow, then the step.
+void Play(game::GameSession& session, game::LevelFlow& flow, float seconds,
+          game::LevelReload* reload = nullptr) {
   for (float t = 0; t < seconds; t += kFrame) {
+    if (reload == nullptr || !reload->Update()) flow.Update(kFrame);
     session.Step(kFrame);
-    flow.Update(kFrame);
   }
 }
 
@@ -77,42 +81,66 @@ float AgentX(engine::World& world) { return world.Find("Agent")->GetTransform().
 class LevelFlowTest : public testing::Test {
  protected:
   void SetUp() override { engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>()); }
+  // Saves the level's source with a later modification time, as an editor's save gives.
+  void SaveEdited(const std::string& key, const std::string& text) {
+    const auto before = std::filesystem::last_write_time(m_data.Source(key));
+    std::ofstream(m_data.Source(key), std::ios::trunc) << text;
+    std::filesystem::last_write_time(m_data.Source(key), before + std::chrono::seconds(1));
+  }
+  // Plays frames at their real pace for up to a second, until the agent stands at x = 2.
+  void PlayUntilTheAgentMoved(game::LevelFlow& flow, game::LevelReload& reload) {
+    for (int frame = 0; frame < 60 && AgentX(m_session.GetWorld()) == 0; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+      Play(m_session, flow, kFrame, &reload);
+    }
+  }
+
   FlowData m_data;
-  sidestep::GameSession m_session{{m_data.Path(), {}}};
+  game::GameSession m_session{{m_data.Path(), {}}};
 };
 
 TEST_F(LevelFlowTest, AWonLevelGivesWayToTheNextAfterItsPause) {
-  sidestep::LevelFlow flow(m_session, "9_0");
+  game::LevelFlow flow(m_session, "9_0");
   ASSERT_TRUE(flow.Start());
   Play(m_session, flow, 2);  // the level starts and the agent's input comes on
   Press(m_session.GetWorld(), "Up");
   Play(m_session, flow, 2);
   EXPECT_EQ(flow.Level(), "9_0") << "the won level stays on screen for a moment";
-  Play(m_session, flow, sidestep::LevelFlow::kNextLevelDelay);
+  Play(m_session, flow, game::LevelFlow::kNextLevelDelay);
   EXPECT_EQ(flow.Level(), "9_1");
   EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "9_1");
 }
 
 TEST_F(LevelFlowTest, SavingThePlayingLevelsSourceReloadsItWithinASecond) {
-  sidestep::LevelFlow flow(m_session, "9_1");
+  game::LevelFlow flow(m_session, "9_1");
+  game::LevelReload reload(m_session, flow);
   ASSERT_TRUE(flow.Start());
-  Play(m_session, flow, 0.5f);
+  Play(m_session, flow, 0.5f, &reload);
   EXPECT_EQ(AgentX(m_session.GetWorld()), 0);
-  const auto before = std::filesystem::last_write_time(m_data.Source("9_1"));
-  std::ofstream(m_data.Source("9_1"), std::ios::trunc) << kSecondEdited;
-  std::filesystem::last_write_time(m_data.Source("9_1"), before + std::chrono::seconds(1));
-  for (int frame = 0; frame < 60 && AgentX(m_session.GetWorld()) == 0; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
-    Play(m_session, flow, kFrame);
-  }
+  SaveEdited("9_1", kSecondEdited);
+  PlayUntilTheAgentMoved(flow, reload);
   EXPECT_EQ(AgentX(m_session.GetWorld()), 2) << "the edited level plays from its start";
 }
 
+TEST_F(LevelFlowTest, TheReloadFollowsTheFlowToTheLevelItOpens) {
+  game::LevelFlow flow(m_session, "9_0");
+  game::LevelReload reload(m_session, flow);
+  ASSERT_TRUE(flow.Start());
+  Play(m_session, flow, 2, &reload);
+  Press(m_session.GetWorld(), "Up");
+  Play(m_session, flow, 2 + game::LevelFlow::kNextLevelDelay, &reload);
+  ASSERT_EQ(flow.Level(), "9_1");
+  SaveEdited("9_1", kSecondEdited);
+  PlayUntilTheAgentMoved(flow, reload);
+  EXPECT_EQ(AgentX(m_session.GetWorld()), 2) << "the level playing now is the one watched";
+  EXPECT_EQ(flow.Level(), "9_1");
+}
+
 TEST_F(LevelFlowTest, TheNextLevelRunsOnThroughTheChapters) {
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "9_0"), "9_1");
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "8_4"), "9_0");
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "9_1"), "") << "after the last level";
-  EXPECT_EQ(sidestep::LevelFlow::NextLevel(m_session.GetScenes(), "Menu"), "");
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "9_0"), "9_1");
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "8_4"), "9_0");
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "9_1"), "") << "after the last level";
+  EXPECT_EQ(game::LevelCatalog::NextLevel(m_session.GetScenes(), "Menu"), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The game session without a window: a level loaded by name is dressed by the end of its first
-// frame, framed for the picture size it was told, drawn at the settings' quality level, and a
-// refused level leaves the running one in place.
-#include "apps/sidestep/GameSession.h"
+// The game session on a screen, without a window: a level loaded by name is dressed by the end of
+// its first frame, framed for the picture size it was told, drawn by a host at the settings'
+// quality level, and a refused level leaves the running one in place.
+#include "game/session/screen/ScreenSession.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/platform/screen/ScreenHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 float CameraDistanceFromAgent(engine::World& world) {
   const engine::Camera* camera = engine::Camera::Main(world);
@@ -28,8 +29,8 @@ float CameraDistanceFromAgent(engine::World& world) {
   return (camera->GetTransform().Position() - agent->GetTransform().Position()).Length();
 }
 
-TEST(GameSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
-  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
+TEST(ScreenSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
+  game::ScreenSession session({SIDESTEP_FIXTURES, {}});
   ASSERT_TRUE(session.LoadLevel("BoardFixture"));
   EXPECT_EQ(engine::Camera::Main(session.GetWorld()), nullptr) << "nothing is dressed before a frame runs";
 
@@ -38,7 +39,9 @@ TEST(GameSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
   const int quality = engine::QualitySettings::GetQualityLevel();
   const int otherQuality = (quality + 1) % engine::QualitySettings::LevelCount();
   engine::QualitySettings::SetQualityLevel(otherQuality);
-  session.Frame(kFrame, worldRenderer, 360, 640);
+  session.SetPictureSize(360, 640);
+  session.Step(kFrameSeconds);
+  engine::ScreenHost::DrawWorld(worldRenderer, 360, 640);
   engine::QualitySettings::SetQualityLevel(quality);
 
   EXPECT_NE(engine::Camera::Main(session.GetWorld()), nullptr);
@@ -50,13 +53,13 @@ TEST(GameSession, ALoadedLevelIsDressedAndDrawnFromItsFirstFrame) {
   EXPECT_EQ(renderer.LastFrameStats().views, 1);
 }
 
-TEST(GameSession, TheBoardIsFramedForThePictureSizeGivenBeforeTheFirstFrame) {
+TEST(ScreenSession, TheBoardIsFramedForThePictureSizeGivenBeforeTheFirstFrame) {
   // A narrow picture sees less of the board across, so its camera stands further back.
   const auto distanceFor = [](int width, int height) {
-    sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
+    game::ScreenSession session({SIDESTEP_FIXTURES, {}});
     session.SetPictureSize(width, height);
     session.LoadLevel("BoardFixture");
-    session.Step(kFrame);
+    session.Step(kFrameSeconds);
     return CameraDistanceFromAgent(session.GetWorld());
   };
   const float portrait = distanceFor(360, 640);
@@ -65,14 +68,14 @@ TEST(GameSession, TheBoardIsFramedForThePictureSizeGivenBeforeTheFirstFrame) {
   EXPECT_GT(portrait, landscape * 1.2f);
 }
 
-TEST(GameSession, ARefusedLevelLeavesTheRunningOneInPlace) {
-  sidestep::GameSession session({SIDESTEP_FIXTURES, {}});
+TEST(ScreenSession, ARefusedLevelLeavesTheRunningOneInPlace) {
+  game::ScreenSession session({SIDESTEP_FIXTURES, {}});
   ASSERT_TRUE(session.LoadLevel("BoardFixture"));
-  session.Step(kFrame);
+  session.Step(kFrameSeconds);
   engine::Log::Clear();
   for (const char* name : {"NoSuchLevel", "Broken", "../scenes/BoardFixture"}) {
     EXPECT_FALSE(session.LoadLevel(name)) << name;
-    session.Step(kFrame);
+    session.Step(kFrameSeconds);
     EXPECT_NE(session.GetWorld().Find("Agent"), nullptr) << name;
   }
   EXPECT_EQ(engine::Log::Lines().size(), 3u) << "one line for each refusal";

@@ -1,12 +1,12 @@
 // Polls a level source's modification time and recompiles it through the level compiler.
-#include "apps/sim/LevelWatcher.h"
+#include "game/session/LevelWatcher.h"
 
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "tools/levelc/LevelCompiler.h"
 
-namespace sim {
+namespace game {
 
 LevelWatcher::LevelWatcher(std::string sourcePath, std::string scenePath)
     : m_source(std::move(sourcePath)), m_scene(std::move(scenePath)) {
@@ -32,4 +32,4 @@ bool LevelWatcher::Poll() {
   return true;
 }
 
-}  // namespace sim
+}  // namespace game

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace sim {
+namespace game {
 
 class LevelWatcher {
  public:
@@ -29,4 +29,4 @@ class LevelWatcher {
   std::chrono::steady_clock::time_point m_lastPoll{};
 };
 
-}  // namespace sim
+}  // namespace game
