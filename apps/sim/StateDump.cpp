@@ -1,6 +1,9 @@
 // The runner's final state as one JSON document.
 #include "apps/sim/StateDump.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
@@ -25,9 +28,11 @@ class PathWriter : public engine::FieldWriter {
 
 engine::Value Floats(const engine::Vector3& v) { return engine::Value::array({v.x, v.y, v.z}); }
 
-engine::Value DumpObject(const engine::Object& object, PathWriter& writer) {
+// One object without its children; `parent` is the index of its parent's entry in the same list.
+engine::Value DumpObject(const engine::Object& object, engine::Value parent, PathWriter& writer) {
   engine::Value out = engine::Value::object();
   out["name"] = object.Name();
+  out["parent"] = std::move(parent);
   out["tag"] = object.Tag();
   out["layer"] = object.Layer();
   out["active"] = object.ActiveSelf();
@@ -43,12 +48,27 @@ engine::Value DumpObject(const engine::Object& object, PathWriter& writer) {
                           {"fields", engine::FieldsAsValue(*component, writer)}});
   }
   out["components"] = std::move(components);
-  engine::Value children = engine::Value::array();
-  for (const auto& child : object.Children()) {
-    if (!child->IsDestroyed()) children.push_back(DumpObject(*child, writer));
-  }
-  if (!children.empty()) out["children"] = std::move(children);
   return out;
+}
+
+// The trees under the roots as one flat list in scene order (depth first), each entry naming its
+// parent's index: unlike nested children, whose indentation grows with the depth, the dump's size
+// grows with the number of objects only.
+engine::Value DumpTrees(const std::vector<engine::Object*>& roots, PathWriter& writer) {
+  engine::Value list = engine::Value::array();
+  std::vector<std::pair<const engine::Object*, engine::Value>> stack;  // objects still to write
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) stack.emplace_back(*root, engine::Value());
+  while (!stack.empty()) {
+    auto [object, parent] = std::move(stack.back());
+    stack.pop_back();
+    const engine::Value index = list.size();
+    list.push_back(DumpObject(*object, std::move(parent), writer));
+    const auto& children = object->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (!(*child)->IsDestroyed()) stack.emplace_back(child->get(), index);
+    }
+  }
+  return list;
 }
 
 engine::Object* FindInChildren(engine::Object& object, const std::string& name) {
@@ -62,7 +82,15 @@ engine::Object* FindInChildren(engine::Object& object, const std::string& name) 
 }  // namespace
 
 std::string ObjectPath(const engine::Object& object) {
-  return object.Parent() ? ObjectPath(*object.Parent()) + "/" + object.Name() : object.Name();
+  // Names gathered leaf first and joined once: a path costs its length, not its depth squared.
+  std::vector<const std::string*> names;
+  for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) names.push_back(&at->Name());
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) path += '/';
+    path += **name;
+  }
+  return path;
 }
 
 engine::Object* FindObjectByPath(const engine::World& world, const std::string& path) {
@@ -102,10 +130,8 @@ engine::Object* FindObjectByPath(const engine::World& world, const std::string& 
 engine::Value DumpScene(const engine::World& world) {
   engine::World& mutableWorld = const_cast<engine::World&>(world);
   PathWriter writer;
-  engine::Value objects = engine::Value::array();
-  for (engine::Object* root : mutableWorld.ActiveScene().RootObjects()) objects.push_back(DumpObject(*root, writer));
-  engine::Value persistent = engine::Value::array();
-  for (engine::Object* root : mutableWorld.PersistentRoots()) persistent.push_back(DumpObject(*root, writer));
+  engine::Value objects = DumpTrees(mutableWorld.ActiveScene().RootObjects(), writer);
+  engine::Value persistent = DumpTrees(mutableWorld.PersistentRoots(), writer);
   return {{"scene", mutableWorld.ActiveScene().Name()},
           {"frame", world.GetTime().FrameCount()},
           {"time", world.GetTime().GameTime()},

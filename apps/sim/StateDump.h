@@ -17,7 +17,8 @@ namespace sim {
 std::string ObjectPath(const engine::Object& object);
 // Finds an object by path from a root, or by name anywhere when the path has one part.
 engine::Object* FindObjectByPath(const engine::World& world, const std::string& path);
-// Every object of the active and persistent scenes with its transform and component fields.
+// Every object of the active and persistent scenes with its transform and component fields, as
+// flat lists in scene order where each object names its parent's index.
 engine::Value DumpScene(const engine::World& world);
 
 }  // namespace sim

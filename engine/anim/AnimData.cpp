@@ -2,6 +2,8 @@
 #include "engine/anim/AnimData.h"
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace engine::detail {
 namespace {
@@ -23,6 +25,16 @@ bool Fail(const char* key, const char* expected, std::string& error) {
 
 }  // namespace
 
+bool CheckKeys(const Value& object, std::initializer_list<std::string_view> allowed, std::string& error) {
+  if (!object.is_object()) return true;
+  for (const auto& item : object.items()) {
+    bool known = false;
+    for (std::string_view key : allowed) known = known || key == item.key();
+    if (!known) return error = "unknown key \"" + item.key() + "\"", false;
+  }
+  return true;
+}
+
 const Value* FindMember(const Value& object, const char* key) {
   if (!object.is_object()) return nullptr;
   const auto it = object.find(key);
@@ -34,7 +46,21 @@ bool ReadNumberMember(const Value& object, const char* key, bool required, float
   if (!Locate(object, key, required, member, error)) return false;
   if (member == nullptr) return true;
   if (!member->is_number()) return Fail(key, "a number", error);
-  out = member->get<float>();
+  const double number = member->get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    return Fail(key, "a finite number within the range of a float", error);
+  }
+  out = static_cast<float>(number);
+  return true;
+}
+
+bool ReadPositiveMember(const Value& object, const char* key, bool required, float& out, std::string& error) {
+  float number = out;
+  if (!ReadNumberMember(object, key, required, number, error)) return false;
+  if (FindMember(object, key) == nullptr) return true;
+  // A float can round a tiny positive number down to 0.
+  if (!(number > 0)) return Fail(key, "above 0", error);
+  out = number;
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimData.h"
 #include "engine/core/Object.h"
@@ -12,9 +13,10 @@
 namespace engine {
 namespace {
 
-// A frame longer than this many loops of a very short looping clip fires only the last loops'
-// events, so a huge speed cannot stall the frame.
-constexpr double kMaxEventLoops = 1000;
+// The most events one clip raises in one frame. A frame that crosses more (a looping clip of tiny
+// length, or a huge speed) raises only those of its last loops, so it can neither stall nor fill
+// memory.
+constexpr size_t kMaxEventsPerFrame = 1000;
 
 float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
@@ -41,11 +43,19 @@ bool ReadProperty(const std::string& text, TransformCurve& curve, std::string& e
   return true;
 }
 
+// A key value must be finite and within the range of a float, as every number of a clip.
+bool ReadNumber(const Value& value, float& out) {
+  if (!value.is_number()) return false;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(number);
+  return true;
+}
+
 bool ReadNumbers(const Value& value, float* out, size_t count) {
   if (!value.is_array() || value.size() != count) return false;
   for (size_t i = 0; i < count; ++i) {
-    if (!value[i].is_number()) return false;
-    out[i] = value[i].get<float>();
+    if (!ReadNumber(value[i], out[i])) return false;
   }
   return true;
 }
@@ -53,9 +63,8 @@ bool ReadNumbers(const Value& value, float* out, size_t count) {
 // Reads one key's value into the curve; the first key decides Euler or quaternion rotation keys.
 bool ReadKeyValue(const Value& value, bool firstKey, TransformCurve& curve, std::string& error) {
   if (curve.axis != TransformCurve::kAllAxes) {
-    if (!value.is_number()) return error = "\"value\" must be a number for a single axis", false;
     Vector3 v;
-    Axis(v, curve.axis) = value.get<float>();
+    if (!ReadNumber(value, Axis(v, curve.axis))) return error = "\"value\" must be a number for a single axis", false;
     curve.values.push_back(v);
     return true;
   }
@@ -80,6 +89,7 @@ bool ReadKeyValue(const Value& value, bool firstKey, TransformCurve& curve, std:
 
 bool ReadCurve(const Value& value, TransformCurve& curve, std::string& error) {
   if (!value.is_object()) return error = "a curve is an object", false;
+  if (!detail::CheckKeys(value, {"path", "property", "keys"}, error)) return false;
   std::string property;
   const Value* keys = nullptr;
   if (!detail::ReadTextMember(value, "path", false, curve.path, error) ||
@@ -94,6 +104,7 @@ bool ReadCurve(const Value& value, TransformCurve& curve, std::string& error) {
     float time = 0;
     const Value* keyValue = detail::FindMember(key, "value");
     if (!key.is_object()) return error = place + "a key is an object {\"time\", \"value\"}", false;
+    if (!detail::CheckKeys(key, {"time", "value"}, error)) return error = place + error, false;
     if (!detail::ReadNumberMember(key, "time", true, time, error)) return error = place + error, false;
     if (time < 0 || (!curve.times.empty() && time <= curve.times.back())) {
       return error = place + "key times must start at 0 or later and increase", false;
@@ -107,6 +118,7 @@ bool ReadCurve(const Value& value, TransformCurve& curve, std::string& error) {
 
 bool ReadEvent(const Value& value, AnimationEvent& event, std::string& error) {
   if (!value.is_object()) return error = "an event is an object", false;
+  if (!detail::CheckKeys(value, {"time", "operation", "argument"}, error)) return false;
   if (!detail::ReadNumberMember(value, "time", true, event.time, error) ||
       !detail::ReadTextMember(value, "operation", true, event.operation, error)) {
     return false;
@@ -177,17 +189,15 @@ bool AnimationClip::FromValue(const Value& value, std::string name, AnimationCli
   if (!value.is_object()) return error = "a clip is an object", false;
   AnimationClip clip;
   clip.m_name = std::move(name);
-  float length = -1;
+  float length = -1;  // none given: the last key or event time
   const Value* curves = nullptr;
   const Value* events = nullptr;
-  if (!detail::ReadNumberMember(value, "length", false, length, error) ||
+  if (!detail::CheckKeys(value, {"length", "loop", "curves", "events"}, error) ||
+      !detail::ReadPositiveMember(value, "length", false, length, error) ||
       !detail::ReadBoolMember(value, "loop", false, clip.m_loop, error) ||
       !detail::ReadArrayMember(value, "curves", false, curves, error) ||
       !detail::ReadArrayMember(value, "events", false, events, error)) {
     return false;
-  }
-  if (detail::FindMember(value, "length") != nullptr && length < 0) {
-    return error = "\"length\" must not be below 0", false;
   }
   float lastTime = 0;
   for (size_t i = 0; curves != nullptr && i < curves->size(); ++i) {
@@ -229,7 +239,7 @@ void AnimationClip::Sample(float clipTime, Object& root) const {
 
 void AnimationClip::CollectCrossedEvents(double from, double to, bool fromInclusive, bool loop,
                                          std::vector<const AnimationEvent*>& out) const {
-  if (m_events.empty() || to < from) return;
+  if (m_events.empty() || !std::isfinite(from) || !std::isfinite(to) || to < from) return;
   const auto crossed = [&](double time) { return (time > from || (fromInclusive && time == from)) && time <= to; };
   const double length = m_length;
   if (!loop || length <= 0) {
@@ -239,14 +249,24 @@ void AnimationClip::CollectCrossedEvents(double from, double to, bool fromInclus
     return;
   }
   // Each loop k plays event e at k * length + e; one loop either side of the estimate absorbs
-  // the rounding of the division.
+  // the rounding of the division. The loops are walked from the last one back, so a stretch of
+  // more loops than the bound raises those of its latest loops.
   const double lastLoop = std::floor(to / length) + 1;
-  const double firstLoop = std::max({0.0, std::floor(from / length) - 1, lastLoop - kMaxEventLoops});
-  for (double loopIndex = firstLoop; loopIndex <= lastLoop; ++loopIndex) {
-    for (const AnimationEvent& event : m_events) {
-      if (crossed(loopIndex * length + event.time)) out.push_back(&event);
+  const double firstLoop = std::max(0.0, std::floor(from / length) - 1);
+  if (!std::isfinite(lastLoop)) return;
+  const double loopsEnough = std::ceil(static_cast<double>(kMaxEventsPerFrame) / static_cast<double>(m_events.size())) + 2;
+  // Counted in whole steps: past 2^53 adding 1 to a loop index in a double changes nothing.
+  const auto loops = static_cast<size_t>(std::min(lastLoop - firstLoop, loopsEnough)) + 1;
+  const size_t begin = out.size();
+  for (size_t step = 0; step < loops && out.size() - begin < kMaxEventsPerFrame; ++step) {
+    const double loopIndex = lastLoop - static_cast<double>(step);
+    for (auto event = m_events.rbegin(); event != m_events.rend(); ++event) {
+      if (!crossed(loopIndex * length + event->time)) continue;
+      out.push_back(&*event);
+      if (out.size() - begin == kMaxEventsPerFrame) break;
     }
   }
+  std::reverse(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
 }
 
 Object* AnimationClip::FindByPath(Object& root, std::string_view path) {

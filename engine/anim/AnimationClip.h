@@ -49,7 +49,8 @@ struct AnimationEvent {
 class AnimationClip {
  public:
   // Reads a clip from its data value; on failure returns false with the error and leaves out as
-  // it was. The length is the "length" member, else the last key or event time.
+  // it was. The length is the "length" member (above 0), else the last key or event time. An
+  // unknown key, or a number that is not finite within a float's range, is an error.
   static bool FromValue(const Value& value, std::string name, AnimationClip& out, std::string& error);
 
   const std::string& Name() const { return m_name; }
@@ -65,7 +66,8 @@ class AnimationClip {
   // skipped.
   void Sample(float clipTime, Object& root) const;
   // Appends the events whose play time lies in (from, to], or [from, to] when fromInclusive
-  // (the first advance of a state), in time order; a looping clip repeats them every length.
+  // (the first advance of a state), in time order; a looping clip repeats them every length. At
+  // most 1000 are appended, those of the latest loops, and none for a stretch that is not finite.
   void CollectCrossedEvents(double from, double to, bool fromInclusive, bool loop,
                             std::vector<const AnimationEvent*>& out) const;
 

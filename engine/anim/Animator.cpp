@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorControllerCache.h"
@@ -243,7 +244,8 @@ void Animator::AdvanceLayer(size_t layer, float step, std::vector<CrossedEvent>&
   const AnimatorState& state = m_controller->Layers()[layer].states[static_cast<size_t>(playback.state)];
   const AnimationClip* clip = m_controller->ClipOf(state);
   const double stepInState = static_cast<double>(step) * state.speed;
-  if (stepInState > 0) {
+  // A speed set from code may be endless; such a step holds the state where it is.
+  if (stepInState > 0 && std::isfinite(playback.time + stepInState)) {
     const double from = playback.time;
     playback.time += stepInState;
     if (clip != nullptr) {

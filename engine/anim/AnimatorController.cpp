@@ -84,6 +84,7 @@ bool AnimatorController::Parse(std::string_view text, AnimatorController& out, s
 
 bool AnimatorController::FromValue(const Value& value, AnimatorController& out, std::string& error) {
   if (!value.is_object()) return error = "a controller is an object", false;
+  if (!detail::CheckKeys(value, {"parameters", "clips", "layers"}, error)) return false;
   AnimatorController controller;
   if (!controller.ReadParameters(value, error) || !controller.ReadClips(value, error)) return false;
   const auto readLayer = [&controller](const Value& item, std::string& itemError) {
@@ -103,6 +104,7 @@ bool AnimatorController::ReadParameters(const Value& value, std::string& error) 
     AnimatorParameter parameter;
     std::string type;
     if (!item.is_object()) return itemError = "a parameter is an object", false;
+    if (!detail::CheckKeys(item, {"name", "type", "default"}, itemError)) return false;
     if (!detail::ReadTextMember(item, "name", true, parameter.name, itemError) ||
         !detail::ReadTextMember(item, "type", true, type, itemError)) {
       return false;
@@ -137,6 +139,7 @@ bool AnimatorController::ReadClips(const Value& value, std::string& error) {
 
 bool AnimatorController::ReadLayer(const Value& value, AnimatorLayer& layer, std::string& error) const {
   if (!value.is_object()) return error = "a layer is an object", false;
+  if (!detail::CheckKeys(value, {"name", "states", "defaultState", "transitions"}, error)) return false;
   if (!detail::ReadTextMember(value, "name", false, layer.name, error)) return false;
   const auto readState = [this, &layer](const Value& item, std::string& itemError) {
     AnimatorState state;
@@ -168,15 +171,15 @@ bool AnimatorController::ReadLayer(const Value& value, AnimatorLayer& layer, std
 bool AnimatorController::ReadState(const Value& value, AnimatorState& state, std::string& error) const {
   if (!value.is_object()) return error = "a state is an object", false;
   std::string clipName;
-  if (!detail::ReadTextMember(value, "name", true, state.name, error) ||
+  if (!detail::CheckKeys(value, {"name", "clip", "speed", "loop"}, error) ||
+      !detail::ReadTextMember(value, "name", true, state.name, error) ||
       !detail::ReadTextMember(value, "clip", false, clipName, error) ||
-      !detail::ReadNumberMember(value, "speed", false, state.speed, error)) {
+      !detail::ReadPositiveMember(value, "speed", false, state.speed, error)) {
     return false;
   }
   if (state.name.empty() || state.name == kAnyStateName) {
     return error = "a state needs a name other than \"" + std::string(kAnyStateName) + "\"", false;
   }
-  if (state.speed < 0) return error = "\"speed\" must not be below 0", false;
   if (!clipName.empty()) {
     state.clip = FindClip(clipName);
     if (state.clip < 0) return error = "\"clip\" \"" + clipName + "\" names no clip of the controller", false;
@@ -188,6 +191,7 @@ bool AnimatorController::ReadState(const Value& value, AnimatorState& state, std
 bool AnimatorController::ReadTransition(const Value& value, const AnimatorLayer& layer,
                                         AnimatorTransition& transition, std::string& error) const {
   if (!value.is_object()) return error = "a transition is an object", false;
+  if (!detail::CheckKeys(value, {"from", "to", "exitTime", "conditions"}, error)) return false;
   std::string from;
   std::string to;
   if (!detail::ReadTextMember(value, "from", true, from, error) ||
@@ -223,6 +227,7 @@ bool AnimatorController::ReadTransition(const Value& value, const AnimatorLayer&
 
 bool AnimatorController::ReadCondition(const Value& value, AnimatorCondition& condition, std::string& error) const {
   if (!value.is_object()) return error = "a condition is an object", false;
+  if (!detail::CheckKeys(value, {"parameter", "mode", "threshold"}, error)) return false;
   std::string name;
   if (!detail::ReadTextMember(value, "parameter", true, name, error)) return false;
   condition.parameter = FindParameter(name);

@@ -58,7 +58,7 @@ struct AnimatorTransition {
 struct AnimatorState {
   std::string name;
   int clip = -1;  // index into the controller's clips, or none
-  float speed = 1;
+  float speed = 1;  // above 0; the animator's own speed may still be 0 to hold the state
   bool loop = false;  // the clip's own flag unless the state sets one
 };
 

@@ -1,27 +1,11 @@
 // Loading animator controllers from the data folder, once per path.
 #include "engine/anim/AnimatorControllerCache.h"
 
-#include <string_view>
-
+#include "engine/core/DataPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
 
 namespace engine {
-namespace {
-
-// Data paths are relative and stay inside the data folder.
-bool IsDataPath(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos) return false;
-  std::string_view rest = path;
-  for (;;) {
-    const std::size_t slash = rest.find('/');
-    if (rest.substr(0, slash) == "..") return false;
-    if (slash == std::string_view::npos) return true;
-    rest.remove_prefix(slash + 1);
-  }
-}
-
-}  // namespace
 
 AnimatorControllerCache& AnimatorControllerCache::Instance() {
   static AnimatorControllerCache cache;
@@ -37,13 +21,11 @@ std::shared_ptr<const AnimatorController> AnimatorControllerCache::Load(const st
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerCache::Read(const std::string& path) const {
-  if (!IsDataPath(path)) {
-    Log::Warning("Animator controller \"", path, "\" refused: not a path inside the data folder; no animation plays");
-    return nullptr;
-  }
+  const std::optional<std::string> file = DataPath::Resolve(m_dataFolder, path, "Animator controller", "no animation plays");
+  if (!file) return nullptr;
   std::string text;
   std::string error;
-  if (!WholeFile::Read(m_dataFolder + "/" + path, text, error)) {
+  if (!WholeFile::Read(*file, text, error)) {
     Log::Warning("Animator controller \"", path, "\" not found in ", m_dataFolder, "; no animation plays");
     return nullptr;
   }

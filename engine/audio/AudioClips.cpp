@@ -3,6 +3,7 @@
 
 #include "engine/audio/VorbisReader.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
 
@@ -50,13 +51,15 @@ void AudioClips::Clear() {
 std::unique_ptr<AudioClip> AudioClips::Read(const std::string& path) const {
   auto clip = std::make_unique<AudioClip>();
   clip->path = path;
-  std::string bytes;
-  std::string error;
-  if (path.empty()) {
-    error = "no path given";
-  } else if (WholeFile::Read((m_folder / path).string(), bytes, error)) {
-    const bool ogg = bytes.compare(0, 4, "OggS") == 0;
-    if (ogg ? VorbisReader::Decode(bytes, *clip, error) : WavReader::Decode(bytes, *clip, error)) return clip;
+  std::string error = "no path given";
+  if (!path.empty()) {
+    const std::optional<std::string> file = DataPath::Resolve(m_folder.string(), path, "Audio clip", "it plays as silence");
+    if (!file) return clip;  // refused, with its own line
+    std::string bytes;
+    if (WholeFile::Read(*file, bytes, error)) {
+      const bool ogg = bytes.compare(0, 4, "OggS") == 0;
+      if (ogg ? VorbisReader::Decode(bytes, *clip, error) : WavReader::Decode(bytes, *clip, error)) return clip;
+    }
   }
   Log::Warning("Cannot load audio clip \"", path, "\": ", error, "; it plays as silence");
   AudioClip silence;

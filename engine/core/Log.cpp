@@ -21,7 +21,8 @@ LogState& State() {
 
 void Log::Write(LogLevel level, std::string text) {
   LogState& state = State();
-  LogLine line{level, std::move(text), state.frame, state.gameTime};
+  // Names and texts from data end up in lines: none may break a line in two.
+  LogLine line{level, EscapeControlCharacters(text), state.frame, state.gameTime};
   if (state.sink) state.sink(line);
   if (state.capture) state.lines.push_back(std::move(line));
 }

@@ -16,6 +16,11 @@ class Component;
 template <class T>
 class Ref;
 
+// The text with its control characters written out (a newline as "\n", a tab as "\t", others as
+// "\x1B", or "\u0085" for those above ASCII), so that a name read from data shows on its own line
+// and cannot start a line of its own. Every other character, Cyrillic included, is kept as it is.
+std::string EscapeControlCharacters(std::string_view text);
+
 std::string LogText(std::string_view text);
 std::string LogText(const char* text);
 std::string LogText(const std::string& text);

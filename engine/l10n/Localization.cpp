@@ -1,6 +1,7 @@
 // The localization library's state: table, current language, listening labels.
 #include "engine/l10n/Localization.h"
 
+#include "engine/core/DataPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
 #include "engine/prefs/Preferences.h"
@@ -19,9 +20,12 @@ void Localization::SetTable(TranslationTable table) {
 }
 
 bool Localization::LoadTableFile(const std::string& path) {
+  const std::optional<std::string> file =
+      DataPath::Resolve(DataPath::Folder(), path, "Translations", "keeping the current table");
+  if (!file) return false;
   std::string text;
   std::string error;
-  if (!WholeFile::Read(path, text, error)) {
+  if (!WholeFile::Read(*file, text, error)) {
     Log::Warning("Translations: cannot read ", path, "; keeping the current table");
     return false;
   }

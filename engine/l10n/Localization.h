@@ -29,7 +29,8 @@ class Localization {
 
   // Replaces the table; the current language is looked up again on next use.
   void SetTable(TranslationTable table);
-  // Reads the table from a CSV file; a file that cannot be read keeps the old table, with a warning.
+  // Reads the table from a CSV file at a path inside the data folder; a path outside it, or a file
+  // that cannot be read, keeps the old table, with a warning.
   bool LoadTableFile(const std::string& path);
   // The language used when none is stored, or the stored one is not in the table.
   void SetStartingLanguage(std::string code);

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentCast.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -69,7 +70,8 @@ void CanvasRenderer::DrawItem(const CanvasItem& item, UiDrawList& ui) {
     run.align = HorizontalOf(text->alignment);
     run.verticalAlign = VerticalOf(text->alignment);
     run.wrap = text->wrap;
-    run.font = text->font;
+    // No font leaves the renderer's own choice by style; a named one is checked as a data path.
+    run.font = text->font.empty() ? std::string() : FontCache::FileOf(text->font);
     ui.AddText(std::move(run));
   } else {
     UiQuad quad;

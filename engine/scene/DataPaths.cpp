@@ -1,25 +1,18 @@
 // The data folder setting and whole-file reads and writes.
 #include "engine/scene/DataPaths.h"
 
+#include "engine/core/DataPath.h"
 #include "engine/core/WholeFile.h"
 
 namespace engine {
-namespace {
 
-std::string& Folder() {
-  static std::string folder = "data";
-  return folder;
-}
+void DataPaths::SetDataFolder(std::string folder) { DataPath::SetFolder(std::move(folder)); }
 
-}  // namespace
+const std::string& DataPaths::DataFolder() { return DataPath::Folder(); }
 
-void DataPaths::SetDataFolder(std::string folder) { Folder() = std::move(folder); }
+std::string DataPaths::ScenesFolder() { return DataFolder() + "/scenes"; }
 
-const std::string& DataPaths::DataFolder() { return Folder(); }
-
-std::string DataPaths::ScenesFolder() { return Folder() + "/scenes"; }
-
-std::string DataPaths::TemplatesFolder() { return Folder() + "/templates"; }
+std::string DataPaths::TemplatesFolder() { return DataFolder() + "/templates"; }
 
 std::string DataPaths::TemplateFile(std::string_view name) {
   return TemplatesFolder() + "/" + std::string(name) + ".json";

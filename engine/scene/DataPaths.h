@@ -9,7 +9,8 @@ namespace engine {
 
 class DataPaths {
  public:
-  // The folder that holds scenes/, templates/ and the rest; "data" until the host sets it.
+  // The folder that holds scenes/, templates/ and the rest (DataPath's folder); "data" until the
+  // host sets it.
   static void SetDataFolder(std::string folder);
   static const std::string& DataFolder();
   // <data>/scenes: the shipped scenes the scene manager lists by default.
@@ -19,7 +20,8 @@ class DataPaths {
   // <data>/templates/<name>.json
   static std::string TemplateFile(std::string_view name);
 
-  // A name from data that may be joined to a folder: not empty, no "/" or "\", no "..".
+  // A name from data that may be joined to a folder: not empty, no "/" or "\", no "..". Paths of
+  // assets inside the data folder go through DataPath::Resolve instead.
   static bool IsPlainName(std::string_view name);
 
   // Reads a whole file; false when it cannot be opened or read.

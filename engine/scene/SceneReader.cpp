@@ -41,6 +41,10 @@ constexpr std::string_view kObjectRefKeys[] = {"object", "path"};
 constexpr std::string_view kComponentRefKeys[] = {"object", "path", "component", "index"};
 constexpr std::string_view kTemplateRefKeys[] = {"template"};
 constexpr int kFormat = 1;
+// How deep objects may nest, counting the roots as the first level. The engine walks a tree by
+// recursion (activation, hooks, finds, destruction, this reader), so a file with a chain of
+// thousands of parents would overflow the stack; no scene of the game comes near this.
+constexpr size_t kMaxObjectLevels = 256;
 
 // The ids of one file: the scene file's objects and templates, or one expansion of a template file.
 struct IdSpace {
@@ -60,6 +64,7 @@ struct Entry {
   std::optional<int64_t> parent;
   std::vector<size_t> children;  // in file order
   bool reached = false;
+  size_t depth = 0;  // parents above it in its file: 0 for a root
 };
 
 // A field to set in pass two, with the ids its references resolve in. Its place for a message is
@@ -83,6 +88,25 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 std::string EntryWhere(const Entry& entry) {
   return "object " + std::to_string(entry.id) + " " + Quoted(entry.name);
+}
+
+// The parents above an object already built.
+size_t DepthOf(const Object& object) {
+  size_t depth = 0;
+  for (const Object* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) ++depth;
+  return depth;
+}
+
+// Refuses a file whose deepest entry, placed `levelsAbove` levels down, would nest past the limit.
+bool CheckDepth(const std::vector<Entry>& entries, size_t levelsAbove, std::string& problem) {
+  for (const Entry& entry : entries) {
+    const size_t levels = levelsAbove + entry.depth + 1;
+    if (levels <= kMaxObjectLevels) continue;
+    problem = EntryWhere(entry) + ": nests " + std::to_string(levels) + " levels deep; objects nest at most " +
+              std::to_string(kMaxObjectLevels) + " levels";
+    return false;
+  }
+  return true;
 }
 
 bool CheckKeys(const Value& object, Keys allowed, std::string& problem) {
@@ -359,7 +383,10 @@ struct SceneReader::Build {
       Entry& entry = entries[stack.back()];
       stack.pop_back();
       entry.reached = true;
-      for (size_t child : entry.children) stack.push_back(child);
+      for (size_t child : entry.children) {
+        entries[child].depth = entry.depth + 1;
+        stack.push_back(child);
+      }
     }
     for (size_t i = 0; i < entries.size(); ++i) {
       if (entries[i].reached) continue;
@@ -551,7 +578,10 @@ struct SceneReader::Build {
     inner.prefix = context + "template " + templateName + " (" + templates.PathOf(templateName) + "): ";
     inner.isTemplateFile = true;
     std::vector<Entry> entries;
-    if (!IndexTemplate(*templateDocument, entries, problem)) return problem = inner.prefix + problem, nullptr;
+    if (!IndexTemplate(*templateDocument, entries, problem) ||
+        !CheckDepth(entries, parent != nullptr ? DepthOf(*parent) + 1 : 0, problem)) {
+      return problem = inner.prefix + problem, nullptr;
+    }
     size_t root = 0;
     while (entries[root].parent) ++root;
     expanding.push_back(templateName);
@@ -753,7 +783,8 @@ bool SceneReader::CreateObjects() {
   IdSpace& space = b.spaces.emplace_back();
   std::vector<Entry> entries;
   std::string problem;
-  if (!Build::Index(Member(b.document, "objects"), Member(b.document, "templates"), entries, problem)) {
+  if (!Build::Index(Member(b.document, "objects"), Member(b.document, "templates"), entries, problem) ||
+      !CheckDepth(entries, 0, problem)) {
     return b.Fail(problem);
   }
   // Scene objects first, then templates, each list's roots in file order.

@@ -120,4 +120,36 @@ TEST(SimRunnerTest, AnEndlessOrAbsurdRunOrAnEmptyStoreIsRefusedAtOnce) {
   unsetenv("XDG_DATA_HOME");
 }
 
+// A scene of one chain of parents, `levels` deep, in a data folder of its own.
+std::string WriteChainScene(const testsupport::TempFolder& folder, int levels) {
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::string objects = R"({"id": 1, "name": "Link"})";
+  for (int id = 2; id <= levels; ++id) {
+    objects += R"(, {"id": )" + std::to_string(id) + R"(, "name": "Link", "parent": )" + std::to_string(id - 1) + "}";
+  }
+  const std::string name = "Chain" + std::to_string(levels);
+  std::ofstream(folder.Path() / "scenes" / (name + ".json")) << R"({"objects": [)" << objects << "]}";
+  return name;
+}
+
+// The final dump lists the objects flat, each naming its parent's index, so a deep tree's dump
+// grows with its objects, not with the square of its depth as nested, indented children did.
+TEST(SimRunnerTest, TheFinalDumpOfADeepTreeGrowsWithItsObjectsOnly) {
+  testsupport::TempFolder folder("sim-chain");
+  std::size_t sizes[2] = {};
+  for (int levels : {128, 256}) {
+    const SimRun run =
+        simtest::RunSim("run " + WriteChainScene(folder, levels) + " --frames 1 --data " + folder.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 500);
+    const engine::Value state = FinalState(run.out);
+    ASSERT_EQ(state["objects"].size(), static_cast<std::size_t>(levels));
+    for (int i = 0; i < levels; ++i) {
+      EXPECT_EQ(state["objects"][i]["parent"], i == 0 ? engine::Value() : engine::Value(i - 1)) << i;
+    }
+    sizes[levels == 256 ? 1 : 0] = run.out.size();
+  }
+  EXPECT_LT(static_cast<double>(sizes[1]), 2.2 * static_cast<double>(sizes[0]))
+      << "twice the depth, about twice the dump: " << sizes[0] << " then " << sizes[1] << " bytes";
+}
+
 }  // namespace

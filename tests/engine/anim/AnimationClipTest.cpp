@@ -2,6 +2,8 @@
 // between them, and the events a stretch of play time crosses.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "AnimFixtures.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Object.h"
@@ -128,6 +130,37 @@ TEST_F(AnimationClipTest, CrossedEventsLieInTheHalfOpenStretchAndRepeatEveryLoop
   EXPECT_TRUE(CrossedOperations(clip, 0.6, 0.6, false, true).empty());
 }
 
+// A looping clip whose stretch of play spans more loops than a frame may raise: a tiny length, a
+// huge speed, or a short clip late in a long play, where a loop index kept in a double no longer
+// grows by 1. Each stays within the frame's bound of events and raises the latest loops' events.
+TEST_F(AnimationClipTest, AStretchOfCountlessLoopsRaisesABoundedNumberOfEvents) {
+  constexpr size_t kMaxEventsPerFrame = 1000;
+  struct Case {
+    const char* length;
+    double from;
+    double to;
+  };
+  const Case cases[] = {
+      {"1e-30", 0, 1.0 / 60},          // a tiny length, first frame
+      {"1", 0, 1e30 / 60},             // a huge speed, first frame
+      {"1e-13", 800, 800 + 1.0 / 60},  // past 2^53 loops
+      {"1e-30", 1e10, 1e10 + 1},       // loop indexes far beyond 2^53
+      {"0.001", 0, 0.5},               // 500 loops of two events: exactly the bound
+  };
+  for (const Case& c : cases) {
+    const AnimationClip clip = ReadClip(std::string(R"({"loop": true, "length": )") + c.length +
+                                        R"(, "events": [{"time": 0, "operation": "A"}, {"time": 0, "operation": "B"}]})");
+    const std::vector<std::string> crossed = CrossedOperations(clip, c.from, c.to, true, true);
+    EXPECT_LE(crossed.size(), kMaxEventsPerFrame) << c.length << " from " << c.from;
+    EXPECT_FALSE(crossed.empty()) << c.length << " from " << c.from;
+  }
+  const AnimationClip clip = ReadClip(R"({"loop": true, "length": 1, "events": [{"time": 0.5, "operation": "Mid"}]})");
+  EXPECT_EQ(CrossedOperations(clip, 0, 5000, false, true).size(), kMaxEventsPerFrame)
+      << "the last loops of a long stretch are raised, up to the bound";
+  EXPECT_TRUE(CrossedOperations(clip, 0, std::numeric_limits<double>::infinity(), false, true).empty())
+      << "an endless stretch raises nothing";
+}
+
 TEST(AnimationClipDataTest, FaultyClipsAreRefusedWithThePlaceOfTheFault) {
   struct Case {
     const char* json;
@@ -135,7 +168,22 @@ TEST(AnimationClipDataTest, FaultyClipsAreRefusedWithThePlaceOfTheFault) {
   };
   const Case cases[] = {
       {R"([])", "a clip is an object"},
-      {R"({"length": -1})", "\"length\" must not be below 0"},
+      {R"({"length": -1})", "\"length\" must be above 0"},
+      {R"({"length": 0})", "\"length\" must be above 0"},
+      {R"({"length": 1e-50})", "\"length\" must be above 0"},  // 0 once it is a float
+      {R"({"length": 1e39})", "\"length\" must be a finite number within the range of a float"},
+      {R"({"l7ngth": 2, "loop": true})", "unknown key \"l7ngth\""},
+      {R"({"curves": [{"property": "position", "key": [{"time": 0, "value": [0, 0, 0]}]}]})",
+       "curves[0]: unknown key \"key\""},
+      {R"({"curves": [{"property": "position", "keys": [{"time": 0, "value": [0, 0, 0], "ease": "in"}]}]})",
+       "curves[0]: keys[0]: unknown key \"ease\""},
+      {R"({"curves": [{"property": "position", "keys": [{"time": 1e39, "value": [0, 0, 0]}]}]})",
+       "curves[0]: keys[0]: \"time\" must be a finite number within the range of a float"},
+      {R"({"curves": [{"property": "position", "keys": [{"time": 0, "value": [1e39, 0, 0]}]}]})",
+       "curves[0]: keys[0]: \"value\" must be a list of 3 numbers"},
+      {R"({"curves": [{"property": "position.y", "keys": [{"time": 0, "value": -1e39}]}]})",
+       "curves[0]: keys[0]: \"value\" must be a number for a single axis"},
+      {R"({"events": [{"time": 0, "operation": "Step", "arg": 1}]})", "events[0]: unknown key \"arg\""},
       {R"({"curves": [{"property": "colour", "keys": [{"time": 0, "value": [0, 0, 0]}]}]})",
        "curves[0]: \"property\" \"colour\" is not position, rotation or scale (with .x, .y or .z)"},
       {R"({"curves": [{"property": "position.w", "keys": [{"time": 0, "value": 1}]}]})",

@@ -104,6 +104,11 @@ TEST_F(AnimatorDataTest, AControllerPathChangedLaterIsTakenUpOnTheNextFrame) {
 TEST_F(AnimatorDataTest, ABadControllerFileLogsOneLineAndTheAnimatorStaysStill) {
   WriteFile(dataFolder / "broken.json", "{\"layers\": [");
   WriteFile(dataFolder / "wrong.json", R"({"layers": [{"states": [{"name": "A", "clip": "Nope"}]}]})");
+  WriteFile(dataFolder / "short.json",
+            R"({"clips": {"Spin": {"length": 0, "loop": true}}, "layers": [{"states": [{"name": "A", "clip": "Spin"}]}]})");
+  WriteFile(dataFolder / "still.json", R"({"layers": [{"states": [{"name": "A", "speed": 0}]}]})");
+  WriteFile(dataFolder / "typo.json",
+            R"({"clips": {"Walk": {"l7ngth": 2}}, "layers": [{"states": [{"name": "A", "clip": "Walk"}]}]})");
   WriteFile(dataFolder.parent_path() / "outside.json", kDoor);
   const std::string folder = dataFolder.string();
   struct Case {
@@ -115,6 +120,12 @@ TEST_F(AnimatorDataTest, ABadControllerFileLogsOneLineAndTheAnimatorStaysStill) 
       {"broken.json", "Animator controller \"broken.json\" not loaded: not valid JSON; no animation plays"},
       {"wrong.json", "Animator controller \"wrong.json\" not loaded: layers[0]: states[0]: \"clip\" \"Nope\" names no "
                      "clip of the controller; no animation plays"},
+      {"short.json", "Animator controller \"short.json\" not loaded: clips.Spin: \"length\" must be above 0; no "
+                     "animation plays"},
+      {"still.json", "Animator controller \"still.json\" not loaded: layers[0]: states[0]: \"speed\" must be above 0; "
+                     "no animation plays"},
+      {"typo.json", "Animator controller \"typo.json\" not loaded: clips.Walk: unknown key \"l7ngth\"; no animation "
+                    "plays"},
       {"../outside.json",
        "Animator controller \"../outside.json\" refused: not a path inside the data folder; no animation plays"},
       {"/etc/passwd", "Animator controller \"/etc/passwd\" refused: not a path inside the data folder; no animation plays"},

@@ -50,6 +50,34 @@ TEST_F(AnimatorPlaybackTest, PlaybackSpeedScalesTimeAndZeroFreezesTimeAndEvents)
   EXPECT_EQ(listener->calls.size(), 2u);
 }
 
+// A looping clip far shorter than a frame (or played far faster) raises a bounded number of events
+// each frame instead of one per loop, and the pose and time stay usable.
+TEST_F(AnimatorPlaybackTest, ATinyLoopOrAHugeSpeedRaisesBoundedEventsEachFrame) {
+  constexpr int kMaxEventsPerFrame = 1000;
+  struct Case {
+    const char* length;
+    const char* stateSpeed;
+    float animatorSpeed;
+  };
+  const Case cases[] = {{"1e-30", "1", 1}, {"1", "1e30", 1}, {"1", "1e30", 3e38f}, {"1e-13", "1", 1}};
+  for (const Case& c : cases) {
+    engine::World fresh;
+    engine::Object& piece = fresh.CreateObject("Piece");
+    Listener& counter = *piece.AddComponent<Listener>();
+    Animator& animator = *piece.AddComponent<Animator>();
+    animator.SetController(MakeController(std::string(R"({"clips": {"Spin": {"loop": true, "length": )") + c.length +
+                                          R"(, "events": [{"time": 0, "operation": "Add", "argument": 1}]}},
+      "layers": [{"states": [{"name": "Spin", "clip": "Spin", "speed": )" + c.stateSpeed + "}]}]}"));
+    animator.speed = c.animatorSpeed;
+    for (int frame = 1; frame <= 3; ++frame) {
+      fresh.Step(1.0f / 60.0f);
+      EXPECT_LE(counter.total, frame * kMaxEventsPerFrame) << c.length << " at speed " << c.stateSpeed;
+    }
+    EXPECT_GT(counter.total, 0) << c.length << " at speed " << c.stateSpeed;
+    EXPECT_EQ(animator.GetCurrentStateName(), "Spin");
+  }
+}
+
 TEST_F(AnimatorPlaybackTest, TimeScaleZeroHoldsTheAnimationToo) {
   Animator& animator = Make(R"({"clips": {"Slide": )" + std::string(kSlide) + R"(},
     "layers": [{"states": [{"name": "Slide", "clip": "Slide"}]}]})");

@@ -6,6 +6,7 @@
 #include "AudioFixtures.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/WavReader.h"
+#include "engine/scene/SceneReader.h"
 
 namespace audiotest {
 namespace {
@@ -139,6 +140,45 @@ TEST_F(AudioClipsTest, AnUnreadableClipLogsOneLineAndIsSilence) {
           "Cannot load audio clip \"music.ogg\": it is not an Ogg Vorbis stream (stb_vorbis error 34); it plays as silence",
           "Cannot load audio clip \"folder.wav\": no such file; it plays as silence",
           "Cannot load audio clip \"\": no path given; it plays as silence"));
+}
+
+// A readable clip lies beside the data folder: a path that reaches it is refused before anything
+// is opened, so the clip stays silent, and says so in one line.
+TEST_F(AudioClipsTest, APathLeavingTheDataFolderIsRefusedAndNeverOpened) {
+  const std::string wave = WaveBytes().Format(1, 1, 22050, 16).Pcm16({100, -100, 200}).File();
+  std::filesystem::create_directories(folder.Path() / "data" / "sounds");
+  folder.Write("outside.wav", wave);
+  folder.Write("data/sounds/click.wav", wave);
+  engine::AudioClips clips;
+  clips.SetFolder(folder.Path() / "data");
+  const std::string outside = (folder.Path() / "outside.wav").string();
+  for (const std::string& path : {std::string("../outside.wav"), std::string("sounds/../../outside.wav"), outside,
+                                  std::string("sounds\\..\\..\\outside.wav"), std::string("C:outside.wav")}) {
+    SCOPED_TRACE(path);
+    engine::Log::Clear();
+    const AudioClip& clip = clips.Load({path});
+    EXPECT_TRUE(clip.samples.empty());
+    EXPECT_THAT(engine::Log::Texts(), ElementsAre("Audio clip \"" + path +
+                                                  "\" refused: not a path inside the data folder; it plays as silence"));
+  }
+  engine::Log::Clear();
+  EXPECT_EQ(clips.Load({"sounds/../sounds/click.wav"}).FrameCount(), 3u) << "a path that stays inside is read";
+  EXPECT_THAT(engine::Log::Texts(), testing::IsEmpty());
+}
+
+// The same check where the path comes from: a scene whose sound plays when it starts.
+TEST_F(AudioClipsTest, ASceneSoundOutsideTheDataFolderIsRefused) {
+  folder.Write("secret.wav", WaveBytes().Format(1, 1, 22050, 16).Pcm16({1, 2, 3}).File());
+  std::filesystem::create_directories(folder.Path() / "data");
+  audio().Clips().SetFolder(folder.Path() / "data");
+  world.ActivateScene(engine::SceneReader::LoadText(world, "Alarm", R"({"objects": [{"id": 1, "name": "Siren",
+      "components": [{"type": "AudioSource", "fields": {"clip": "../secret.wav", "playOnAwake": true}}]}]})",
+                                                    "alarm.json"));
+  host.RunFrames(2);
+  EXPECT_THAT(engine::Log::Texts(),
+              ElementsAre("Audio clip \"../secret.wav\" refused: not a path inside the data folder; it plays as silence"));
+  ASSERT_TRUE(audio().Clips().IsLoaded("../secret.wav"));
+  EXPECT_TRUE(audio().Clips().Load({"../secret.wav"}).samples.empty());
 }
 
 }  // namespace

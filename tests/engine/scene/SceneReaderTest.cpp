@@ -275,6 +275,55 @@ TEST_F(SceneTest, BadFileFailsWithOneNamedWarningAndLeavesTheRunningScene) {
   }
 }
 
+// A chain of parents `levels` long, the first object a root, each next one the child of the last,
+// with an optional instance of a template file under the deepest.
+std::string ParentChain(int levels, const char* instance = nullptr) {
+  std::string objects = R"({"id": 1, "name": "Link"})";
+  for (int id = 2; id <= levels; ++id) {
+    objects += R"(, {"id": )" + std::to_string(id) + R"(, "name": "Link", "parent": )" + std::to_string(id - 1) + "}";
+  }
+  if (instance != nullptr) {
+    objects += R"(, {"id": 0, "instance": ")" + std::string(instance) + R"(", "parent": )" + std::to_string(levels) + "}";
+  }
+  return R"({"objects": [)" + objects + "]}";
+}
+
+// Objects nest at most 256 levels: a deeper chain (in the file or through a template file) is
+// refused with one warning before any object is built, so nothing recurses that deep.
+TEST_F(SceneTest, AChainOfParentsPastTheNestingLimitIsRefusedWithOneWarning) {
+  struct Case {
+    std::string text;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {ParentChain(20000), "object 257 \"Link\": nests 257 levels deep; objects nest at most 256 levels"},
+      {ParentChain(257), "object 257 \"Link\": nests 257 levels deep; objects nest at most 256 levels"},
+      {ParentChain(254, "Guard"), "object 0 \"Guard\": template Guard (" + engine::DataPaths::TemplatesFolder() +
+                                      "/Guard.json): object 3 \"Eye\": nests 257 levels deep; objects nest at most "
+                                      "256 levels"},
+  };
+  for (const Case& c : cases) {
+    engine::Log::Clear();
+    EXPECT_EQ(LoadText(c.text, "deep.json"), nullptr);
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Cannot load deep.json: " + c.warning}));
+  }
+
+  // The deepest chain allowed loads, comes alive, plays a frame and goes again.
+  engine::Log::Clear();
+  std::unique_ptr<engine::Scene> deepest = LoadText(ParentChain(253, "Guard"), "deep.json");
+  ASSERT_NE(deepest, nullptr);
+  world.ActivateScene(std::move(deepest));
+  world.Step(1.0f / 60.0f);
+  const engine::Object* eye = world.Find("Eye");
+  ASSERT_NE(eye, nullptr);
+  int levels = 0;
+  for (const engine::Object* at = eye; at != nullptr; at = at->Parent()) ++levels;
+  EXPECT_EQ(levels, 256);
+  world.Destroy(*world.ActiveScene().RootObjects().front());
+  world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(SceneTest, UnreadableFileFailsWithOneWarning) {
   const std::string path = FixturesFolder() + "/scenes/Absent.json";
   EXPECT_EQ(engine::SceneReader::LoadFile(world, "Absent", path), nullptr);

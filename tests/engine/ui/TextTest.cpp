@@ -51,14 +51,33 @@ TEST_F(TextTest, PreferredSizeGrowsWithTheFontSizeAndTheText) {
 
 TEST_F(TextTest, MissingFontFileIsReportedOnceAndLabelsStillMeasure) {
   Text& label = AddLabel("Настройки управления", true);
-  label.font = "/nonexistent/fonts/Gone.ttf";
+  label.font = "fonts/Gone.ttf";  // in the data folder, which has no such file
   EXPECT_GT(label.PreferredWidth(), 180);
   EXPECT_TRUE(label.IsOverflowing());
   label.SetText("Play");
   EXPECT_FALSE(label.IsOverflowing());
   ASSERT_EQ(engine::Log::Lines().size(), 1u);
   EXPECT_EQ(engine::Log::Lines()[0].level, engine::LogLevel::Warning);
-  EXPECT_NE(engine::Log::Texts()[0].find("/nonexistent/fonts/Gone.ttf"), std::string::npos);
+  EXPECT_NE(engine::Log::Texts()[0].find("fonts/Gone.ttf"), std::string::npos);
+}
+
+// A label's font is a file of the data folder: one that names a file outside it is refused once,
+// never opened, and the label is measured with DejaVu Sans.
+TEST_F(TextTest, AFontOutsideTheDataFolderIsRefusedOnceAndTheLabelUsesDejaVuSans) {
+  Text& plain = AddLabel("Настройки", false);
+  const float width = plain.PreferredWidth();
+  for (const char* font : {"../../../../usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                           "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"}) {
+    engine::Log::Clear();
+    Text& label = AddLabel("Настройки", false);
+    label.font = font;
+    EXPECT_FLOAT_EQ(label.PreferredWidth(), width) << font;
+    label.SetText("Настройки управления");
+    label.PreferredWidth();
+    EXPECT_EQ(engine::Log::Texts(), (std::vector<std::string>{"Font \"" + std::string(font) +
+                                                              "\" refused: not a path inside the data folder; "
+                                                              "the label uses DejaVu Sans"}));
+  }
 }
 
 }  // namespace
