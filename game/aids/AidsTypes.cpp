@@ -31,7 +31,11 @@ void AddFields(engine::TypeBuilder<Hints>& hints) {
       .Field("plusHintOnceTwo", &Hints::plusHintOnceTwo)
       .Field("plusHintOnceThree", &Hints::plusHintOnceThree)
       .Field("plusHintOnceFour", &Hints::plusHintOnceFour)
-      .Operation("HintStep", &Hints::HintStep);
+      .Operation("HintStep", &Hints::HintStep)
+      .Operation("HintStart", &Hints::HintStart)
+      .Operation("MinusTotalHint", &Hints::MinusTotalHint)
+      .Operation("PlusHintOnce", &Hints::PlusHintOnce)
+      .Operation("SetKeys", &Hints::SetKeys);
 }
 
 void AddFields(engine::TypeBuilder<AreasManager>& areas) {

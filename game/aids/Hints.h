@@ -1,6 +1,6 @@
-// The level's hint: a marker that walks the stored solution path one node per move once the
-// player has bought the level's hint. The purchase and the hint button come with the hints' own
-// work; for now it carries the fields the level data sets and the step the board drives.
+// The level's hint: the purse of hints kept in the store, the hint button that buys this level's
+// hint for good, and the marker that walks the stored solution path one node per move in every
+// later start of a level whose hint was bought.
 #pragma once
 
 #include <string>
@@ -24,6 +24,16 @@ class Hints : public engine::Component {
   // Moves the marker on to the next node of the path, once per resolution of the agent's node;
   // once the path is used up the marker stays where it is.
   void HintStep();
+  // The hint button's press: counts it among the lifetime totals and spends a hint on this level.
+  void HintStart();
+  // Buys this level's hint with one from the purse, unless it is bought already or the purse is
+  // empty. Only the store changes: the marker shows from the level's next start.
+  void MinusTotalHint();
+  // Grants the one-time bonus hint 0 to 3 (plusHintOnceOne to plusHintOnceFour), once over the
+  // game's life; any other index does nothing. Bound to the controls where a player earns one.
+  void PlusHintOnce(int index);
+  // Writes the purse's defaults over absent keys: one hint, no bonus granted.
+  void SetKeys();
 
   static constexpr float kStepSeconds = 1.0f;
 
@@ -43,6 +53,15 @@ class Hints : public engine::Component {
   std::string plusHintOnceTwo = "plusHintOnceTwo";
   std::string plusHintOnceThree = "plusHintOnceThree";
   std::string plusHintOnceFour = "plusHintOnceFour";
+
+ protected:
+  // The level start: the purse's defaults, the button's label and lock, and the marker shown
+  // when this level's hint was bought.
+  void OnFirstEnable() override;
+
+ private:
+  bool IsBought() const;
+  void ShowBoughtHint();
 };
 
 }  // namespace game

@@ -73,6 +73,13 @@ std::string HintKey(std::string_view levelKey) {
   return std::string(levelKey) + std::string(kHintSuffix);
 }
 
+std::string_view FollowingLevelKey(std::string_view levelKey) {
+  for (std::size_t i = 0; i + 1 < kLevelKeys.size(); ++i) {
+    if (kLevelKeys[i] == levelKey) return kLevelKeys[i + 1];
+  }
+  return {};
+}
+
 std::string_view ChapterKey(int chapter) {
   switch (chapter) {
     case 2:
@@ -168,6 +175,18 @@ void WriteHintDefaults(engine::PreferenceStore& store) {
   for (const std::string_view key : kBonusHintKeys) {
     GetIntOrWriteDefault(store, key, kDefaultBonusHint);
   }
+}
+
+bool GrantBonusHint(engine::PreferenceStore& store, std::string_view bonusKey) {
+  // A bonus key that reads anything but 0 (or absent) has paid already.
+  if (store.GetInt(bonusKey) != kDefaultBonusHint) return false;
+  PreferenceAdd(store, kHintPurse, 1);
+  store.SetInt(bonusKey, kBonusHintGranted);
+  return true;
+}
+
+bool GrantBonusHint(engine::PreferenceStore& store, BonusHint bonus) {
+  return GrantBonusHint(store, kBonusHintKeys[static_cast<std::size_t>(bonus)]);
 }
 
 std::optional<float> ReadCameraScale(const engine::PreferenceStore& store) {

@@ -94,6 +94,7 @@ inline constexpr std::string_view kDefaultControlScheme = kControlsDpad;
 inline constexpr int kDefaultMovementSpeed = kSpeedNormal;
 inline constexpr int kDefaultHintPurse = 1;
 inline constexpr int kDefaultBonusHint = 0;
+inline constexpr int kBonusHintGranted = 1;
 
 // The one list of stored keys.
 inline constexpr auto kPreferenceKeys = std::to_array<PreferenceKey>({
@@ -206,6 +207,9 @@ std::string LevelKey(int chapter, int index);
 std::string TaskKey(std::string_view levelKey, int task);
 // A level's hint key: level key + "_Hints" ("2_7_Hints").
 std::string HintKey(std::string_view levelKey);
+// The level that follows levelKey: the next of its chapter, else the first of the next chapter;
+// empty after the last level and for a key that names no level of the game.
+std::string_view FollowingLevelKey(std::string_view levelKey);
 // The unlock key of chapter 2 to 5; empty for chapter 1, which needs none, and any other number.
 std::string_view ChapterKey(int chapter);
 
@@ -245,6 +249,14 @@ void DeleteAllPreferences(engine::PreferenceStore& store);
 void WriteSoundDefaults(engine::PreferenceStore& store);
 void WriteControlDefaults(engine::PreferenceStore& store);
 void WriteHintDefaults(engine::PreferenceStore& store);
+
+// The four places where a player earns a one-time bonus hint, in the order of their keys.
+enum class BonusHint { FirstStoryRead, NewsOpened, FirstChapterWon, SettingsSaved };
+// Adds one hint to the purse and marks the bonus under bonusKey granted, unless it was granted
+// before: each bonus pays once over the game's life. True when it paid now.
+bool GrantBonusHint(engine::PreferenceStore& store, std::string_view bonusKey);
+// The same for the bonus earned at that place; every place that grants one calls this.
+bool GrantBonusHint(engine::PreferenceStore& store, BonusHint bonus);
 
 // The stored scale of the level camera's pivot; none when absent, so the scene's scale stays.
 std::optional<float> ReadCameraScale(const engine::PreferenceStore& store);

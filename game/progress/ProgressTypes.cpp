@@ -7,6 +7,7 @@
 #include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/Board.h"
+#include "game/progress/LevelUnlock.h"
 #include "game/progress/Tasks.h"
 
 namespace game {
@@ -39,16 +40,30 @@ void AddFields(engine::TypeBuilder<Tasks>& tasks) {
       .Field("toggleThree", &Tasks::toggleThree)
       .Field("myMovesLocal", &Tasks::myMovesLocal)
       .Field("myCasesLocalOne", &Tasks::myCasesLocalOne)
-      .Field("myCasesLocalTwo", &Tasks::myCasesLocalTwo);
+      .Field("myCasesLocalTwo", &Tasks::myCasesLocalTwo)
+      // PreferenceAdd takes two arguments, which an event binding cannot give: C++ callers only.
+      .Operation("LoadAllTasksPrefs", &Tasks::LoadAllTasksPrefs)
+      .Operation("CheckAllTasks", &Tasks::CheckAllTasks);
+}
+
+void AddFields(engine::TypeBuilder<LevelUnlock>& unlock) {
+  unlock.Field("levelKey", &LevelUnlock::levelKey)
+      .Operation("OpenFollowingLevel", &LevelUnlock::OpenFollowingLevel);
 }
 
 }  // namespace
 
 ProgressTypes::ProgressTypes(engine::TypeRegistry& registry)
-    : m_tasks(std::make_unique<engine::TypeBuilder<Tasks>>(registry.Register<Tasks>("Tasks"))) {}
+    : m_tasks(std::make_unique<engine::TypeBuilder<Tasks>>(registry.Register<Tasks>("Tasks"))),
+      m_unlock(
+          std::make_unique<engine::TypeBuilder<LevelUnlock>>(registry.Register<LevelUnlock>("LevelUnlock"))) {
+}
 
 ProgressTypes::~ProgressTypes() = default;
 
-void ProgressTypes::AddFields() { game::AddFields(*m_tasks); }
+void ProgressTypes::AddFields() {
+  game::AddFields(*m_tasks);
+  game::AddFields(*m_unlock);
+}
 
 }  // namespace game

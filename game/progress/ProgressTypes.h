@@ -12,6 +12,7 @@ class TypeBuilder;
 
 namespace game {
 
+class LevelUnlock;
 class Tasks;
 
 // The progression types in two steps, as every game module's: named first (the board's fields name
@@ -28,6 +29,7 @@ class ProgressTypes {
 
  private:
   std::unique_ptr<engine::TypeBuilder<Tasks>> m_tasks;
+  std::unique_ptr<engine::TypeBuilder<LevelUnlock>> m_unlock;
 };
 
 }  // namespace game

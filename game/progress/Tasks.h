@@ -1,8 +1,10 @@
-// A level's three tasks, judged against the board's counters when the level is won. The judging
-// comes with the tasks' own work; for now it carries the fields the level data sets.
+// A level's three tasks: the task panel shows the enabled ones and ticks those done before; when
+// the level is won they are judged against the board's counters and each one met is stored as done.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +21,18 @@ class Board;
 
 class Tasks : public engine::Component {
  public:
+  // Shows the enabled task labels and ticks the tasks already done; a tick is never cleared here.
+  // Run each time the component becomes active; the level's intro canvas runs it again.
+  void LoadAllTasksPrefs();
+  // Judges the run just won, ticks and stores each task met, and adds the run to the lifetime
+  // totals. Bound by the level data to the game manager's endLevelEvent.
+  void CheckAllTasks();
+  // The shared add-to-total step: reads the int under parOne (0 when absent), adds, writes back.
+  void PreferenceAdd(std::string_view parOne, int value);
+
+  // Which of tasks 1, 2 and 3 the last judged run met (the level complete panel lists them).
+  const std::array<bool, 3>& MetThisRun() const { return m_metThisRun; }
+
   // Fields, in declared order.
   bool takeCaseAddit = false;
   engine::Ref<engine::Object> takeCaseAdditText;
@@ -46,6 +60,19 @@ class Tasks : public engine::Component {
   engine::Ref<engine::LocalizedText> myMovesLocal;     // parameter "MaxMovesPar"
   engine::Ref<engine::LocalizedText> myCasesLocalOne;  // parameter "maxCasesPar"
   engine::Ref<engine::LocalizedText> myCasesLocalTwo;  // parameter "maxCasesPar"
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+
+ private:
+  // Whether task 1, 2 or 3 of this level holds the done marker.
+  bool IsTaskDone(int task) const;
+  // Ticks the task's mark, stores its done marker and remembers it as met in this run.
+  void MarkTaskMet(int task);
+  engine::Toggle* ToggleOf(int task) const;
+
+  std::array<bool, 3> m_metThisRun{};
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 // The platform-free part of every front-end's frame loop.
 #include "game/session/GameSession.h"
 
+#include <filesystem>
+
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
@@ -15,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr const char* kDefaultDataFolder = "data";
+constexpr const char* kTranslationsFile = "translations.csv";
 
 }  // namespace
 
@@ -32,6 +36,11 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   engine::AudioClips& clips = m_world->Module<engine::Audio>().Clips();
   clips.SetFolder(m_dataFolder);
   GameSounds::Install(clips);
+  // Every label of the game reads its text from the one translation table; a data folder of
+  // logic alone (a test's) has none, and its labels show their keys.
+  if (std::filesystem::exists(std::filesystem::path(m_dataFolder) / kTranslationsFile)) {
+    engine::Localization::Instance().LoadTableFile(kTranslationsFile);
+  }
 }
 
 GameSession::~GameSession() = default;

@@ -1,6 +1,7 @@
 // A level using every kind of entry compiles into a scene the game loads without a warning, with
 // each entry's fields set on the game's components as the source says; and on every shipped level
 // the links the board makes are the links its plan draws.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
@@ -74,7 +76,7 @@ game::Node* NodeNamed(engine::World& world, const std::string& name) {
 
 TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   testsupport::TempFolder data("level-scene");
-  for (const char* folder : {"templates", "animators"}) {
+  for (const char* folder : {"templates", "animators", "translations.csv"}) {
     std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), data.Path() / folder,
                           std::filesystem::copy_options::recursive);
   }
@@ -88,11 +90,14 @@ TEST(LevelSceneLoad, EveryEntryBecomesTheFieldsTheGameReads) {
   game::RegisterGameTypes();
   engine::DataPaths::SetDataFolder(data.Path().string());
   engine::AnimatorControllerCache::Instance().SetDataFolder(data.Path().string());
+  // The labels of the task panel and the hint button read the game's translations.
+  engine::Localization::Instance().LoadTableFile("translations.csv");
   engine::Log::Clear();
   engine::World world;
   engine::SceneManager& scenes = world.InstallModule<engine::SceneManager>();
   ASSERT_TRUE(scenes.LoadScene("9_2"));
-  EXPECT_TRUE(engine::Log::Texts().empty()) << engine::Log::Texts().front();
+  // The task panel loads its ticks as the level is made; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::ElementsAre("LOAD_PREFS"));
 
   game::Board* board = world.FindComponent<game::Board>();
   ASSERT_NE(board, nullptr);

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "engine/l10n/TranslationTable.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/progress/PreferenceKeys.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/levels/LevelSolver.h"
 #include "tools/levelc/LevelParser.h"
@@ -37,13 +41,18 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The game's state at the end of a script the runner played.
-engine::Value PlayScript(const std::string& key, const std::string& kind) {
+// The runner's output for a script of the level, with more options.
+simtest::SimRun PlayScriptWith(const std::string& key, const std::string& kind, const std::string& options) {
   const std::string script = LevelsFolder() + "/" + key + "." + kind + ".json";
   EXPECT_TRUE(std::filesystem::exists(script)) << script;
-  const simtest::SimRun run = simtest::RunSim("script " + script);
+  const simtest::SimRun run = simtest::RunSim("script " + script + " " + options);
   EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
-  return simtest::FinalState(run.out)["game"];
+  return run;
+}
+
+// The game's state at the end of a script the runner played.
+engine::Value PlayScript(const std::string& key, const std::string& kind) {
+  return simtest::FinalState(PlayScriptWith(key, kind, "").out)["game"];
 }
 
 std::vector<std::string> ScriptMoves(const std::string& key) {
@@ -93,9 +102,123 @@ TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
   EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest->moves.size());
 }
 
+// The level's hint path is the agent's way along its winning script, a shortest win: the node it
+// stands on after each move, a timer's wait included, since the marker steps once per resolution.
+TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
+  const auto parsed =
+      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+  ASSERT_TRUE(level.agent.has_value());
+  ASSERT_TRUE(level.timers.empty()) << "a timer's wait would keep the agent in place for one entry";
+  levelc::GridPoint at = *level.agent;
+  std::vector<levelc::GridPoint> way;
+  for (const std::string& move : ScriptMoves(GetParam())) {
+    if (move == "Up") ++at.row;
+    if (move == "Down") --at.row;
+    if (move == "Left") --at.column;
+    if (move == "Right") ++at.column;
+    way.push_back(at);
+  }
+  EXPECT_EQ(level.hint, way);
+}
+
+// The marker's node names in the order a run logs them, with the agent's moves between them.
+std::vector<std::string> MarkerAndMoves(const std::string& out) {
+  static const std::string kMarker = "] Hint marker to ";
+  std::vector<std::string> seen;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t stamp = line.find("] ");
+    if (line.empty() || line[0] != '[' || stamp == std::string::npos) continue;
+    const std::string text = line.substr(stamp + 2);
+    if (line.find(kMarker) != std::string::npos)
+      seen.push_back(line.substr(line.find(kMarker) + kMarker.size()));
+    if (text == "Up" || text == "Down" || text == "Left" || text == "Right") seen.push_back("move");
+  }
+  return seen;
+}
+
+// A hint bought with the hint button on a fresh store shows from the level's next start: the
+// marker goes to the first node of the way at once and on to the next one after each move.
+TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
+  const std::string store = ::testing::TempDir() + "/hint-" + GetParam() + ".sqlite";
+  std::filesystem::remove(store);
+  const simtest::SimRun buy =
+      simtest::RunSim("run " + GetParam() + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
+  ASSERT_EQ(buy.exitCode, 0) << buy.out.substr(0, 2000);
+  {
+    const std::unique_ptr<engine::PreferenceStore> stored =
+        engine::SqlitePreferenceStore::Open({.path = store, .warn = {}});
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetInt(game::kHintPurse), 0);
+    EXPECT_EQ(stored->GetInt(game::HintKey(GetParam())), 1);
+    EXPECT_EQ(stored->GetInt(game::kTotalHintsUsed), 1);
+  }
+
+  const simtest::SimRun play = PlayScriptWith(GetParam(), "win", "--store " + store);
+  const auto parsed =
+      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  std::vector<std::string> expected;
+  for (const levelc::GridPoint& node : std::get<levelc::LevelSource>(parsed).hint) {
+    expected.push_back("Node_" + std::to_string(node.column) + "_" + std::to_string(node.row) + " (Node)");
+    expected.push_back("move");
+  }
+  EXPECT_EQ(MarkerAndMoves(play.out), expected) << "the marker is one node ahead of the agent until the goal";
+}
+
 INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(LevelKeys()),
                          [](const testing::TestParamInfo<std::string>& param) {
                            return "Level" + param.param;
                          });
+
+}  // namespace
+
+namespace {
+
+// Winning the first chapter's last level grants its bonus hint once over the game's life, and every
+// win opens the level after it; a second program reads both from the store file.
+TEST(ChapterOneWin, GrantsItsBonusHintOnceAndOpensTheNextChapter) {
+  const std::string store = ::testing::TempDir() + "/chapter-one.sqlite";
+  std::filesystem::remove(store);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    const simtest::SimRun win = PlayScriptWith("1_5", "win", "--store " + store);
+    EXPECT_EQ(simtest::FinalState(win.out)["game"].value("phase", ""), "won");
+    const std::unique_ptr<engine::PreferenceStore> stored =
+        engine::SqlitePreferenceStore::Open({.path = store, .warn = {}});
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetInt(game::kBonusHintThree), 1);
+    EXPECT_EQ(stored->GetInt(game::kHintPurse), 2) << "the first hint and the chapter's bonus, once";
+    EXPECT_TRUE(game::IsMarkedOpen(*stored, "2_0"));
+    EXPECT_EQ(stored->GetInt(game::kTotalLevelsCompleted), run);
+  }
+}
+
+// The texts of the task panel and the hint button, in English and Russian.
+TEST(LevelTexts, EveryKeyOfTheTaskPanelAndHintButtonHasBothLanguages) {
+  const engine::TranslationTable table =
+      engine::TranslationTable::Parse(ReadFile(simtest::SourcePath("data/translations.csv")));
+  std::vector<std::string> keys;
+  for (const char* name : {"TaskPanel", "HintButton"}) {
+    const engine::Value scene =
+        engine::Value::parse(ReadFile(simtest::SourcePath(std::string("data/templates/") + name + ".json")));
+    for (const engine::Value& object : scene["objects"]) {
+      for (const engine::Value& component : object.value("components", engine::Value::array())) {
+        if (component["type"] == "LocalizedText")
+          keys.push_back(component["fields"]["key"].get<std::string>());
+      }
+    }
+  }
+  EXPECT_GE(keys.size(), 8u) << "seven task labels and the hint button's";
+  for (const std::string& key : keys) {
+    for (const char* language : {"01", "02"}) {
+      const auto text = table.Translate(key, language);
+      EXPECT_TRUE(text.has_value() && !text->empty()) << key << " in " << language;
+    }
+  }
+  EXPECT_NE(table.Translate("hud.hint", "01").value_or("").find("{remainHints}"), std::string::npos);
+}
 
 }  // namespace

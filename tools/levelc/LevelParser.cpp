@@ -421,11 +421,12 @@ class Reader {
     if (keyword == "sniper") return ReadSniper(tokens);
     if (keyword == "targets") return ReadTargets(tokens);
     if (keyword == "task") return ReadTask(tokens);
+    if (keyword == "hint") return ReadHint(tokens);
     if (keyword == "view") return ReadView(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, task, view or level");
+                       "camera, sniper, rifle, targets, task, hint, view or level");
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
@@ -819,6 +820,21 @@ class Reader {
     return std::nullopt;
   }
 
+  // "hint NODE [NODE ...]": the nodes the hint marker shows, one after each move of the agent.
+  Failure ReadHint(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 2, "the nodes of the hint's path")) return failure;
+    if (!m_level.hint.empty())
+      return ErrorAt(tokens[0].position,
+                     "a second hint entry, after the one at line " + std::to_string(m_hintPosition.line));
+    m_hintPosition = tokens[0].position;
+    for (size_t i = 1; i < tokens.size(); ++i) {
+      GridPoint node;
+      if (Failure failure = NodeOf(tokens[i], node)) return failure;
+      m_level.hint.push_back(node);
+    }
+    return std::nullopt;
+  }
+
   Failure ReadView(const std::vector<Token>& tokens) {
     for (size_t i = 1; i < tokens.size(); ++i) {
       const Token& token = tokens[i];
@@ -938,6 +954,7 @@ class Reader {
   SourcePosition m_agentPosition;
   SourcePosition m_goalPosition;
   SourcePosition m_targetsPosition;
+  SourcePosition m_hintPosition;
 };
 
 }  // namespace

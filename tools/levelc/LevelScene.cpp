@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board/Board.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace levelc {
 namespace {
@@ -23,6 +24,11 @@ constexpr int kAgentId = 6;
 constexpr int kGameManagerId = 7;
 constexpr int kLockCameraId = 8;
 constexpr int kSniperPanelId = 9;
+constexpr int kTaskPanelId = 20;
+constexpr int kHintMarkerId = 21;
+constexpr int kHintButtonId = 22;
+constexpr int kLevelUnlockId = 23;
+constexpr int kEventSystemId = 24;
 
 // Each kind of piece takes a block of ids of its own, starting at its usual hundred (a node at
 // 100, a crate at 1000, ...) or, when the kinds before it fill that, at the next free hundred:
@@ -77,6 +83,15 @@ constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kFrameMargin = 1.4f;  // world units kept clear round the outermost nodes
 constexpr float kPi = 3.14159265f;
 
+// The task panel's width and its lines, in the panel's reference pixels (data/templates/TaskPanel).
+constexpr float kTaskPanelWidth = 216;
+constexpr float kTaskLineStep = 40;
+constexpr float kTaskLineMargin = 6;
+// The hint marker floats this high over the nodes it shows.
+constexpr float kHintMarkerHeight = 0.6f;
+// The level whose win is the first chapter's, which earns a bonus hint.
+constexpr std::string_view kFirstChapterLastLevel = game::kLevelKeys[game::kLevelsPerChapter[0] - 1];
+
 // Enemies turn toward a spinner's heading within one frame at any frame rate up to 60.
 constexpr float kSpinnerRotationSpeed = 60;
 // A turn in the local frame: +x is the piece's right, as its sensor offsets are.
@@ -114,8 +129,9 @@ class Writer {
     for (size_t i = 0; i < m_level.obstacles.size(); ++i) objects.push_back(ObstacleObject(i));
     // The hints and areas managers come before the agent, which tells them its node at once.
     objects.push_back(Plain(kAreasId, "AreasManager", "AreasManager", Json::object()));
-    objects.push_back(Plain(kHintsId, "Hints", "Hints", Json::object()));
+    objects.push_back(Plain(kHintsId, "Hints", "Hints", HintsFields()));
     objects.push_back(Plain(kTasksId, "Tasks", "Tasks", TasksFields()));
+    AddTaskAndHintObjects(objects);
     objects.push_back(CameraObject());
     objects.push_back(AgentObject());
     for (size_t i = 0; i < m_level.enemies.size(); ++i) objects.push_back(EnemyObject(i));
@@ -348,9 +364,30 @@ class Writer {
                 {"rotation", Json::array({0, alongX ? 0 : 90, 0})}};
   }
 
+  // A label or tick of the task panel: the panel's lines are Task1 to Task3, each with its Tick
+  // and one label per kind of task.
+  static Json PanelRef(const std::string& path, const std::string& component = "") {
+    Json ref{{"object", kTaskPanelId}, {"path", "Panel/" + path}};
+    if (!component.empty()) ref["component"] = component;
+    return ref;
+  }
+
   Json TasksFields() const {
-    Json fields{
-        {"isLevelComplete", true}, {"myBoard", ComponentRef(kBoardId, "Board")}, {"prefix", m_level.key}};
+    Json fields{{"isLevelComplete", true},
+                {"myBoard", ComponentRef(kBoardId, "Board")},
+                {"prefix", m_level.key},
+                {"takeCaseAdditText", PanelRef("Task1/CasesOne")},
+                {"allDeathsText", PanelRef("Task1/Kills")},
+                {"catchCameraText", PanelRef("Task1/Camera")},
+                {"casesText", PanelRef("Task2/CasesTwo")},
+                {"firstQTEText", PanelRef("Task2/Lock")},
+                {"movesText", PanelRef("Task2/Moves")},
+                {"levelText", PanelRef("Task3/Level")},
+                {"toggleOne", PanelRef("Task1/Tick", "Toggle")},
+                {"toggleTwo", PanelRef("Task2/Tick", "Toggle")},
+                {"toggleThree", PanelRef("Task3/Tick", "Toggle")},
+                {"myCasesLocalOne", PanelRef("Task1/CasesOne", "LocalizedText")},
+                {"myCasesLocalTwo", PanelRef("Task2/CasesTwo", "LocalizedText")}};
     for (const TaskEntry& task : m_level.tasks) {
       if (task.kind == "cases" && task.task == 1) {
         fields["takeCaseAddit"] = true;
@@ -371,6 +408,80 @@ class Writer {
       }
     }
     return fields;
+  }
+
+  // The hint's marker, path and button; the marker starts on the agent's node.
+  Json HintsFields() const {
+    Json path = Json::array();
+    for (GridPoint point : m_level.hint) path.push_back(NodeRef(point));
+    return Json{{"sphere", ObjectRef(kHintMarkerId)},
+                {"hintNodes", path},
+                {"buttonHint", Json{{"object", kHintButtonId}, {"path", "Hint"}, {"component", "Button"}}},
+                {"buttonHintText",
+                 Json{{"object", kHintButtonId}, {"path", "Hint/Label"}, {"component", "LocalizedText"}}}};
+  }
+
+  // The panel's line of an optional task the level does not ask for is hidden, tick box and all,
+  // and the lines it shows close up from the panel's top, which fits their number; the panel
+  // stands in the screen's lower left corner, clear of the board and of the hint button beside it.
+  Json TaskPanelObject() const {
+    Json overrides = Json::array();
+    int shown = 0;
+    for (int task = 1; task <= 3; ++task) {
+      const std::string line = "Panel/Task" + std::to_string(task);
+      const bool asked =
+          task == 3 || std::any_of(m_level.tasks.begin(), m_level.tasks.end(),
+                                   [task](const TaskEntry& entry) { return entry.task == task; });
+      if (!asked) {
+        overrides.push_back(Json{{"object", line}, {"property", "active"}, {"value", false}});
+        continue;
+      }
+      const float top = -kTaskLineMargin - kTaskLineStep * static_cast<float>(shown++);
+      overrides.push_back(Json{{"object", line},
+                               {"component", "RectTransform"},
+                               {"field", "anchoredPosition"},
+                               {"value", Json::array({0, top})}});
+    }
+    overrides.push_back(
+        Json{{"object", "Panel"},
+             {"component", "RectTransform"},
+             {"field", "sizeDelta"},
+             {"value", Json::array({kTaskPanelWidth, 2 * kTaskLineMargin + kTaskLineStep * shown})}});
+    return Json{
+        {"id", kTaskPanelId}, {"instance", "TaskPanel"}, {"name", "TaskPanel"}, {"overrides", overrides}};
+  }
+
+  // The task panel, the hint's marker and button, and the opening of the following level.
+  void AddTaskAndHintObjects(Json& objects) const {
+    objects.push_back(TaskPanelObject());
+    Json marker = Position(*m_level.agent);
+    marker[1] = kHintMarkerHeight;
+    objects.push_back(Json{
+        {"id", kHintMarkerId}, {"instance", "HintMarker"}, {"name", "HintMarker"}, {"position", marker}});
+    const Json press = Json::array({Binding(ComponentRef(kHintsId, "Hints"), "HintStart")});
+    objects.push_back(Json{
+        {"id", kHintButtonId},
+        {"instance", "HintButton"},
+        {"name", "HintButton"},
+        {"overrides",
+         Json::array(
+             {Json{{"object", "Hint"}, {"component", "Button"}, {"field", "onClick"}, {"value", press}}})}});
+    objects.push_back(Plain(kLevelUnlockId, "LevelUnlock", "LevelUnlock", Json::object()));
+    // Delivers taps, clicks and keys to the interface's buttons.
+    objects.push_back(Plain(kEventSystemId, "EventSystem", "EventSystem", Json::object()));
+  }
+
+  // A won level judges and stores its tasks and opens the level after it; winning the first
+  // chapter's last level also grants the bonus hint for the chapter.
+  Json EndLevelBindings() const {
+    Json end = Json::array({Binding(ComponentRef(kTasksId, "Tasks"), "CheckAllTasks"),
+                            Binding(ComponentRef(kLevelUnlockId, "LevelUnlock"), "OpenFollowingLevel")});
+    if (m_level.key == kFirstChapterLastLevel) {
+      Json grant = Binding(ComponentRef(kHintsId, "Hints"), "PlusHintOnce");
+      grant["argument"] = static_cast<int>(game::BonusHint::FirstChapterWon);
+      end.push_back(grant);
+    }
+    return end;
   }
 
   // Looks down at the board's centre from the near side at the level's tilt, far enough back that
@@ -537,13 +648,14 @@ class Writer {
   }
 
   // The start of the level reveals the board from the agent's node and draws the goal.
-  static Json GameManagerObject() {
+  Json GameManagerObject() const {
     const Json start = Json::array({Binding(ComponentRef(kBoardId, "Board"), "InitBoard"),
                                     Binding(ComponentRef(kBoardId, "Board"), "DrawGoal")});
     return Json{{"id", kGameManagerId},
                 {"instance", "GameManager"},
                 {"name", "GameManager"},
-                {"overrides", Json::array({Override("GameManager", "startLevelEvent", start)})}};
+                {"overrides", Json::array({Override("GameManager", "startLevelEvent", start),
+                                           Override("GameManager", "endLevelEvent", EndLevelBindings())})}};
   }
 
   const LevelSource& m_level;

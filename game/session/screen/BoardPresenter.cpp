@@ -118,8 +118,8 @@ void DressPieces(engine::World& world) {
   }
 }
 
-// Doors by their slab; keys, briefcases, timers, lockpicks and cameras by the template they were
-// made from.
+// Doors by their slab; keys, briefcases, timers, lockpicks, cameras and the hint marker by the
+// template they were made from.
 void DressItems(engine::World& world) {
   for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
     Object* slab = door->doorOne.Get();
@@ -135,7 +135,8 @@ void DressItems(engine::World& world) {
                                         {"Briefcase", "Briefcase", palette::kLightAccent},
                                         {"Timer", "Timer", palette::kLightAccent},
                                         {"Lockpick", "Lockpick", palette::kLock},
-                                        {"SecurityCamera", "SecurityCamera", palette::kSurveillance}};
+                                        {"SecurityCamera", "SecurityCamera", palette::kSurveillance},
+                                        {"HintMarker", "Sphere", palette::kHint}};
   for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
     for (const ItemLook& item : kItems) {
       if (link->templateName != item.templateName || IsDressed(link->GetObject())) continue;

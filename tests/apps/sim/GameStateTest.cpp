@@ -38,9 +38,9 @@ TEST(GameStateTest, FiveTimedDirectionsWinTheLevelOnTheGoal) {
   const SimRun run = RunBoard(kWinningRun);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<std::string> expected = {
-      "[1 0.017] SETUP LEVEL", "[1 0.017] START LEVEL", "[61 1.017] PLAY LEVEL",
-      "[121 2.017] Up",        "[301 5.017] Up",        "[481 8.017] Right",
-      "[661 11.017] Right",    "[841 14.017] Right",    "[923 15.383] END LEVEL"};
+      "[0 0.000] LOAD_PREFS", "[1 0.017] SETUP LEVEL", "[1 0.017] START LEVEL", "[61 1.017] PLAY LEVEL",
+      "[121 2.017] Up",       "[301 5.017] Up",        "[481 8.017] Right",     "[661 11.017] Right",
+      "[841 14.017] Right",   "[923 15.383] END LEVEL"};
   EXPECT_EQ(LogLines(run.out), expected);
 
   const engine::Value state = FinalState(run.out);

@@ -129,8 +129,8 @@ TEST(BoardSceneTest, TheLevelStartsItselfAndIsWonOnTheGoal) {
   EXPECT_EQ(scene.Board().statsIsLvlCompete, 1);
   EXPECT_EQ(scene.Board().moveCounts, 5);
   EXPECT_FALSE(scene.Input().InputEnabled());
-  EXPECT_THAT(Log::Texts(), ElementsAre("SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up", "Right", "Right",
-                                        "Right", "END LEVEL"));
+  EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up",
+                                        "Right", "Right", "Right", "END LEVEL"));
 }
 
 }  // namespace

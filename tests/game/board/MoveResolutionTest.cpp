@@ -54,7 +54,8 @@ TEST(MoveResolutionTest, TheFirstResolutionAtLevelStartShowsNoMovesAndRecordsNoH
     tasks->myMovesLocal = &features.AddLabel("MovesLabel", "Moves");
     features.Board().myTestEditorHints = true;
     game::Hints& hints = features.Hints();
-    hints.hintsEnabled = true;
+    // The level's hint was bought in an earlier run, so the marker shows from the start.
+    engine::Preferences::Store().SetInt(game::HintKey(features.Scene().Name()), 1);
     hints.hintNodes = {features.Node("N02"), features.Node("N03")};
     engine::Object& marker = features.Scene().CreateObject("HintMarker");
     marker.GetTransform().SetPosition({0, 0.5f, 0});

@@ -88,7 +88,8 @@ TEST(PlayerInputTest, AxesComeOnlyFromKnownTextsWhileInputIsOn) {
   input.MyTestFromCodeTwo("Right");
   input.GetKeyInput();
   EXPECT_EQ(input.H(), 0);
-  EXPECT_EQ(Log::Texts().size(), 2u) << "no direction is logged while input is off";
+  // The task panel's load, the set-up and the start: no direction while input is off.
+  EXPECT_THAT(Log::Texts(), testing::ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL"));
 
   input.InputEnabled(true);
   input.MyTestFromCodeTwo("Sideways");

@@ -60,7 +60,7 @@ TEST(TurnLoopTest, ThePhasesRunInOrderAndInputComesOnWithThePlayPhase) {
   EventProbe playing(manager.playLevelEvent, level.World());
 
   level.Host().RunFrames(1);
-  EXPECT_THAT(Log::Texts(), ElementsAre("SETUP LEVEL", "START LEVEL"));
+  EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL"));
   EXPECT_EQ(setup.raised, 1);
   EXPECT_FALSE(level.Input().InputEnabled()) << "the start phase switches the agent's input off";
 
@@ -71,7 +71,7 @@ TEST(TurnLoopTest, ThePhasesRunInOrderAndInputComesOnWithThePlayPhase) {
 
   manager.PlayLevel();
   level.Host().RunFrames(1);
-  EXPECT_THAT(Log::Texts(), ElementsAre("SETUP LEVEL", "START LEVEL", "PLAY LEVEL"));
+  EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL", "PLAY LEVEL"));
   EXPECT_EQ(started.raised, 1);
   EXPECT_TRUE(manager.IsGamePlaying());
   // With no delay the input comes on in the very frame of "PLAY LEVEL".
@@ -270,8 +270,8 @@ TEST(TurnLoopTest, ReachingTheGoalWinsTheLevelInTheNextFrame) {
   EXPECT_EQ(level.Board().statsIsLvlCompete, 1);
   EXPECT_EQ(level.Board().finalMoveCounts, 42) << "the level's own move figure, as its data gives it";
   EXPECT_EQ(level.Board().moveCounts, 5);
-  EXPECT_THAT(Log::Texts(), ElementsAre("SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up", "Right",
-                                        "Right", "Right", "END LEVEL"));
+  EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up",
+                                        "Right", "Right", "Right", "END LEVEL"));
 
   // Input stays off after the win; the level data ends the end phase.
   level.Swipe().Invoke(engine::Argument(std::string("Down")));

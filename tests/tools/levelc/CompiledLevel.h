@@ -1,5 +1,5 @@
-// A level source compiled into a data folder of its own, beside copies of the shared templates
-// and animators, and played in a game session the way every front-end plays a level.
+// A level source compiled into a data folder of its own, beside copies of the shared templates,
+// animators and translations, and played in a game session the way every front-end plays a level.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace levelctest {
 class CompiledLevel {
  public:
   CompiledLevel() : m_data("compiled-level") {
-    for (const char* folder : {"templates", "animators"}) {
+    for (const char* folder : {"templates", "animators", "translations.csv"}) {
       std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), m_data.Path() / folder,
                             std::filesystem::copy_options::recursive);
     }

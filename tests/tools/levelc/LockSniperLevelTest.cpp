@@ -2,6 +2,7 @@
 // through the headless game: the lockpick taken, the lock opened by Action presses timed against
 // the pointer's sweep, the marksman's watched line as the runner reports it, closed and then open,
 // the rifle's shot, and the goal reached.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardDirections.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
@@ -40,7 +42,7 @@ class LockSniperLevel {
 
   // Compiles the fixture source into the data folder beside copies of the shared templates.
   std::string Compile() {
-    for (const char* folder : {"templates", "animators"}) {
+    for (const char* folder : {"templates", "animators", "translations.csv"}) {
       std::filesystem::copy(simtest::SourcePath(std::string("data/") + folder), m_data.Path() / folder,
                             std::filesystem::copy_options::recursive);
     }
@@ -53,6 +55,8 @@ class LockSniperLevel {
     game::RegisterGameTypes();
     engine::DataPaths::SetDataFolder(m_data.Path().string());
     engine::AnimatorControllerCache::Instance().SetDataFolder(m_data.Path().string());
+    // The labels of the task panel and the hint button read the game's translations.
+    engine::Localization::Instance().LoadTableFile("translations.csv");
     engine::Log::Clear();
     // The scene manager lists the scenes of the data folder it starts with.
     m_scenes = &m_world.InstallModule<engine::SceneManager>();
@@ -99,7 +103,8 @@ TEST(LockSniperLevel, IsPlayedThroughItsLockMarksmanAndRifle) {
   LockSniperLevel level;
   ASSERT_EQ(level.Compile(), "");
   ASSERT_TRUE(level.Load());
-  EXPECT_TRUE(engine::Log::Texts().empty()) << engine::Log::Texts().front();
+  // The task panel loads its ticks as the level is made; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::ElementsAre("LOAD_PREFS"));
   level.Host().RunSeconds(2);
   game::Board& board = level.Board();
 

@@ -233,6 +233,7 @@ void PlayBoard(const std::string& direction, const fs::path& wave, Report& repor
   });
   engine::Audio& audio = level.World().Module<engine::Audio>();
   for (const char* clip : fixtures::kBoardClips) audio.Clips().Put(Blip(clip));
+  engine::Log::Clear();  // the report holds the audio set-up's lines, not the level's own
   const bool heard = engine::OpenAlAudioBackend::Install(level.World(), {deviceName});
   report.push_back(heard ? "backend openal" : "backend silent");
   for (const std::string& line : engine::Log::Texts()) report.push_back("log " + line);
