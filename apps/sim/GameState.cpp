@@ -169,7 +169,7 @@ std::vector<SniperState> SnipersOf(engine::World& world) {
   std::vector<SniperState> snipers;
   for (game::EnemySniper* sniper : world.FindComponents<game::EnemySniper>()) {
     snipers.push_back(
-        {sniper->GetObject().Name(), PointsOf(sniper->allNodes), PointsOf(sniper->myActiveNodes)});
+        {sniper->GetObject().Name(), PointsOf(sniper->allNodes), PointsOf(sniper->FiringNodes())});
   }
   return snipers;
 }

@@ -249,8 +249,8 @@ class Board : public engine::Component {
   int statsEnemiesKill = 0;
   int statsCameraAttempts = 0;
   int statsIsLvlCompete = 0;
-  int statsMoveCounts = 0;  // level data; copied into finalMoveCounts when the level is won
-  int finalMoveCounts = 0;
+  int statsMoveCounts = 0;  // level data; read by nothing in play
+  int finalMoveCounts = 0;  // the moves made (moveCounts), set when the level is won
   engine::Ref<Node> mainEnemyNode;
   engine::Ref<engine::Object> mainEnemyUI;
   int moveCounts = 0;  // the agent's move requests in this level, refused ones included

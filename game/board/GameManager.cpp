@@ -63,7 +63,8 @@ engine::Routine GameManager::PlayLevelRoutine() {
 engine::Routine GameManager::EndLevelRoutine() {
   engine::Log::Info("END LEVEL");
   if (m_board) {
-    m_board->finalMoveCounts = m_board->statsMoveCounts;
+    // The level's live move counter: the level data's statsMoveCounts is never updated in play.
+    m_board->finalMoveCounts = m_board->moveCounts;
     m_board->statsIsLvlCompete = 1;
   }
   SetPlayerInput(false);

@@ -36,6 +36,13 @@ void PlayerInput::MyTestFromCode(engine::Vector2 test) {
   engine::Log::Info("Swiper ", test);
 }
 
+void PlayerInput::UseUpDirection() {
+  swipeDestination = kNoDirection;
+  secsToNext = kTextLifetime;
+  m_h = 0;
+  m_v = 0;
+}
+
 void PlayerInput::GetKeyInput() {
   if (!m_inputEnabled) {
     m_h = 0;

@@ -25,6 +25,9 @@ class PlayerInput : public engine::Component {
   void MyTestFromCode(engine::Vector2 test);
   // Sets the axes from the current direction text; the text is not used up.
   void GetKeyInput();
+  // Drops the current direction text and the axes it gave: a step it asked for was refused, and
+  // one swipe toward a wall is one refused move, not one per frame of the text's life.
+  void UseUpDirection();
 
   // How long a direction text stays valid, in seconds of fixed steps.
   static constexpr float kTextLifetime = 0.8f;

@@ -30,9 +30,10 @@ void PlayerManager::OnUpdate() {
   const float v = playerInput->V();
   if (m_board && m_board->timerValue == 1) {
     PlayTimerTurn(h, v);
-  } else {
-    // A refused step leaves the turn here: the next frame reads the input again.
-    PlayStep(h, v);
+  } else if (PlayStep(h, v) && !playerMover->isMoving) {
+    // A refused step leaves the turn here, and uses up the text that asked for it: the next
+    // frames wait for a new one instead of asking, counting and logging the same step again.
+    playerInput->UseUpDirection();
   }
 }
 
@@ -42,14 +43,18 @@ void PlayerManager::PlayTimerTurn(float h, float v) {
   m_board->timerValue = 0;
 }
 
-void PlayerManager::PlayStep(float h, float v) {
+bool PlayerManager::PlayStep(float h, float v) {
   if (v != 0 && h == 0) {
     if (v < 0) playerMover->MoveBackward();
     if (v > 0) playerMover->MoveForward();
-  } else if (v == 0) {
+    return true;
+  }
+  if (v == 0 && h != 0) {
     if (h < 0) playerMover->MoveLeft();
     if (h > 0) playerMover->MoveRight();
+    return true;
   }
+  return false;
 }
 
 void PlayerManager::FinishTurn() {

@@ -33,8 +33,9 @@ class PlayerManager : public TurnManager {
   void CaptureEnemies();
   // Spends a direction input as the wait in place of timer mode; a diagonal input is ignored.
   void PlayTimerTurn(float h, float v);
-  // One step along the single non-zero axis; nothing when both or neither are set.
-  void PlayStep(float h, float v);
+  // Requests one step along the single non-zero axis and says whether it did; nothing when both
+  // or neither are set.
+  bool PlayStep(float h, float v);
 
   // Fields, in declared order.
   engine::Ref<PlayerMover> playerMover;

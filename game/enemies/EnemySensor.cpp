@@ -30,21 +30,28 @@ Node* EnemySensor::NodeInDirection(engine::Vector3 localOffset) const {
   return m_board->FindNodeAt(transform.Position() + transform.TransformVector(localOffset));
 }
 
+std::vector<engine::Vector3> EnemySensor::ExtraOffsets() const {
+  std::vector<engine::Vector3> offsets;
+  if (isTwoNodes) offsets.push_back(directionToSearchTwo);
+  if (isLeftStatic) offsets.push_back(directionToSearchLeft);
+  if (isRightStatic) offsets.push_back(directionToSearchRight);
+  return offsets;
+}
+
 std::vector<Node*> EnemySensor::WatchedNodes(const Node* enemyNode) const {
-  // A watched direction with no linked node there (a wall behind a guard that also watches its
-  // back) shows nothing: switching an extra direction on never blinds the enemy in front.
+  // The extra sides are looked at first; a side switched on with no linked node there (a guard
+  // watching its back with a wall behind it) ends the look: the enemy sees nothing further, not
+  // even in front.
   std::vector<Node*> watched;
-  const auto watch = [&](bool on, engine::Vector3 offset) {
-    if (!on) return;
+  for (const engine::Vector3 offset : ExtraOffsets()) {
     Node* node = NodeInDirection(offset);
-    if (AreLinked(enemyNode, node) && std::find(watched.begin(), watched.end(), node) == watched.end()) {
-      watched.push_back(node);
-    }
-  };
-  watch(isTwoNodes, directionToSearchTwo);
-  watch(isLeftStatic, directionToSearchLeft);
-  watch(isRightStatic, directionToSearchRight);
-  watch(true, directionToSearch);
+    if (!AreLinked(enemyNode, node)) return watched;
+    if (std::find(watched.begin(), watched.end(), node) == watched.end()) watched.push_back(node);
+  }
+  Node* front = NodeInDirection(directionToSearch);
+  if (AreLinked(enemyNode, front) && std::find(watched.begin(), watched.end(), front) == watched.end()) {
+    watched.push_back(front);
+  }
   return watched;
 }
 
@@ -62,19 +69,23 @@ void EnemySensor::UpdateSensor(Node* enemyNode) {
   if (!m_board) return;
   // Kept for the record: the node in front and the last extra node looked at.
   m_nodeToSearch = NodeInDirection(directionToSearch);
-  if (isTwoNodes) m_nodeToSearchTwo = NodeInDirection(directionToSearchTwo);
-  if (isLeftStatic) m_nodeToSearchTwo = NodeInDirection(directionToSearchLeft);
-  if (isRightStatic) m_nodeToSearchTwo = NodeInDirection(directionToSearchRight);
+  for (const engine::Vector3 offset : ExtraOffsets()) {
+    m_nodeToSearchTwo = NodeInDirection(offset);
+    if (!AreLinked(enemyNode, m_nodeToSearchTwo.Get())) break;
+  }
 
   const Node* agentNode = m_board->PlayerNode();
   const std::vector<Node*> watched = WatchedNodes(enemyNode);
-  if (agentNode != nullptr && std::find(watched.begin(), watched.end(), agentNode) != watched.end()) {
+  const auto sees = [&](const Node* node) {
+    return node != nullptr && std::find(watched.begin(), watched.end(), node) != watched.end();
+  };
+  if (sees(agentNode)) {
     m_foundPlayer = true;
-  } else if (!AreLinked(enemyNode, m_nodeToSearch.Get())) {
+  } else if (!sees(m_nodeToSearch.Get())) {
     m_foundPlayer = false;
   }
-  // Otherwise the result stands: a sensor that reported the agent is not asked again, the level
-  // being lost.
+  // Otherwise the look reached a linked front node without the agent, and the result stands: a
+  // sensor that reported the agent is not asked again, the level being lost.
 }
 
 void EnemySensor::UpdateSensorTwo(Node* myNode) {

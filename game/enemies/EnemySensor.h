@@ -22,8 +22,10 @@ class EnemySensor : public engine::Component {
   void UpdateSensor(Node* enemyNode);
   // A new spinner's look at one node.
   void UpdateSensorTwo(Node* myNode);
-  // The nodes an enemy on enemyNode watches as it faces now: the node in front and each extra
-  // node switched on, each only when it is linked to enemyNode. UpdateSensor looks at these.
+  // The nodes an enemy on enemyNode watches as it faces now: each extra side switched on
+  // (isTwoNodes, isLeftStatic, isRightStatic, in that order), then the node in front, each linked
+  // to enemyNode; the first extra side with no linked node ends the list there. UpdateSensor looks
+  // at these.
   std::vector<Node*> WatchedNodes(const Node* enemyNode) const;
   // The nodes this enemy watches where it stands now: its catch node for a new spinner, otherwise
   // WatchedNodes of its mover's node. What the next look of its turn will test.
@@ -35,6 +37,8 @@ class EnemySensor : public engine::Component {
  private:
   friend struct EnemiesTypeFields;
 
+  // The local offsets of the extra sides switched on, in the order they are looked at.
+  std::vector<engine::Vector3> ExtraOffsets() const;
   // The node at the enemy's position plus the world form of the local offset, or none.
   Node* NodeInDirection(engine::Vector3 localOffset) const;
 

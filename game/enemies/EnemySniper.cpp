@@ -34,14 +34,21 @@ void EnemySniper::SniperStep() {
     playerNodeIndex = i;
     engine::Log::Info("Нашли индекс ноды игрок, это индекс ", i, "   нода ", myActiveNodes[i].Get());
     if (i == 0) {
-      // Nothing can stand between the marksman and the first node of its line: the agent there
-      // is shot like anywhere else on the open line.
+      // The marksman does not fire at the node beside its post: it only aims its ray there.
       engine::Log::Info("Игрок закончил игру смертью");
-      ShootAgent(0);
+      SetRayLength(0);
     } else {
       CheckEnemies();
     }
   }
+}
+
+std::vector<Node*> EnemySniper::FiringNodes() const {
+  std::vector<Node*> nodes;
+  for (size_t i = 1; i < myActiveNodes.size(); ++i) {
+    if (Node* node = myActiveNodes[i].Get()) nodes.push_back(node);
+  }
+  return nodes;
 }
 
 void EnemySniper::CreateNodes() {

@@ -1,6 +1,6 @@
 // An enemy marksman off the board: it covers a fixed line of nodes, cut at the first closed door,
-// and its ray stops at the first living enemy in the line. An agent on the open line with no
-// living enemy between it and the marksman loses the level.
+// and its ray stops at the first living enemy in the line. An agent on the open line, past the
+// node beside the post, with no living enemy between it and the marksman loses the level.
 #pragma once
 
 #include <vector>
@@ -23,6 +23,9 @@ class EnemySniper : public engine::Component {
  public:
   // One step of the marksman, bound by the level data after the board has the agent's new node.
   void SniperStep();
+  // Where the last step found the line open to a shot: its open part past the node beside the
+  // post, which the marksman only aims at. A living enemy in the line still shields those behind.
+  std::vector<Node*> FiringNodes() const;
 
  private:
   friend struct EnemiesTypeFields;

@@ -47,6 +47,9 @@ simtest::SimRun PlayScriptWith(const std::string& key, const std::string& kind, 
   EXPECT_TRUE(std::filesystem::exists(script)) << script;
   const simtest::SimRun run = simtest::RunSim("script " + script + " " + options);
   EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
+  const size_t warning = run.out.find("] warning: ");
+  EXPECT_EQ(warning, std::string::npos) << "a shipped level plays without a warning: "
+                                        << run.out.substr(warning == std::string::npos ? 0 : warning, 200);
   return run;
 }
 
@@ -81,32 +84,54 @@ TEST_P(ShippedLevel, IsLostByItsLosingScript) {
   EXPECT_NE(game.value("phase", ""), "won");
 }
 
-// The winning script is a shortest win (taking the briefcases its task asks for), and the level
-// asks for 5 to 20 moves.
-TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
-  const auto parsed =
-      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
-  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+std::variant<levelc::LevelSource, levelc::LevelError> ParseLevel(const std::string& key) {
+  return levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + key + ".level"), key);
+}
+
+// The briefcases the level's tasks ask for.
+int BriefcasesAskedFor(const levelc::LevelSource& level) {
   int briefcases = 0;
   for (const levelc::TaskEntry& task : level.tasks) {
     if (task.kind == "cases") briefcases = std::max(briefcases, task.goal);
   }
+  return briefcases;
+}
+
+// The winning script is a shortest win (taking the briefcases its task asks for), and the level
+// asks for 5 to 20 moves.
+TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
+  const auto parsed = ParseLevel(GetParam());
+  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+  const int briefcases = BriefcasesAskedFor(level);
   std::string unsupported;
   const std::optional<levelstest::Solution> shortest =
       levelstest::LevelSolver::Shortest(level, briefcases, unsupported);
-  ASSERT_EQ(unsupported, "") << "the solver has no rules for this enemy type";
+  ASSERT_EQ(unsupported, "") << "the solver has no rules for this piece";
   ASSERT_TRUE(shortest.has_value()) << "no win exists";
   EXPECT_GE(shortest->moves.size(), 5u);
   EXPECT_LE(shortest->moves.size(), 20u);
   EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest->moves.size());
 }
 
+// Opening the second lock shuts the first lock's panel: no shipped level may depend on the order
+// in which a player opens its two locks.
+TEST_P(ShippedLevel, StaysWinnableWhicheverLockIsOpenedFirst) {
+  const auto parsed = ParseLevel(GetParam());
+  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+  std::string unsupported;
+  const std::optional<levelstest::Solution> trap =
+      levelstest::LevelSolver::LockOrderTrap(level, BriefcasesAskedFor(level), unsupported);
+  ASSERT_EQ(unsupported, "") << "the solver has no rules for this piece";
+  EXPECT_FALSE(trap.has_value()) << "these moves leave the first lock shut for good and no win: "
+                                 << (trap ? testing::PrintToString(trap->moves) : "");
+}
+
 // The level's hint path is the agent's way along its winning script, a shortest win: the node it
 // stands on after each move, a timer's wait included, since the marker steps once per resolution.
 TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
-  const auto parsed =
-      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  const auto parsed = ParseLevel(GetParam());
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
   ASSERT_TRUE(level.agent.has_value());
@@ -157,8 +182,7 @@ TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
   }
 
   const simtest::SimRun play = PlayScriptWith(GetParam(), "win", "--store " + store);
-  const auto parsed =
-      levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".level"), GetParam());
+  const auto parsed = ParseLevel(GetParam());
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   std::vector<std::string> expected;
   for (const levelc::GridPoint& node : std::get<levelc::LevelSource>(parsed).hint) {

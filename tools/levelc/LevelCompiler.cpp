@@ -2,16 +2,22 @@
 #include "tools/levelc/LevelCompiler.h"
 
 #include <filesystem>
+#include <optional>
 #include <variant>
 
 #include "engine/core/WholeFile.h"
 #include "tools/levelc/LevelParser.h"
+#include "tools/levelc/LevelRules.h"
 #include "tools/levelc/LevelScene.h"
 
 namespace levelc {
 
 CompileResult LevelCompiler::Compile(std::string_view text, const std::string& fileName) {
   std::variant<LevelSource, LevelError> parsed = LevelParser::Parse(text, KeyOf(fileName));
+  // A level the grammar allows may still break a rule of the game.
+  if (const LevelSource* level = std::get_if<LevelSource>(&parsed)) {
+    if (std::optional<LevelError> broken = LevelRules::Check(*level)) parsed = *broken;
+  }
   if (const LevelError* error = std::get_if<LevelError>(&parsed)) {
     return {"", fileName + ":" + std::to_string(error->position.line) + ":" +
                     std::to_string(error->position.column) + ": " + error->message};

@@ -108,20 +108,27 @@ TEST(PlayerInputTest, AxesComeOnlyFromKnownTextsWhileInputIsOn) {
   EXPECT_EQ(input.V(), -1) << "a swipe vector does not move the agent";
 }
 
-TEST(MoverTest, ARefusedStepIsLoggedAndCountedEveryFrameTheTextIsRetried) {
+TEST(MoverTest, ARefusedStepUsesUpItsText) {
   BoardLevel level({.withEnemy = false});
   level.Start();
   Log::Clear();
-  // West of the start there is no node at all.
+  // West of the start there is no node at all. The text would live 0.8 s, some 48 frames.
   level.Swipe().Invoke(engine::Argument(std::string("Left")));
   level.Host().RunSeconds(1.5);
-  const int refusals = CountLines(kNotConnected);
-  EXPECT_EQ(level.Board().moveCounts, refusals);
-  // The text is read again every frame of its 0.8 s life: at 60 frames a second, 47 or 48 tries.
-  EXPECT_GE(refusals, 47);
-  EXPECT_LE(refusals, 48);
+  EXPECT_EQ(CountLines(kNotConnected), 1);
+  EXPECT_EQ(CountLines("Left"), 1);
+  EXPECT_EQ(level.Board().moveCounts, 1);
   EXPECT_EQ(level.AgentPosition(), Vector3::Zero());
   EXPECT_EQ(level.GameManager().CurrentTurn(), Turn::Player);
+
+  // The turn stays with the agent: the next text steps at once, well within the refused one's life.
+  level.Swipe().Invoke(engine::Argument(std::string("Left")));
+  level.Host().RunFrames(1);
+  level.Swipe().Invoke(engine::Argument(std::string("Up")));
+  level.Host().RunSeconds(2);
+  EXPECT_EQ(CountLines(kNotConnected), 2);
+  EXPECT_EQ(level.Board().moveCounts, 3);
+  EXPECT_EQ(level.AgentPosition(), (Vector3{0, 0, 2}));
 }
 
 TEST(MoverTest, AStepAcrossTheObstacleIsRefusedAsUnlinked) {
@@ -261,13 +268,16 @@ TEST(MoverTest, TheFastSettingTurnsAtOnceMovesAtSevenAndKeepsTheWalkStill) {
   EXPECT_NEAR(agent.GetTransform().EulerAngles().y, 90, 1e-3) << "faces its target at once";
   EXPECT_EQ(agent.moveSpeed, 7.0f);
   // 2 units at 7 units a second: well inside the text's 0.8 s life, with no enemy to wait for,
-  // so the same text gives a second step (and then, at the board's edge, refusals).
+  // so the same text gives a second step, and then, at the board's edge, one refusal that uses
+  // the text up.
   for (int frame = 0; frame < 50; ++frame) {
     level.Host().RunFrames(1);
     highestSpeed = std::max(highestSpeed, agent.animPolice->GetFloat("Speed"));
   }
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(level.AgentPosition(), (Vector3{6, 0, 2}));
+  EXPECT_EQ(level.Board().moveCounts, 3);
+  EXPECT_EQ(CountLines(kNotConnected), 1);
   EXPECT_EQ(highestSpeed, 0);
 }
 

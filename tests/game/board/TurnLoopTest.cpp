@@ -268,7 +268,7 @@ TEST(TurnLoopTest, ReachingTheGoalWinsTheLevelInTheNextFrame) {
   EXPECT_EQ(ended.raised, 1);
   EXPECT_FALSE(level.Input().InputEnabled());
   EXPECT_EQ(level.Board().statsIsLvlCompete, 1);
-  EXPECT_EQ(level.Board().finalMoveCounts, 42) << "the level's own move figure, as its data gives it";
+  EXPECT_EQ(level.Board().finalMoveCounts, 5) << "the moves made, not the level data's own figure";
   EXPECT_EQ(level.Board().moveCounts, 5);
   EXPECT_THAT(Log::Texts(), ElementsAre("LOAD_PREFS", "SETUP LEVEL", "START LEVEL", "PLAY LEVEL", "Up", "Up",
                                         "Right", "Right", "Right", "END LEVEL"));

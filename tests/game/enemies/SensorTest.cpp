@@ -26,6 +26,7 @@ struct SensorCase {
   bool leftStatic = false;
   bool closedDoorAhead = false;
   std::vector<Vector3> watched = {};
+  bool watchesNothing = false;  // checks that the watched list is empty
 };
 
 TEST(SensorTest, AnEnemySeesOnlyTheLinkedNodesItWatches) {
@@ -36,15 +37,22 @@ TEST(SensorTest, AnEnemySeesOnlyTheLinkedNodesItWatches) {
       {"behind, not watched", {2, 0, 2}, 0, {2, 0, 0}, false},
       {"behind with isTwoNodes", {2, 0, 2}, 0, {2, 0, 0}, true, true, false, false, {{2, 0, 0}, {2, 0, 4}}},
       {"in front with isTwoNodes", {2, 0, 2}, 0, {2, 0, 4}, true, true},
-      {"back against a wall with isTwoNodes, in front",
-       {2, 0, 0},
+      // A side it watches with no linked node there blinds it, in front too.
+      {"back against a wall with isTwoNodes, in front", {2, 0, 0}, 0, {2, 0, 2}, false, true, false, false, {},
+       true},
+      {"the +x side off the board with isLeftStatic, in front",
+       {4, 0, 2},
        0,
-       {2, 0, 2},
-       true,
-       true,
+       {4, 0, 4},
        false,
        false,
-       {{2, 0, 2}}},
+       true,
+       false,
+       {},
+       true},
+      // The back is looked at before the blind side, so an agent there is still seen.
+      {"behind with isTwoNodes, the +x side off the board", {4, 0, 2}, 0, {4, 0, 0}, true, true, true, false,
+       {{4, 0, 0}}},
       {"on the +x side with isLeftStatic",
        {2, 0, 2},
        0,
@@ -55,7 +63,7 @@ TEST(SensorTest, AnEnemySeesOnlyTheLinkedNodesItWatches) {
        false,
        {{4, 0, 2}, {2, 0, 4}}},
       {"through a closed door on the link", {2, 0, 2}, 0, {2, 0, 4}, true, false, false, true},
-      {"across a wall", {0, 0, 2}, 0, {0, 0, 4}, false, false, false, false, {}},
+      {"across a wall", {0, 0, 2}, 0, {0, 0, 4}, false, false, false, false, {}, true},
       {"diagonal", {2, 0, 2}, 0, {4, 0, 4}, false},
       {"diagonal with every extra direction", {2, 0, 2}, 45, {4, 0, 4}, false, true, true},
   };
@@ -72,7 +80,7 @@ TEST(SensorTest, AnEnemySeesOnlyTheLinkedNodesItWatches) {
     fixtures::EnemyParts guard = level.Enemy("Guard");
     guard.sensor->UpdateSensor(guard.mover->CurrentNode());
     EXPECT_EQ(guard.sensor->FoundPlayer(), look.caught);
-    if (!look.watched.empty() || look.name == "across a wall") {
+    if (!look.watched.empty() || look.watchesNothing) {
       std::vector<game::Node*> expected;
       for (const Vector3& at : look.watched) expected.push_back(level.NodeAt(at.x, at.z));
       EXPECT_EQ(guard.sensor->WatchedNodes(), expected);

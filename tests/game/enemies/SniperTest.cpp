@@ -42,7 +42,7 @@ TEST(SniperTest, TheLineOfFireStopsAtDoorsAndLivingEnemies) {
       {"behind a closed door, at 2", 2, false, 2, -1, -1, true},
       {"behind a closed door, at 3", 3, false, 2, -1, -1, true},
       {"behind a closed door, at 4", 4, false, 2, -1, -1, true},
-      {"at the first node of the line", 0, true, 1},
+      {"at the first node of the line, only aimed at", 0, false, 1},
       {"off the line, a living enemy at 2", kOffTheLine, false, 3, 2},
       {"off the line, no enemies", kOffTheLine, false, 5},
   };

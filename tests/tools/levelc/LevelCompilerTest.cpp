@@ -134,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
             std::string(kBoard) + "agent a up\ngoal g\nsniper -1,0 left\n",
             "data/levels/1_9.level:8:13: a sniper's line starts at the node beside its post, and no node "
             "stands at (-2,0)"},
+        ErrorCase{"the goal on a sniper's line of fire",
+                  std::string(kBoard) + "agent a up\ngoal g\nsniper 2,1 left\n",
+                  "data/levels/1_9.level:8:1: the goal stands on this sniper's line of fire, where reaching it "
+                  "would both win and lose the level: move the goal or the sniper"},
+        ErrorCase{"the goal on a sniper's line behind a closed door",
+                  std::string(kBoard) + "agent a up\ngoal g\nkey 1,0 1\ndoor g 1,1 1\nsniper 2,1 left\n",
+                  "data/levels/1_9.level:10:1: the goal stands on this sniper's line of fire, where reaching it "
+                  "would both win and lose the level: move the goal or the sniper"},
         ErrorCase{"two pieces on one node",
                   std::string(kBoard) + "agent a up\ngoal g\nenemy a Stationary up\n",
                   "data/levels/1_9.level:8:1: the enemy stands on the node of the agent"},

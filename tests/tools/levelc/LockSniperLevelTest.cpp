@@ -131,10 +131,11 @@ TEST(LockSniperLevel, IsPlayedThroughItsLockMarksmanAndRifle) {
   EXPECT_TRUE(board.myMainCamera->ActiveSelf());
   EXPECT_EQ(board.lockPicksCount, 1) << "an opened lock costs no lockpick";
 
-  // With the door open the marksman watches its whole line; the agent has stepped off it.
+  // With the door open the marksman watches its whole line but the node beside its post, which it
+  // only aims at; the agent has stepped off it.
   level.Move("Up");
   state = level.State();
-  EXPECT_EQ(state.snipers[0].watched, Points({{4, 2}, {2, 2}, {0, 2}}));
+  EXPECT_EQ(state.snipers[0].watched, Points({{2, 2}, {0, 2}}));
   EXPECT_FALSE(state.lost);
 
   // The rifle opens the sniper panel; its first button shoots the guard on the target node.
