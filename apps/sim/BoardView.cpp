@@ -3,33 +3,32 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace sim {
 namespace {
 
 constexpr int kBoardTop = 2;
 constexpr int kBoardLeft = 2;
-constexpr int kMessageRow = 16;
-constexpr int kLogTitleRow = 17;
-constexpr int kHelpRow = 23;
+constexpr int kStatusColumn = 30;
 constexpr int kLegendGap = 6;
+constexpr int kNarrowLegendGap = 3;
+constexpr int kWideLegendColumn = 42;
 
+// The full legend, beside the board when the terminal has room for it; every glyph in it is drawn
+// exactly so on the board.
 constexpr const char* kLegend[] = {
-    "Legend",
-    "@>  the agent, facing right",
-    "E^  a guard, facing up",
-    "x   a guard taken down",
-    "[ ] the goal",
-    "o   a node   .  not yet shown",
-    "--- |  a link: the only moves",
-    "##  an obstacle",
-    "-HH- H  a closed door",
-    "-//- /  an open door",
-    "K key  B briefcase  P lockpick",
-    "R rifle  T timer",
-    "!   watched: caught there",
-    "*   a camera's eye: doors shut",
+    "Legend    ^ > v <: facing", "@>  the agent  x taken down",
+    "G guard  W walker",         "S spinner  I interceptor",
+    "M marksman  C camera",      "[  ] goal  o node  . unseen",
+    "---- |  a link: a move",    "## #  an obstacle",
+    "-HH- H  a closed door",     "-//- /  an open door",
+    "K key  B briefcase",        "P lockpick  R rifle  T timer",
+    "!   watched: caught there", "*   camera's eye: doors shut",
 };
 
 // The glyph of an item still lying on its node.
@@ -41,6 +40,14 @@ char ItemGlyph(const std::string& kind) {
   return 'T';
 }
 
+char EnemyGlyph(const std::string& kind) {
+  if (kind == "guard") return 'G';
+  if (kind == "walker") return 'W';
+  if (kind == "spinner") return 'S';
+  if (kind == "interceptor") return 'I';
+  return 'E';
+}
+
 char Arrow(const std::string& facing) {
   if (facing == "Up") return '^';
   if (facing == "Down") return 'v';
@@ -48,17 +55,29 @@ char Arrow(const std::string& facing) {
   return '>';
 }
 
+// The facing from one grid point toward another, by the larger step.
+std::string FacingToward(const BoardPoint& from, const BoardPoint& to) {
+  const int dx = to.x - from.x;
+  const int dz = to.z - from.z;
+  if (std::abs(dx) > std::abs(dz)) return dx > 0 ? "Right" : "Left";
+  return dz >= 0 ? "Up" : "Down";
+}
+
 class Screen {
  public:
-  Screen() : m_rows(BoardView::kHeight, std::string(BoardView::kWidth, ' ')) {}
+  Screen(int width, int height)
+      : m_width(std::max(width, 1)),
+        m_rows(static_cast<size_t>(std::max(height, 1)), std::string(m_width, ' ')) {}
+
+  int Width() const { return m_width; }
+  int Height() const { return static_cast<int>(m_rows.size()); }
 
   // Writes the text at the row and column; whatever falls off the screen is dropped.
   void Put(int row, int column, std::string_view text) {
-    if (row < 0 || row >= BoardView::kHeight) return;
+    if (row < 0 || row >= Height()) return;
     for (size_t i = 0; i < text.size(); ++i) {
       const int at = column + static_cast<int>(i);
-      if (at >= 0 && at < BoardView::kWidth)
-        m_rows[static_cast<size_t>(row)][static_cast<size_t>(at)] = text[i];
+      if (at >= 0 && at < m_width) m_rows[static_cast<size_t>(row)][static_cast<size_t>(at)] = text[i];
     }
   }
 
@@ -70,6 +89,7 @@ class Screen {
   }
 
  private:
+  int m_width;
   std::vector<std::string> m_rows;
 };
 
@@ -77,20 +97,28 @@ class Screen {
 struct Grid {
   int minX = 0;
   int maxX = 0;
+  int minZ = 0;
   int maxZ = 0;
   int Column(int x) const { return kBoardLeft + (x - minX) / 2 * BoardView::kColumnStep; }
   int Row(int z) const { return kBoardTop + (maxZ - z) / 2 * BoardView::kRowStep; }
   int Width() const { return (maxX - minX) / 2 * BoardView::kColumnStep + 4; }
+  int Bottom() const { return Row(minZ); }
 };
 
+// The board's nodes and what stands off it (a marksman, a camera's mount) all on screen.
 Grid GridOf(const GameState& state) {
-  Grid grid{INT_MAX, INT_MIN, INT_MIN};
-  for (const NodeState& node : state.nodes) {
-    grid.minX = std::min(grid.minX, node.at.x);
-    grid.maxX = std::max(grid.maxX, node.at.x);
-    grid.maxZ = std::max(grid.maxZ, node.at.z);
+  std::vector<BoardPoint> points;
+  for (const NodeState& node : state.nodes) points.push_back(node.at);
+  if (points.empty()) return {};
+  for (const CameraState& camera : state.cameras) points.push_back(camera.at);
+  for (const SniperState& sniper : state.snipers) points.push_back(sniper.at);
+  Grid grid{INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+  for (const BoardPoint& at : points) {
+    grid.minX = std::min(grid.minX, at.x);
+    grid.maxX = std::max(grid.maxX, at.x);
+    grid.minZ = std::min(grid.minZ, at.z);
+    grid.maxZ = std::max(grid.maxZ, at.z);
   }
-  if (state.nodes.empty()) grid = {};
   return grid;
 }
 
@@ -124,7 +152,8 @@ void DrawWatched(Screen& screen, const Grid& grid, const std::vector<BoardPoint>
   for (const BoardPoint& at : nodes) screen.Put(grid.Row(at.z), grid.Column(at.x) + 2, mark);
 }
 
-// An obstacle between two nodes stands on the link's place between them.
+// An obstacle between two nodes stands on the link's place between them: "##" in a row, "#" in a
+// column.
 void DrawObstacle(Screen& screen, const Grid& grid, const BoardPoint& at) {
   const bool oddX = at.x % 2 != 0;
   const bool oddZ = at.z % 2 != 0;
@@ -132,18 +161,33 @@ void DrawObstacle(Screen& screen, const Grid& grid, const BoardPoint& at) {
   if (oddZ && !oddX) screen.Put(grid.Row(at.z + 1) + 1, grid.Column(at.x) + 1, "#");
 }
 
-void DrawPiece(Screen& screen, const Grid& grid, const PieceState& piece, char glyph) {
-  const int row = grid.Row(piece.nearest.z);
-  const int column = grid.Column(piece.nearest.x) + 1;
-  if (!piece.alive) {
-    screen.Put(row, column, "x ");
-    return;
-  }
-  screen.Put(row, column, std::string{glyph, Arrow(piece.facing)});
+void DrawGlyph(Screen& screen, const Grid& grid, const BoardPoint& at, char glyph,
+               const std::string& facing) {
+  screen.Put(grid.Row(at.z), grid.Column(at.x) + 1, std::string{glyph, Arrow(facing)});
 }
 
-void DrawBoard(Screen& screen, const GameState& state) {
-  const Grid grid = GridOf(state);
+void DrawPiece(Screen& screen, const Grid& grid, const PieceState& piece, char glyph) {
+  if (!piece.alive) {
+    screen.Put(grid.Row(piece.nearest.z), grid.Column(piece.nearest.x) + 1, "x ");
+    return;
+  }
+  DrawGlyph(screen, grid, piece.nearest, glyph, piece.facing);
+}
+
+// A camera looks toward the node it watches now; a marksman along its line.
+void DrawLookouts(Screen& screen, const Grid& grid, const GameState& state) {
+  for (const CameraState& camera : state.cameras) {
+    const std::optional<BoardPoint> target =
+        !camera.watched.empty() ? std::optional(camera.watched.front()) : camera.catchNode;
+    DrawGlyph(screen, grid, camera.at, 'C', target ? FacingToward(camera.at, *target) : "Down");
+  }
+  for (const SniperState& sniper : state.snipers) {
+    DrawGlyph(screen, grid, sniper.at, 'M',
+              sniper.line.empty() ? "Right" : FacingToward(sniper.at, sniper.line.front()));
+  }
+}
+
+void DrawBoard(Screen& screen, const Grid& grid, const GameState& state) {
   for (const NodeState& node : state.nodes) DrawLinks(screen, grid, node);
   for (const BoardPoint& obstacle : state.obstacles) DrawObstacle(screen, grid, obstacle);
   for (const NodeState& node : state.nodes) {
@@ -160,12 +204,74 @@ void DrawBoard(Screen& screen, const GameState& state) {
   for (const CameraState& camera : state.cameras) DrawWatched(screen, grid, camera.watched, "*");
   for (const SniperState& sniper : state.snipers) DrawWatched(screen, grid, sniper.watched, "!");
   for (const PieceState& enemy : state.enemies) DrawWatched(screen, grid, enemy.watched, "!");
+  DrawLookouts(screen, grid, state);
   // The agent last: on a shared cell it is the one a player needs to see.
-  for (const PieceState& enemy : state.enemies) DrawPiece(screen, grid, enemy, 'E');
+  for (const PieceState& enemy : state.enemies) DrawPiece(screen, grid, enemy, EnemyGlyph(enemy.kind));
   if (state.agent) DrawPiece(screen, grid, *state.agent, '@');
-  const int legendColumn = std::max(kBoardLeft + grid.Width() + kLegendGap, 42);
-  int row = kBoardTop;
-  for (const char* line : kLegend) screen.Put(row++, legendColumn, line);
+}
+
+bool HasEnemy(const GameState& state, const char* kind) {
+  return std::any_of(state.enemies.begin(), state.enemies.end(),
+                     [kind](const PieceState& enemy) { return enemy.alive && enemy.kind == kind; });
+}
+
+bool HasItem(const GameState& state, const char* kind) {
+  return std::any_of(state.items.begin(), state.items.end(),
+                     [kind](const ItemState& item) { return !item.taken && item.kind == kind; });
+}
+
+bool HasDoor(const GameState& state, bool closed) {
+  return std::any_of(state.doors.begin(), state.doors.end(),
+                     [closed](const DoorState& door) { return door.closed == closed; });
+}
+
+// The short legend of a small terminal: only the glyphs this board shows, in the full legend's order.
+std::vector<std::string> ShortLegend(const GameState& state) {
+  const auto anyOf = [](const auto& list, auto test) { return std::any_of(list.begin(), list.end(), test); };
+  const bool watched = anyOf(state.snipers, [](const SniperState& m) { return !m.watched.empty(); }) ||
+                       anyOf(state.enemies, [](const PieceState& e) { return !e.watched.empty(); });
+  const bool eye = anyOf(state.cameras, [](const CameraState& c) { return !c.watched.empty(); });
+  const std::pair<bool, const char*> entries[] = {
+      {state.agent.has_value(), "@> agent"},
+      {HasEnemy(state, "guard"), "G guard"},
+      {HasEnemy(state, "walker"), "W walker"},
+      {HasEnemy(state, "spinner"), "S spinner"},
+      {HasEnemy(state, "interceptor"), "I interceptor"},
+      {!state.snipers.empty(), "M marksman"},
+      {!state.cameras.empty(), "C camera"},
+      {anyOf(state.enemies, [](const PieceState& e) { return !e.alive; }), "x taken down"},
+      {state.goal.has_value(), "[  ] goal"},
+      {anyOf(state.nodes, [](const NodeState& n) { return !n.revealed; }), ". unseen"},
+      {!state.obstacles.empty(), "## # obstacle"},
+      {HasDoor(state, true), "-HH- H shut"},
+      {HasDoor(state, false), "-//- / open"},
+      {HasItem(state, "key"), "K key"},
+      {HasItem(state, "briefcase"), "B briefcase"},
+      {HasItem(state, "lockpick"), "P lockpick"},
+      {HasItem(state, "rifle"), "R rifle"},
+      {HasItem(state, "timer"), "T timer"},
+      {watched, "! watched"},
+      {eye, "* eye"},
+  };
+  std::vector<std::string> shown;
+  for (const auto& [present, text] : entries) {
+    if (present) shown.push_back(text);
+  }
+  return shown;
+}
+
+// The entries set side by side in lines no wider than width; none when one entry alone is wider.
+std::vector<std::string> Fold(const std::vector<std::string>& entries, int width) {
+  std::vector<std::string> lines;
+  for (const std::string& entry : entries) {
+    if (static_cast<int>(entry.size()) > width) return {};
+    if (!lines.empty() && static_cast<int>(lines.back().size() + 2 + entry.size()) <= width) {
+      lines.back() += "  " + entry;
+    } else {
+      lines.push_back(entry);
+    }
+  }
+  return lines;
 }
 
 int MoveCount(const GameState& state) {
@@ -175,35 +281,110 @@ int MoveCount(const GameState& state) {
   return 0;
 }
 
+// A lost level keeps playing under the caught agent, so the phase a player reads says "lost".
+std::string ShownPhase(const GameState& state) { return state.lost ? "lost" : state.phase; }
+
 std::string Message(const GameState& state) {
   if (!state.hasLevel) return "This scene has no board to play.";
   if (state.lost) return "CAUGHT! The level is lost. Press r to try again.";
   if (state.phase == "won" || state.phase == "finished") {
     return "LEVEL WON in " + std::to_string(MoveCount(state)) + " moves! Press r to play again.";
   }
-  if (state.phase == "playing") return "Reach the goal [ ] without being seen.";
+  if (state.phase == "playing") return "Reach the goal [  ] without being seen.";
   return "Get ready...";
+}
+
+// Where the parts below the board go: the message, the log and the help line keep to the
+// bottom; the log gives up lines first, so the board and the message stay on screen.
+struct Layout {
+  int messageRow = 0;
+  size_t logLines = 0;
+};
+
+// The layout when everything down to contentBottom is in use; false when the message has no row.
+bool LayoutBelow(int height, int contentBottom, Layout& layout) {
+  const int logLines = std::min(static_cast<int>(BoardView::kLogLines), height - 5 - contentBottom);
+  if (logLines > 0) {
+    layout = {height - 3 - logLines, static_cast<size_t>(logLines)};
+    return true;
+  }
+  layout = {height - 2, 0};
+  return layout.messageRow > contentBottom;
+}
+
+// The legend beside the board in full, or this board's short legend folded beside or below it,
+// or none when neither fits; returns the layout left for the rest.
+Layout DrawLegend(Screen& screen, const Grid& grid, const GameState& state) {
+  Layout layout;
+  LayoutBelow(screen.Height(), grid.Bottom(), layout);
+  const int right = kBoardLeft + grid.Width();
+  const int wideColumn = std::max(right + kLegendGap, kWideLegendColumn);
+  int legendWidth = 0;
+  for (const char* line : kLegend)
+    legendWidth = std::max(legendWidth, static_cast<int>(std::string_view(line).size()));
+  constexpr int kLegendRows = static_cast<int>(std::size(kLegend));
+  if (wideColumn + legendWidth <= screen.Width() && kBoardTop + kLegendRows <= layout.messageRow) {
+    for (int i = 0; i < kLegendRows; ++i) screen.Put(kBoardTop + i, wideColumn, kLegend[i]);
+    return layout;
+  }
+  const std::vector<std::string> entries = ShortLegend(state);
+  const int besideColumn = right + kNarrowLegendGap;
+  const std::vector<std::string> beside = Fold(entries, screen.Width() - besideColumn);
+  if (!beside.empty() && kBoardTop + static_cast<int>(beside.size()) < layout.messageRow) {
+    for (size_t i = 0; i < beside.size(); ++i)
+      screen.Put(kBoardTop + static_cast<int>(i), besideColumn, beside[i]);
+    return layout;
+  }
+  const std::vector<std::string> below = Fold(entries, screen.Width() - kBoardLeft);
+  Layout belowLayout;
+  const int firstRow = grid.Bottom() + 2;
+  if (!below.empty() &&
+      LayoutBelow(screen.Height(), firstRow + static_cast<int>(below.size()) - 1, belowLayout)) {
+    for (size_t i = 0; i < below.size(); ++i)
+      screen.Put(firstRow + static_cast<int>(i), kBoardLeft, below[i]);
+    return belowLayout;
+  }
+  return layout;
+}
+
+// Beside the title on a wide terminal, on the row under it on a narrow one.
+void DrawStatus(Screen& screen, const std::string& title, const GameState& state) {
+  const std::string status = "Turn: " + state.turn + "  Phase: " + ShownPhase(state) +
+                             "  Moves: " + std::to_string(MoveCount(state)) +
+                             "  Picks: " + std::to_string(state.lockpicks);
+  const bool besideTitle = static_cast<int>(title.size()) + 2 <= kStatusColumn &&
+                           kStatusColumn + static_cast<int>(status.size()) <= screen.Width();
+  if (besideTitle) {
+    screen.Put(0, kStatusColumn, status);
+  } else {
+    screen.Put(1, 0, status);
+  }
 }
 
 }  // namespace
 
 std::vector<std::string> BoardView::Draw(const std::string& sceneName, const GameState& state,
-                                         const std::deque<std::string>& logLines) {
-  Screen screen;
-  screen.Put(0, 0, "Sidestep: " + sceneName);
+                                         const std::deque<std::string>& logLines, int width, int height) {
+  Screen screen(width, height);
+  const std::string title = "Sidestep: " + sceneName;
+  screen.Put(0, 0, title);
+  Layout layout;
+  LayoutBelow(screen.Height(), kBoardTop, layout);
   if (state.hasLevel) {
-    screen.Put(0, 30,
-               "Turn: " + state.turn + "  Phase: " + state.phase + "  Moves: " +
-                   std::to_string(MoveCount(state)) + "  Picks: " + std::to_string(state.lockpicks));
-    DrawBoard(screen, state);
+    DrawStatus(screen, title, state);
+    const Grid grid = GridOf(state);
+    DrawBoard(screen, grid, state);
+    layout = DrawLegend(screen, grid, state);
   }
-  screen.Put(kMessageRow, 0, Message(state));
-  screen.Put(kLogTitleRow, 0, "Log:");
-  const size_t first = logLines.size() > kLogLines ? logLines.size() - kLogLines : 0;
-  for (size_t i = first; i < logLines.size(); ++i) {
-    screen.Put(kLogTitleRow + 1 + static_cast<int>(i - first), 2, logLines[i]);
+  screen.Put(layout.messageRow, 0, Message(state));
+  if (layout.logLines > 0) {
+    screen.Put(layout.messageRow + 1, 0, "Log:");
+    const size_t first = logLines.size() > layout.logLines ? logLines.size() - layout.logLines : 0;
+    for (size_t i = first; i < logLines.size(); ++i) {
+      screen.Put(layout.messageRow + 2 + static_cast<int>(i - first), 2, logLines[i]);
+    }
   }
-  screen.Put(kHelpRow, 0, "arrows or WASD: move    r: restart    q or Esc: leave");
+  screen.Put(screen.Height() - 1, 0, "arrows or WASD: move    r: restart    q or Esc: leave");
   return screen.Rows();
 }
 

@@ -58,6 +58,25 @@ PieceState ReadPiece(const game::Mover& mover, const game::Board& board) {
   return piece;
 }
 
+// The enemy kind a player tells apart: the patrols all walk, the spinners all turn in place.
+std::string KindOf(game::MovementType movement) {
+  switch (movement) {
+    case game::MovementType::Stationary:
+      return "guard";
+    case game::MovementType::Patrol:
+    case game::MovementType::LeftPatrol:
+    case game::MovementType::RightPatrol:
+      return "walker";
+    case game::MovementType::Spinner:
+    case game::MovementType::NewSpinner:
+    case game::MovementType::NewSpinner360:
+      return "spinner";
+    case game::MovementType::Interceptor:
+      return "interceptor";
+  }
+  return "guard";
+}
+
 std::string PhaseOf(const game::GameManager& manager, const game::Board& board) {
   if (manager.HasLevelFinished()) return "finished";
   // The end phase marks the level complete as it begins, and it begins only with a win.
@@ -152,6 +171,7 @@ std::vector<CameraState> CamerasOf(engine::World& world, const game::Board& boar
   std::vector<CameraState> cameras;
   for (game::EnemyCamera* camera : world.FindComponents<game::EnemyCamera>()) {
     CameraState drawn{camera->GetObject().Name(),
+                      NearestGridPoint(camera->GetTransform().Position()),
                       !camera->canRotate,
                       PointOf(camera->catchNode.Get()),
                       PointOf(camera->catchNodeTwo.Get()),
@@ -169,7 +189,8 @@ std::vector<SniperState> SnipersOf(engine::World& world) {
   std::vector<SniperState> snipers;
   for (game::EnemySniper* sniper : world.FindComponents<game::EnemySniper>()) {
     snipers.push_back(
-        {sniper->GetObject().Name(), PointsOf(sniper->allNodes), PointsOf(sniper->FiringNodes())});
+        {sniper->GetObject().Name(), NearestGridPoint(sniper->GetTransform().Position()),
+         PointsOf(sniper->allNodes), PointsOf(sniper->FiringNodes())});
   }
   return snipers;
 }
@@ -257,6 +278,7 @@ GameState ReadGameState(engine::World& world) {
     game::EnemyMover* mover = enemy->GetEnemyMover();
     if (mover == nullptr) continue;
     PieceState piece = ReadPiece(*mover, *board);
+    piece.kind = KindOf(mover->movementType);
     piece.alive = !enemy->IsDead();
     // A guard taken down is put away off the board once it has sunk; it is shown down on the node
     // where it fell, where the board still lists it.

@@ -34,6 +34,7 @@ struct NodeState {
 
 struct PieceState {
   std::string name;
+  std::string kind;  // an enemy's: "guard", "walker", "spinner" or "interceptor"; "" for the agent
   std::optional<BoardPoint> node;  // the node it stands on; none while it moves
   BoardPoint nearest;              // the grid point nearest to where it is now, moving or not
   std::string facing;              // "Up" (+z), "Down", "Left" (-x) or "Right"
@@ -65,6 +66,7 @@ struct ItemState {
 // node where ending a move now sets off its catch.
 struct CameraState {
   std::string name;
+  BoardPoint at;  // the grid point nearest to where it is mounted
   bool broken = false;
   std::optional<BoardPoint> catchNode;
   std::optional<BoardPoint> catchNodeTwo;
@@ -75,6 +77,7 @@ struct CameraState {
 // A marksman off the board: its whole line of fire and the open part it covered at its last step.
 struct SniperState {
   std::string name;
+  BoardPoint at;  // the grid point nearest to where it stands, off the board
   std::vector<BoardPoint> line;
   std::vector<BoardPoint> watched;
   bool operator==(const SniperState&) const = default;

@@ -1,10 +1,11 @@
 // Raw terminal mode and its restoration on every way out.
 #include "apps/sim/TerminalMode.h"
 
-#include <csignal>
-#include <cstdlib>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 
 namespace sim {
 namespace {
@@ -76,5 +77,11 @@ bool TerminalMode::Enter() {
 }
 
 void TerminalMode::Restore() { RestoreNow(); }
+
+TerminalSize TerminalMode::Size() {
+  winsize cells{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &cells) != 0 || cells.ws_col == 0 || cells.ws_row == 0) return {};
+  return {cells.ws_col, cells.ws_row};
+}
 
 }  // namespace sim

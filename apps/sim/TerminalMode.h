@@ -5,6 +5,12 @@
 
 namespace sim {
 
+// A terminal's size in character cells.
+struct TerminalSize {
+  int width = 80;
+  int height = 24;
+};
+
 class TerminalMode {
  public:
   TerminalMode() = default;
@@ -17,6 +23,9 @@ class TerminalMode {
   bool Enter();
   // Puts back the settings found by Enter and leaves the alternate screen; safe to call again.
   static void Restore();
+  // The size of the terminal on standard output, read afresh so a resized window redraws to fit;
+  // 80 by 24 when it cannot be read.
+  static TerminalSize Size();
 };
 
 }  // namespace sim

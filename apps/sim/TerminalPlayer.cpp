@@ -122,7 +122,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
     const double elapsed = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     world.Step(static_cast<float>(std::min(elapsed, kLongestFrame)));
-    const std::string frame = FrameText(BoardView::Draw(sceneName, ReadGameState(world), logLines));
+    const TerminalSize size = TerminalMode::Size();
+    const std::string frame =
+        FrameText(BoardView::Draw(sceneName, ReadGameState(world), logLines, size.width, size.height));
     if (frame != shown) {
       WriteAll(frame);
       shown = frame;

@@ -1,13 +1,17 @@
 // Every level under data/levels: its winning script wins and its losing script loses when the real
-// headless game plays them, and its winning script is as short as the level allows, 5 to 20 moves.
+// headless game plays them; the solver finds a win of 5 to 20 moves, as long as the winning script,
+// the game plays the solver's moves to a win in as many moves, and the solver's model ends both
+// scripts with the same move as the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,8 +20,12 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/progress/PreferenceKeys.h"
 #include "tests/apps/sim/SimProcess.h"
-#include "tests/levels/LevelSolver.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelParser.h"
+#include "tools/solver/LevelSolver.h"
+#include "tools/solver/SolverLevel.h"
+#include "tools/solver/TurnModel.h"
 
 namespace {
 
@@ -58,9 +66,9 @@ engine::Value PlayScript(const std::string& key, const std::string& kind) {
   return simtest::FinalState(PlayScriptWith(key, kind, "").out)["game"];
 }
 
-std::vector<std::string> ScriptMoves(const std::string& key) {
+std::vector<std::string> ScriptMoves(const std::string& key, const std::string& kind = "win") {
   const engine::Value script =
-      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + ".win.json"), nullptr, false);
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + "." + kind + ".json"), nullptr, false);
   std::vector<std::string> moves;
   if (!script.is_object()) return moves;
   for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
@@ -88,30 +96,77 @@ std::variant<levelc::LevelSource, levelc::LevelError> ParseLevel(const std::stri
   return levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + key + ".level"), key);
 }
 
-// The briefcases the level's tasks ask for.
-int BriefcasesAskedFor(const levelc::LevelSource& level) {
-  int briefcases = 0;
-  for (const levelc::TaskEntry& task : level.tasks) {
-    if (task.kind == "cases") briefcases = std::max(briefcases, task.goal);
-  }
-  return briefcases;
+levelc::LevelSource ParsedLevel(const std::string& key) {
+  const auto parsed = levelc::LevelParser::Parse(ReadFile(LevelsFolder() + "/" + key + ".level"), key);
+  EXPECT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  return std::holds_alternative<levelc::LevelSource>(parsed) ? std::get<levelc::LevelSource>(parsed)
+                                                             : levelc::LevelSource{};
+}
+
+solver::SolveResult SolveForItsTasks(const levelc::LevelSource& level) {
+  solver::SolveOptions options;
+  options.cases = solver::LevelSolver::CasesAskedFor(level);
+  return solver::LevelSolver::Solve(level, options);
 }
 
 // The winning script is a shortest win (taking the briefcases its task asks for), and the level
 // asks for 5 to 20 moves.
 TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
-  const auto parsed = ParseLevel(GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
-  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
-  const int briefcases = BriefcasesAskedFor(level);
-  std::string unsupported;
-  const std::optional<levelstest::Solution> shortest =
-      levelstest::LevelSolver::Shortest(level, briefcases, unsupported);
-  ASSERT_EQ(unsupported, "") << "the solver has no rules for this piece";
-  ASSERT_TRUE(shortest.has_value()) << "no win exists";
-  EXPECT_GE(shortest->moves.size(), 5u);
-  EXPECT_LE(shortest->moves.size(), 20u);
-  EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest->moves.size());
+  const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
+  ASSERT_TRUE(shortest.won) << shortest.reason;
+  EXPECT_GE(shortest.moves.size(), 5u);
+  EXPECT_LE(shortest.moves.size(), 20u);
+  EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest.moves.size());
+}
+
+// The solver's model, given each script's swipes, ends the level as the game does: the winning
+// script wins with its last move, the losing one loses with its last.
+TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
+  const auto built = solver::SolverLevel::From(ParsedLevel(GetParam()));
+  ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
+  const solver::TurnModel model(std::get<solver::SolverLevel>(built));
+  static const std::vector<std::string> kActions = {"Up", "Right", "Down", "Left"};
+  for (const auto& [kind, end] :
+       {std::pair{"win", solver::Outcome::Won}, std::pair{"lose", solver::Outcome::Lost}}) {
+    SCOPED_TRACE(kind);
+    const std::vector<std::string> swipes = ScriptMoves(GetParam(), kind);
+    ASSERT_FALSE(swipes.empty());
+    solver::SearchState state = model.Start();
+    std::vector<solver::Successor> next;
+    for (size_t i = 0; i < swipes.size(); ++i) {
+      const auto action = std::find(kActions.begin(), kActions.end(), swipes[i]) - kActions.begin();
+      // A timer makes any swipe a wait.
+      const int played = state.Has(solver::SearchState::kWaitNext) ? solver::kWait : static_cast<int>(action);
+      solver::LossCause cause;
+      const solver::Outcome outcome = model.Play(state, played, next, cause);
+      if (i + 1 == swipes.size()) {
+        EXPECT_EQ(outcome, end) << "after swipe " << i + 1;
+        break;
+      }
+      ASSERT_EQ(outcome, solver::Outcome::Going) << "after swipe " << i + 1;
+      state = next.front().state;
+    }
+  }
+}
+
+// The solver's own moves, swiped into the real game, win it in as many moves: its rules are the
+// game's along the whole way.
+TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
+  const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
+  ASSERT_TRUE(shortest.won) << shortest.reason;
+  const engine::Value script = solvertest::SolutionScript(GetParam(), shortest.moves);
+  const testsupport::TempFolder folder("solution");
+  const std::string path = (folder.Path() / "solution.json").string();
+  std::ofstream(path) << script.dump();
+  const simtest::SimRun run = simtest::RunSim("script " + path);
+  ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
+  const engine::Value game = simtest::FinalState(run.out)["game"];
+  EXPECT_EQ(game.value("phase", ""), "won");
+  EXPECT_FALSE(game.value("lost", true));
+  EXPECT_EQ(game["counters"]["moveCounts"], shortest.moves.size());
+  if (const int cases = solver::LevelSolver::CasesAskedFor(ParsedLevel(GetParam())); cases >= 0) {
+    EXPECT_EQ(game["counters"]["statsIsCase"], cases);
+  }
 }
 
 // Opening the second lock shuts the first lock's panel: no shipped level may depend on the order
@@ -120,12 +175,13 @@ TEST_P(ShippedLevel, StaysWinnableWhicheverLockIsOpenedFirst) {
   const auto parsed = ParseLevel(GetParam());
   ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
-  std::string unsupported;
-  const std::optional<levelstest::Solution> trap =
-      levelstest::LevelSolver::LockOrderTrap(level, BriefcasesAskedFor(level), unsupported);
-  ASSERT_EQ(unsupported, "") << "the solver has no rules for this piece";
-  EXPECT_FALSE(trap.has_value()) << "these moves leave the first lock shut for good and no win: "
-                                 << (trap ? testing::PrintToString(trap->moves) : "");
+  solver::SolveOptions options;
+  options.cases = solver::LevelSolver::CasesAskedFor(level);
+  const std::optional<std::vector<solver::Move>> trap = solver::LevelSolver::LockOrderTrap(level, options);
+  std::string moves;
+  for (const solver::Move& move : trap.value_or(std::vector<solver::Move>{}))
+    moves += solver::LevelSolver::MoveName(move) + " ";
+  EXPECT_FALSE(trap.has_value()) << "these moves leave the first lock shut for good and no win: " << moves;
 }
 
 // The level's hint path is the agent's way along its winning script, a shortest win: the node it

@@ -1,0 +1,18 @@
+// The solver's findings on a level as the text `sidestep-solve` prints.
+#pragma once
+
+#include <string>
+
+#include "tools/solver/LevelSolver.h"
+
+namespace solver {
+
+class SolveReport {
+ public:
+  // Two lines: the win and its moves (or why there is none), then the level's measures.
+  static std::string Text(const SolveResult& result);
+  // One line on the win that takes exactly the briefcases a task asks for.
+  static std::string CasesLine(const SolveResult& result, int cases);
+};
+
+}  // namespace solver
