@@ -5,10 +5,12 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,9 +27,10 @@ struct Token {
   SourcePosition position;
 };
 
+// One line of the source, a view into the text being read.
 struct Line {
   int number = 0;
-  std::string text;
+  std::string_view text;
 };
 
 // Every reader step returns this: none, or the error that ends the read.
@@ -35,27 +38,75 @@ using Failure = std::optional<LevelError>;
 
 LevelError ErrorAt(SourcePosition position, std::string message) { return {position, std::move(message)}; }
 
+// The byte-order mark some editors write at the start of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Lines end at "\n", "\r\n" or a lone "\r", so a file saved with any editor's line ends reads
+// the same; a byte-order mark before the first line is no part of it.
 std::vector<Line> SplitLines(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   std::vector<Line> lines;
   int number = 1;
   size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
+  while (true) {
+    size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    std::string line(text.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back({number++, std::move(line)});
+    lines.push_back({number++, text.substr(start, end - start)});
     if (end == text.size()) break;
-    start = end + 1;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
+}
+
+// The length of the UTF-8 sequence that starts with this byte, or 0 for a byte no sequence
+// starts with.
+size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// The whole character starting at byte `index`: one UTF-8 sequence, or the lone byte when the
+// bytes there are no valid sequence.
+std::string_view CharacterAt(std::string_view text, size_t index) {
+  const unsigned char lead = static_cast<unsigned char>(text[index]);
+  const size_t length = SequenceLength(lead);
+  if (length == 0 || index + length > text.size()) return text.substr(index, 1);
+  // After these leads the second byte's range is narrower: outside it lie overlong forms,
+  // surrogates and code points past U+10FFFF.
+  const unsigned char second = static_cast<unsigned char>(text[index + 1]);
+  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (length > 1 && (second < low || second > high)) return text.substr(index, 1);
+  for (size_t i = 2; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[index + i]) & 0xC0) != 0x80) return text.substr(index, 1);
+  }
+  return text.substr(index, length);
+}
+
+// True for a character a terminal would act on instead of showing: C0 and C1 controls and DEL.
+bool IsControl(std::string_view character) {
+  const unsigned char lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead < 0x20 || lead >= 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+// Columns count characters, as an editor shows them, not bytes.
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (size_t i = 0; i < text.size(); i += CharacterAt(text, i).size()) ++count;
+  return count;
 }
 
 // Splits an entry line at spaces; a '#' starts a comment that runs to the end of the line.
 std::vector<Token> Tokens(const Line& line) {
   std::vector<Token> tokens;
-  const std::string& text = line.text;
+  const std::string_view text = line.text;
   size_t i = 0;
+  int column = 1;  // of the byte `counted`
+  size_t counted = 0;
   while (i < text.size()) {
     if (text[i] == ' ' || text[i] == '\t') {
       ++i;
@@ -64,13 +115,15 @@ std::vector<Token> Tokens(const Line& line) {
     if (text[i] == '#') break;
     const size_t start = i;
     while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    tokens.push_back({text.substr(start, i - start), {line.number, static_cast<int>(start) + 1}});
+    column += CharacterCount(text.substr(counted, start - counted));
+    counted = start;
+    tokens.push_back({std::string(text.substr(start, i - start)), {line.number, column}});
   }
   return tokens;
 }
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
 
@@ -79,10 +132,11 @@ bool ParseInt(std::string_view text, int& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// A finite number: "nan", "inf" and numbers too big for a float are none.
 bool ParseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 // "column,row", either of them possibly negative.
@@ -100,10 +154,34 @@ std::optional<Facing> FacingNamed(std::string_view text) {
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Quoted for a message: each character whole, and control characters and bytes that are no
+// UTF-8 written as \xNN, byte by byte, so a message is one line of readable text.
+std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string quoted = "'";
+  for (size_t i = 0; i < text.size();) {
+    const std::string_view character = CharacterAt(text, i);
+    if (!IsControl(character)) {
+      quoted += character;
+    } else {
+      for (const char c : character) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+      }
+    }
+    i += character.size();
+  }
+  return quoted + "'";
+}
 
 std::string PointText(GridPoint point) {
   return "(" + std::to_string(point.column) + "," + std::to_string(point.row) + ")";
+}
+
+std::array<int, 256> FilledWith(int value) {
+  std::array<int, 256> values{};
+  values.fill(value);
+  return values;
 }
 
 class Reader {
@@ -136,15 +214,16 @@ class Reader {
     const SourcePosition start{m_lines[index].number, 1};
     std::vector<Line> rows;
     for (++index; index < m_lines.size(); ++index) {
-      const std::string trimmed = TrimRight(m_lines[index].text);
-      if (trimmed.find_first_not_of(' ') != std::string::npos &&
-          trimmed.substr(trimmed.find_first_not_of(' ')) == "end")
-        break;
+      const std::string_view trimmed = TrimRight(m_lines[index].text);
+      const size_t first = trimmed.find_first_not_of(' ');
+      if (first != std::string_view::npos && trimmed.substr(first) == "end") break;
       rows.push_back({m_lines[index].number, trimmed});
     }
     if (index == m_lines.size()) return ErrorAt(start, "the board has no line 'end'");
     while (!rows.empty() && rows.back().text.empty()) rows.pop_back();
-    while (!rows.empty() && rows.front().text.empty()) rows.erase(rows.begin());
+    const auto firstRow =
+        std::find_if(rows.begin(), rows.end(), [](const Line& row) { return !row.text.empty(); });
+    rows.erase(rows.begin(), firstRow);
     if (rows.empty()) return ErrorAt(start, "the board has no rows");
     if (rows.size() % 2 == 0) {
       return ErrorAt({rows.back().number, 1}, "the board must end with a row of nodes, not a row of gaps");
@@ -154,15 +233,38 @@ class Reader {
     for (const Line& row : rows) {
       if (!row.text.empty()) indent = std::min(indent, row.text.find_first_not_of(' '));
     }
-    m_level.rows = static_cast<int>(rows.size() + 1) / 2;
+    if (Failure failure = CheckSize(rows, indent)) return failure;
+    int columns = 0;
     for (const Line& row : rows) {
       const int width = static_cast<int>(row.text.size() - std::min(indent, row.text.size()) + 1) / 2;
-      m_level.columns = std::max(m_level.columns, width);
+      columns = std::max(columns, width);
     }
+    m_level.SetSize(columns, static_cast<int>(rows.size() + 1) / 2);
+    m_gapsDrawn.assign(static_cast<size_t>(m_level.columns) * static_cast<size_t>(m_level.rows), 0);
     for (size_t r = 0; r < rows.size(); ++r) {
       if (Failure failure = ReadRow(rows[r], static_cast<int>(r), indent)) return failure;
     }
     return CheckGaps();
+  }
+
+  // A board of more than kMaxBoardSide nodes either way is refused before it is read: its rows
+  // are kMaxBoardSide node rows with a gap row between each two.
+  static Failure CheckSize(const std::vector<Line>& rows, size_t indent) {
+    constexpr size_t kMaxPlanLines = 2 * kMaxBoardSide - 1;
+    const std::string limit = std::to_string(kMaxBoardSide);
+    if (rows.size() > kMaxPlanLines) {
+      return ErrorAt(
+          {rows[kMaxPlanLines].number, 1},
+          "the board is more than " + limit + " nodes deep: a board has at most " + limit + " rows of nodes");
+    }
+    for (const Line& row : rows) {
+      if (row.text.size() > indent + kMaxPlanLines) {
+        return ErrorAt({row.number, static_cast<int>(indent + kMaxPlanLines) + 1},
+                       "the board is more than " + limit + " nodes wide: a board has at most " + limit +
+                           " nodes in a row");
+      }
+    }
+    return std::nullopt;
   }
 
   Failure ReadRow(const Line& row, int rowIndex, size_t indent) {
@@ -173,51 +275,61 @@ class Reader {
       // A tab's width depends on the editor, so the plan's columns would too.
       if (c == '\t') return ErrorAt(at, "a tab on the board: lay the plan out with spaces");
       const GridPoint point{x / 2, m_level.rows - 1 - rowIndex / 2};
+      const std::string_view character = CharacterAt(row.text, i);
       if (rowIndex % 2 == 1 && x % 2 == 1) {
         if (c != ' ') {
-          return ErrorAt(at, "unknown character " + Quoted(std::string(1, c)) +
+          return ErrorAt(at, "unknown character " + Quoted(character) +
                                  " between four nodes: diagonal nodes are never linked, leave it blank");
         }
       } else if (rowIndex % 2 == 0 && x % 2 == 0) {
-        if (Failure failure = ReadNode(c, point, at)) return failure;
+        if (Failure failure = ReadNode(character, point, at)) return failure;
       } else {
         const bool horizontal = rowIndex % 2 == 0;
-        if (Failure failure = ReadGap(c, horizontal, point, at)) return failure;
+        if (Failure failure = ReadGap(character, horizontal, point, at)) return failure;
       }
     }
     return std::nullopt;
   }
 
-  Failure ReadNode(char c, GridPoint point, SourcePosition at) {
+  Failure ReadNode(std::string_view character, GridPoint point, SourcePosition at) {
+    const char c = character[0];
     if (c == '.' || c == ' ') return std::nullopt;
-    if (!std::isalpha(static_cast<unsigned char>(c))) {
-      return ErrorAt(at, "unknown character " + Quoted(std::string(1, c)) +
+    if (character.size() > 1 || !std::isalpha(static_cast<unsigned char>(c))) {
+      return ErrorAt(at, "unknown character " + Quoted(character) +
                              " on the board: a node is 'o' or a letter, and '.' is no node");
     }
-    for (const GridNode& node : m_level.nodes) {
-      if (c != 'o' && node.label == c) {
-        return ErrorAt(at, "the label " + Quoted(std::string(1, c)) +
-                               " is used twice on the board (first at line " +
-                               std::to_string(node.position.line) + ", column " +
-                               std::to_string(node.position.column) + ")");
+    if (c != 'o') {
+      const GridNode* labelled = LabelledNode(c);
+      if (labelled != nullptr) {
+        return ErrorAt(at, "the label " + Quoted(character) + " is used twice on the board (first at line " +
+                               std::to_string(labelled->position.line) + ", column " +
+                               std::to_string(labelled->position.column) + ")");
       }
+      m_labelled[static_cast<unsigned char>(c)] = static_cast<int>(m_level.nodes.size());
     }
-    m_level.nodes.push_back({point, c, at});
+    m_level.AddNode({point, c, at});
     return std::nullopt;
   }
 
-  Failure ReadGap(char c, bool horizontal, GridPoint point, SourcePosition at) {
+  // The node with this letter on the board, or none.
+  const GridNode* LabelledNode(char label) const {
+    const int index = m_labelled[static_cast<unsigned char>(label)];
+    return index < 0 ? nullptr : &m_level.nodes[static_cast<size_t>(index)];
+  }
+
+  Failure ReadGap(std::string_view character, bool horizontal, GridPoint point, SourcePosition at) {
+    const char c = character[0];
     const char link = horizontal ? '-' : '|';
-    if (c != ' ' && c != link && c != '#') {
-      return ErrorAt(at, std::string("unknown character ") + Quoted(std::string(1, c)) +
-                             " between two nodes: use " + (horizontal ? "'-'" : "'|'") +
-                             " for a link, '#' for an obstacle, or a space");
+    if (character.size() > 1 || (c != ' ' && c != link && c != '#')) {
+      return ErrorAt(at, std::string("unknown character ") + Quoted(character) + " between two nodes: use " +
+                             (horizontal ? "'-'" : "'|'") + " for a link, '#' for an obstacle, or a space");
     }
     // A horizontal gap's point is the node to its left; a vertical gap's the node above it.
     const GridPoint first = point;
     const GridPoint second =
         horizontal ? GridPoint{point.column + 1, point.row} : GridPoint{point.column, point.row - 1};
     m_gaps.push_back({c, first, second, at});
+    m_gapsDrawn[GridIndex(first)] |= horizontal ? kGapRight : kGapBelow;
     return std::nullopt;
   }
 
@@ -228,7 +340,7 @@ class Reader {
       const bool bothNodes = m_level.NodeAt(gap.first) != nullptr && m_level.NodeAt(gap.second) != nullptr;
       if (gap.c == '#') {
         if (!bothNodes) return ErrorAt(gap.position, "an obstacle '#' must stand between two nodes");
-        m_level.obstacles.push_back({gap.first, gap.second});
+        m_level.AddObstacle({gap.first, gap.second});
       } else if (gap.c != ' ' && !bothNodes) {
         return ErrorAt(gap.position, "a link needs a node on both sides");
       } else if (gap.c == ' ' && bothNodes) {
@@ -253,9 +365,14 @@ class Reader {
     return std::nullopt;
   }
 
+  // Whether the plan drew the gap from a node to its right-hand neighbour or to the one below it.
   bool HasGap(GridPoint first, GridPoint second) const {
-    return std::any_of(m_gaps.begin(), m_gaps.end(),
-                       [&](const Gap& gap) { return gap.first == first && gap.second == second; });
+    return (m_gapsDrawn[GridIndex(first)] & (second.row == first.row ? kGapRight : kGapBelow)) != 0;
+  }
+
+  size_t GridIndex(GridPoint point) const {
+    return static_cast<size_t>(point.row) * static_cast<size_t>(m_level.columns) +
+           static_cast<size_t>(point.column);
   }
 
   Failure ReadEntry(const std::vector<Token>& tokens) {
@@ -314,7 +431,7 @@ class Reader {
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
     const Token& last = tokens.back();
-    return {last.position.line, last.position.column + static_cast<int>(last.text.size()) + 1};
+    return {last.position.line, last.position.column + CharacterCount(last.text) + 1};
   }
 
   Failure NeedCount(const std::vector<Token>& tokens, size_t count, const std::string& what) const {
@@ -332,20 +449,18 @@ class Reader {
   Failure NodeOf(const Token& token, GridPoint& point) const {
     const std::string& text = token.text;
     if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])) && text[0] != 'o') {
-      for (const GridNode& node : m_level.nodes) {
-        if (node.label == text[0]) {
-          point = node.at;
-          return std::nullopt;
-        }
-      }
-      return ErrorAt(token.position, "no node is labelled " + Quoted(text) + " on the board");
+      const GridNode* labelled = LabelledNode(text[0]);
+      if (labelled == nullptr)
+        return ErrorAt(token.position, "no node is labelled " + Quoted(text) + " on the board");
+      point = labelled->at;
+      return std::nullopt;
     }
     const size_t comma = text.find(',');
     if (comma == std::string::npos || !ParseInt(std::string_view(text).substr(0, comma), point.column) ||
         !ParseInt(std::string_view(text).substr(comma + 1), point.row)) {
       return ErrorAt(token.position, Quoted(text) + " names no node: use a node's letter or its column,row");
     }
-    if (point.column < 0 || point.row < 0 || point.column >= m_level.columns || point.row >= m_level.rows) {
+    if (!m_level.IsOnBoard(point)) {
       return ErrorAt(token.position, PointText(point) + " is off the board, which is " +
                                          std::to_string(m_level.columns) + " nodes wide and " +
                                          std::to_string(m_level.rows) + " deep");
@@ -433,7 +548,7 @@ class Reader {
                      "unexpected " + Quoted(token.text) + ": an enemy's fields are name=value");
     const std::string name = token.text.substr(0, equals);
     const std::string value = token.text.substr(equals + 1);
-    const SourcePosition valueAt{token.position.line, token.position.column + static_cast<int>(equals) + 1};
+    const SourcePosition valueAt{token.position.line, token.position.column + CharacterCount(name) + 1};
     if (name == "sees") return ReadSees(value, valueAt, enemy);
     const bool newSpinner = enemy.movementType == "NewSpinner" || enemy.movementType == "NewSpinner360";
     const bool loopWalker = enemy.movementType == "LeftPatrol" || enemy.movementType == "RightPatrol";
@@ -475,7 +590,7 @@ class Reader {
         size_t end = value.find(';', start);
         if (end == std::string::npos) end = value.size();
         GridPoint point;
-        const SourcePosition at{valueAt.line, valueAt.column + static_cast<int>(start)};
+        const SourcePosition at{valueAt.line, valueAt.column + CharacterCount(value.substr(0, start))};
         if (Failure failure = NodeOf({value.substr(start, end - start), at}, point)) return failure;
         enemy.skipped.push_back(point);
         start = end + 1;
@@ -500,7 +615,7 @@ class Reader {
       } else if (side == "right") {
         enemy.seesRight = true;
       } else {
-        return ErrorAt({at.line, at.column + static_cast<int>(start)},
+        return ErrorAt({at.line, at.column + CharacterCount(value.substr(0, start))},
                        Quoted(side) + " is no side an enemy sees: use back, left or right");
       }
       start = end + 1;
@@ -544,8 +659,7 @@ class Reader {
     if (!ParsePoint(post.text, camera.at)) {
       return ErrorAt(post.position, "a camera's post is a column,row on the board");
     }
-    if (camera.at.column < 0 || camera.at.row < 0 || camera.at.column >= m_level.columns ||
-        camera.at.row >= m_level.rows) {
+    if (!m_level.IsOnBoard(camera.at)) {
       return ErrorAt(post.position, PointText(camera.at) + " is off the board, which is " +
                                         std::to_string(m_level.columns) + " nodes wide and " +
                                         std::to_string(m_level.rows) + " deep");
@@ -574,6 +688,7 @@ class Reader {
     if (Failure failure = GroupOf(tokens[3], door.group)) return failure;
     door.open = tokens.size() > 4;
     if (Failure failure = CheckDoorLink(door.first, tokens[2], door.second, door.position)) return failure;
+    m_doorLinks.emplace(LinkOf(door.first, door.second), DoorPlace{door.position.line, false});
     m_level.doors.push_back(door);
     return std::nullopt;
   }
@@ -590,12 +705,9 @@ class Reader {
     if (Failure failure = NodeOf(tokens[2], lock.across)) return failure;
     if (Failure failure = CheckDoorLink(lock.at, tokens[2], lock.across, lock.position)) return failure;
     if (Failure failure = Occupy(lock.at, lock.position, "lock")) return failure;
+    m_doorLinks.emplace(LinkOf(lock.at, lock.across), DoorPlace{lock.position.line, true});
     m_level.locks.push_back(lock);
     return std::nullopt;
-  }
-
-  static bool SameLink(GridPoint a, GridPoint b, GridPoint c, GridPoint d) {
-    return (a == c && b == d) || (a == d && b == c);
   }
 
   // A door, key or lock, stands on the link between two neighbouring nodes, one door to a link.
@@ -610,19 +722,21 @@ class Reader {
     if (Blocked(first, second)) {
       return ErrorAt(entry, "an obstacle stands where the door should be: the two nodes are not linked");
     }
-    for (const DoorEntry& other : m_level.doors) {
-      if (SameLink(other.first, other.second, first, second)) {
-        return ErrorAt(entry, "a second door on the same link, after the one at line " +
-                                  std::to_string(other.position.line));
-      }
-    }
-    for (const LockEntry& other : m_level.locks) {
-      if (SameLink(other.at, other.across, first, second)) {
-        return ErrorAt(entry, "a second door on the same link, after the lock at line " +
-                                  std::to_string(other.position.line));
-      }
+    const auto other = m_doorLinks.find(LinkOf(first, second));
+    if (other != m_doorLinks.end()) {
+      return ErrorAt(entry, "a second door on the same link, after " +
+                                std::string(other->second.isLock ? "the lock" : "the one") + " at line " +
+                                std::to_string(other->second.line));
     }
     return std::nullopt;
+  }
+
+  // A link named the same whichever of its two nodes comes first.
+  static std::pair<std::pair<int, int>, std::pair<int, int>> LinkOf(GridPoint a, GridPoint b) {
+    std::pair<int, int> first{a.column, a.row};
+    std::pair<int, int> second{b.column, b.row};
+    if (second < first) std::swap(first, second);
+    return {first, second};
   }
 
   // "sniper POST FACING": the marksman's post is a grid point with no node, on the board or just
@@ -726,15 +840,21 @@ class Reader {
       const Token& token = tokens[i];
       const size_t equals = token.text.find('=');
       const std::string name = token.text.substr(0, equals);
-      float value = 0;
-      if (equals == std::string::npos || (name != "tilt" && name != "zoom") ||
-          !ParseFloat(token.text.substr(equals + 1), value)) {
+      if (equals == std::string::npos || (name != "tilt" && name != "zoom")) {
         return ErrorAt(token.position, "the view is set by tilt=DEGREES and zoom=FACTOR");
       }
+      const std::string text = token.text.substr(equals + 1);
+      const SourcePosition valueAt{token.position.line, token.position.column + CharacterCount(name) + 1};
+      float value = 0;
+      // A value that is no finite number would pass every range check below and leave the
+      // camera nowhere.
+      if (!ParseFloat(text, value)) {
+        return ErrorAt(valueAt, Quoted(text) + " is no number: the " + name + " is a finite number" +
+                                    (name == "tilt" ? " of degrees" : ""));
+      }
       if (name == "tilt" && (value < 20 || value > 90))
-        return ErrorAt(token.position, "the tilt is from 20 to 90 degrees");
-      if (name == "zoom" && (value < 0.5f || value > 2))
-        return ErrorAt(token.position, "the zoom is from 0.5 to 2");
+        return ErrorAt(valueAt, "the tilt is from 20 to 90 degrees");
+      if (name == "zoom" && (value < 0.5f || value > 2)) return ErrorAt(valueAt, "the zoom is from 0.5 to 2");
       (name == "tilt" ? m_level.viewTilt : m_level.viewZoom) = value;
     }
     return std::nullopt;
@@ -782,29 +902,26 @@ class Reader {
                        [&](const KeyEntry& key) { return key.group == group; });
   }
 
-  bool Blocked(GridPoint a, GridPoint b) const {
-    return std::any_of(m_level.obstacles.begin(), m_level.obstacles.end(), [&](const GridObstacle& obstacle) {
-      return (obstacle.first == a && obstacle.second == b) || (obstacle.first == b && obstacle.second == a);
-    });
-  }
+  bool Blocked(GridPoint a, GridPoint b) const { return m_level.IsBlocked(a, b); }
 
   // The reveal spreads from the agent's node along links; a node it never reaches serves nothing.
   Failure CheckReachable() const {
-    std::set<std::pair<int, int>> reached{{m_level.agent->column, m_level.agent->row}};
+    std::vector<bool> reached(m_level.nodes.size(), false);
+    reached[static_cast<size_t>(m_level.NodeIndexAt(*m_level.agent))] = true;
     std::deque<GridPoint> open{*m_level.agent};
     while (!open.empty()) {
       const GridPoint at = open.front();
       open.pop_front();
       for (const GridPoint step : {GridPoint{1, 0}, GridPoint{-1, 0}, GridPoint{0, 1}, GridPoint{0, -1}}) {
         const GridPoint next{at.column + step.column, at.row + step.row};
-        if (m_level.NodeAt(next) == nullptr || Blocked(at, next)) continue;
-        if (reached.insert({next.column, next.row}).second) open.push_back(next);
+        const int index = m_level.NodeIndexAt(next);
+        if (index < 0 || Blocked(at, next) || reached[static_cast<size_t>(index)]) continue;
+        reached[static_cast<size_t>(index)] = true;
+        open.push_back(next);
       }
     }
-    for (const GridNode& node : m_level.nodes) {
-      if (!reached.count({node.at.column, node.at.row})) {
-        return ErrorAt(node.position, "no link leads from the agent to this node");
-      }
+    for (size_t i = 0; i < m_level.nodes.size(); ++i) {
+      if (!reached[i]) return ErrorAt(m_level.nodes[i].position, "no link leads from the agent to this node");
     }
     return std::nullopt;
   }
@@ -816,10 +933,23 @@ class Reader {
     SourcePosition position;
   };
 
+  // Which gaps the plan drew, per grid point: toward the right-hand neighbour, toward the one below.
+  static constexpr unsigned char kGapRight = 1;
+  static constexpr unsigned char kGapBelow = 2;
+
+  // Where a door or a lock's door was written.
+  struct DoorPlace {
+    int line = 0;
+    bool isLock = false;
+  };
+
   std::vector<Line> m_lines;
   LevelSource m_level;
   bool m_hasBoard = false;
   std::vector<Gap> m_gaps;
+  std::vector<unsigned char> m_gapsDrawn;
+  std::array<int, 256> m_labelled = FilledWith(-1);  // index into the nodes, by label character
+  std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, DoorPlace> m_doorLinks;
   std::map<std::pair<int, int>, std::string> m_pieces;
   SourcePosition m_agentPosition;
   SourcePosition m_goalPosition;

@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Ids of the objects every level has; the per-piece ids start at their own hundreds.
+// Ids of the objects every level has.
 constexpr int kBoardId = 1;
 constexpr int kAreasId = 2;
 constexpr int kHintsId = 3;
@@ -31,19 +31,46 @@ constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
 constexpr int kLevelUnlockId = 23;
-constexpr int kFirstNodeId = 100;
-constexpr int kFirstObstacleId = 1000;
-constexpr int kFirstEnemyId = 1100;
-constexpr int kFirstDoorId = 1200;
-constexpr int kFirstKeyId = 1300;
-constexpr int kFirstCaseId = 1400;
-constexpr int kFirstTimerId = 1500;
-constexpr int kFirstLockpickId = 1600;
-constexpr int kFirstCameraId = 1700;
-constexpr int kFirstLockDoorId = 1800;
-constexpr int kFirstLockPanelId = 1850;
-constexpr int kFirstSniperId = 1900;
-constexpr int kFirstRifleId = 2000;
+// Each kind of piece takes a block of ids of its own, starting at its usual hundred (a node at
+// 100, a crate at 1000, ...) or, when the kinds before it fill that, at the next free hundred:
+// small levels keep the ids they always had, and no board is too big for unique ids.
+struct IdBlocks {
+  int nodes = 0;
+  int obstacles = 0;
+  int enemies = 0;
+  int doors = 0;
+  int keys = 0;
+  int cases = 0;
+  int timers = 0;
+  int lockpicks = 0;
+  int cameras = 0;
+  int lockDoors = 0;
+  int lockPanels = 0;
+  int snipers = 0;
+  int rifles = 0;
+
+  explicit IdBlocks(const LevelSource& level) {
+    int next = 0;
+    const auto take = [&next](int usualStart, size_t count) {
+      const int start = next <= usualStart ? usualStart : (next + 99) / 100 * 100;
+      next = start + static_cast<int>(count);
+      return start;
+    };
+    nodes = take(100, level.nodes.size());
+    obstacles = take(1000, level.obstacles.size());
+    enemies = take(1100, level.enemies.size());
+    doors = take(1200, level.doors.size());
+    keys = take(1300, level.keys.size());
+    cases = take(1400, level.briefcases.size());
+    timers = take(1500, level.timers.size());
+    lockpicks = take(1600, level.lockpicks.size());
+    cameras = take(1700, level.cameras.size());
+    lockDoors = take(1800, level.locks.size());
+    lockPanels = take(1850, level.locks.size());
+    snipers = take(1900, level.snipers.size());
+    rifles = take(2000, level.rifles.size());
+  }
+};
 
 // The minigame panels stand far off the board, with the lock camera looking at them from the near
 // side; only one lock panel is ever open, so both share the place and the camera.
@@ -94,9 +121,7 @@ std::string NodeName(GridPoint point) {
 
 class Writer {
  public:
-  explicit Writer(const LevelSource& level) : m_level(level) {
-    for (size_t i = 0; i < level.nodes.size(); ++i) m_nodeIds.push_back(kFirstNodeId + static_cast<int>(i));
-  }
+  explicit Writer(const LevelSource& level) : m_level(level), m_ids(level) {}
 
   Json Build() {
     Json objects = Json::array();
@@ -113,18 +138,17 @@ class Writer {
     for (size_t i = 0; i < m_level.enemies.size(); ++i) objects.push_back(EnemyObject(i));
     for (size_t i = 0; i < m_level.doors.size(); ++i) objects.push_back(DoorObject(i));
     for (size_t i = 0; i < m_level.keys.size(); ++i) {
-      objects.push_back(ItemObject(kFirstKeyId + static_cast<int>(i), "Key", m_level.keys[i].at, i));
+      objects.push_back(ItemObject(m_ids.keys + static_cast<int>(i), "Key", m_level.keys[i].at, i));
     }
     for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
-      objects.push_back(
-          ItemObject(kFirstCaseId + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
+      objects.push_back(ItemObject(m_ids.cases + static_cast<int>(i), "Briefcase", m_level.briefcases[i], i));
     }
     for (size_t i = 0; i < m_level.timers.size(); ++i) {
-      objects.push_back(ItemObject(kFirstTimerId + static_cast<int>(i), "Timer", m_level.timers[i], i));
+      objects.push_back(ItemObject(m_ids.timers + static_cast<int>(i), "Timer", m_level.timers[i], i));
     }
     for (size_t i = 0; i < m_level.lockpicks.size(); ++i) {
       objects.push_back(
-          ItemObject(kFirstLockpickId + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
+          ItemObject(m_ids.lockpicks + static_cast<int>(i), "Lockpick", m_level.lockpicks[i], i));
     }
     for (size_t i = 0; i < m_level.cameras.size(); ++i) objects.push_back(CameraPostObject(i));
     AddLockObjects(objects);
@@ -154,10 +178,8 @@ class Writer {
   }
 
   int NodeId(GridPoint point) const {
-    for (size_t i = 0; i < m_level.nodes.size(); ++i) {
-      if (m_level.nodes[i].at == point) return m_nodeIds[i];
-    }
-    return 0;  // the parser lets no reference to a missing node through
+    const int index = m_level.NodeIndexAt(point);
+    return index < 0 ? 0 : m_ids.nodes + index;  // the parser lets no reference to a missing node through
   }
   Json NodeRef(GridPoint point) const { return ComponentRef(NodeId(point), "Node"); }
   Json NodeRefOrNull(const std::optional<GridPoint>& point) const {
@@ -180,19 +202,19 @@ class Writer {
     static const char* const kCaseModels[] = {"myCaseOne", "myCaseTwo", "myCaseThree"};
     for (size_t i = 0; i < m_level.briefcases.size(); ++i) {
       fields[kCaseNodes[i]] = NodeRef(m_level.briefcases[i]);
-      fields[kCaseModels[i]] = ObjectRef(kFirstCaseId + static_cast<int>(i));
+      fields[kCaseModels[i]] = ObjectRef(m_ids.cases + static_cast<int>(i));
     }
     static const char* const kTimerNodes[] = {"myTimerNodeOne", "myTimerNodeTwo"};
     static const char* const kTimerModels[] = {"myTimerObj", "myTimerObjTwo"};
     static const char* const kTimerFlags[] = {"myTimerEnabled", "myTimerTwoEnabled"};
     for (size_t i = 0; i < m_level.timers.size(); ++i) {
       fields[kTimerNodes[i]] = NodeRef(m_level.timers[i]);
-      fields[kTimerModels[i]] = ObjectRef(kFirstTimerId + static_cast<int>(i));
+      fields[kTimerModels[i]] = ObjectRef(m_ids.timers + static_cast<int>(i));
       fields[kTimerFlags[i]] = true;
     }
     static const char* const kCameras[] = {"myEnemyCamera", "myEnemyCameraTwo"};
     for (size_t i = 0; i < m_level.cameras.size(); ++i) {
-      fields[kCameras[i]] = ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera");
+      fields[kCameras[i]] = ComponentRef(m_ids.cameras + static_cast<int>(i), "EnemyCamera");
     }
     if (!m_level.lockpicks.empty()) {
       Json nodes = Json::array();
@@ -210,13 +232,13 @@ class Writer {
   void AddKeyFields(Json& fields) const {
     for (const KeyEntry& key : m_level.keys) {
       const bool first = key.group == 1;
-      const int keyId = kFirstKeyId + static_cast<int>(&key - m_level.keys.data());
+      const int keyId = m_ids.keys + static_cast<int>(&key - m_level.keys.data());
       fields[first ? "nodeKeyDoorOne" : "nodeKeyDoorTwo"] = NodeRef(key.at);
       fields[first ? "keyOne" : "keyTwo"] = ComponentRef(keyId, "Animator");
       Json doors = Json::array();
       for (size_t i = 0; i < m_level.doors.size(); ++i) {
         if (m_level.doors[i].group == key.group)
-          doors.push_back(ComponentRef(kFirstDoorId + static_cast<int>(i), "DoorAnimation"));
+          doors.push_back(ComponentRef(m_ids.doors + static_cast<int>(i), "DoorAnimation"));
       }
       fields[first ? "doorsKeyOne" : "doorsKeyTwo"] = doors;
     }
@@ -228,8 +250,8 @@ class Writer {
     static const char* const kLockPanels[] = {"myLockPrefab", "myLockPrefabTwo"};
     for (size_t i = 0; i < m_level.locks.size(); ++i) {
       fields[kLockNodes[i]] = NodeRef(m_level.locks[i].at);
-      fields[kLockDoors[i]] = ComponentRef(kFirstLockDoorId + static_cast<int>(i), "DoorAnimation");
-      fields[kLockPanels[i]] = ObjectRef(kFirstLockPanelId + static_cast<int>(i));
+      fields[kLockDoors[i]] = ComponentRef(m_ids.lockDoors + static_cast<int>(i), "DoorAnimation");
+      fields[kLockPanels[i]] = ObjectRef(m_ids.lockPanels + static_cast<int>(i));
     }
     if (!m_level.locks.empty()) fields["myQTECamera"] = ObjectRef(kLockCameraId);
   }
@@ -244,7 +266,7 @@ class Writer {
     for (size_t i = 0; i < m_level.rifles.size(); ++i) {
       nodes.push_back(NodeRef(m_level.rifles[i]));
       fields[kRifleNodes[i]] = NodeRef(m_level.rifles[i]);
-      fields[kRifleModels[i]] = ObjectRef(kFirstRifleId + static_cast<int>(i));
+      fields[kRifleModels[i]] = ObjectRef(m_ids.rifles + static_cast<int>(i));
     }
     fields["isSniperNodes"] = nodes;
     fields["sniperUI"] = ObjectRef(kSniperPanelId);
@@ -254,8 +276,8 @@ class Writer {
   void AddLockObjects(Json& objects) const {
     for (size_t i = 0; i < m_level.locks.size(); ++i) {
       const LockEntry& lock = m_level.locks[i];
-      objects.push_back(DoorBetween(kFirstLockDoorId + static_cast<int>(i),
-                                    "LockDoor" + std::to_string(i + 1), lock.at, lock.across, Json::array()));
+      objects.push_back(DoorBetween(m_ids.lockDoors + static_cast<int>(i), "LockDoor" + std::to_string(i + 1),
+                                    lock.at, lock.across, Json::array()));
       // The panel hands the view back to the level camera when it closes.
       const Json overrides = Json::array({Json{{"object", "Green"},
                                                {"component", "TrigGreen"},
@@ -269,7 +291,7 @@ class Writer {
                                                {"component", "TrigGreen"},
                                                {"field", "isSecondDoor"},
                                                {"value", i == 1}}});
-      objects.push_back(Json{{"id", kFirstLockPanelId + static_cast<int>(i)},
+      objects.push_back(Json{{"id", m_ids.lockPanels + static_cast<int>(i)},
                              {"instance", "LockPanel"},
                              {"name", "LockPanel" + std::to_string(i + 1)},
                              {"position", Json::array({kPanelX, 0, 0})},
@@ -294,7 +316,7 @@ class Writer {
                        Override("EnemySniper", "myGM", ComponentRef(kGameManagerId, "GameManager")),
                        Override("EnemySniper", "myPM", ComponentRef(kAgentId, "PlayerManager")),
                        Override("EnemySniper", "allNodes", line)});
-      objects.push_back(Json{{"id", kFirstSniperId + static_cast<int>(i)},
+      objects.push_back(Json{{"id", m_ids.snipers + static_cast<int>(i)},
                              {"instance", "Sniper"},
                              {"name", "Sniper" + std::to_string(i + 1)},
                              {"position", Position(sniper.at)},
@@ -302,7 +324,7 @@ class Writer {
                              {"overrides", overrides}});
     }
     for (size_t i = 0; i < m_level.rifles.size(); ++i) {
-      objects.push_back(ItemObject(kFirstRifleId + static_cast<int>(i), "Rifle", m_level.rifles[i], i));
+      objects.push_back(ItemObject(m_ids.rifles + static_cast<int>(i), "Rifle", m_level.rifles[i], i));
     }
     if (m_level.rifles.empty()) return;
     Json targets = Json::array();
@@ -324,7 +346,7 @@ class Writer {
 
   Json NodeObject(size_t index) const {
     const GridNode& node = m_level.nodes[index];
-    Json object{{"id", m_nodeIds[index]},
+    Json object{{"id", m_ids.nodes + static_cast<int>(index)},
                 {"instance", "BoardNode"},
                 {"name", NodeName(node.at)},
                 {"position", Position(node.at)}};
@@ -340,7 +362,7 @@ class Writer {
     const float x = (WorldX(obstacle.first) + WorldX(obstacle.second)) / 2;
     const float z = (WorldZ(obstacle.first) + WorldZ(obstacle.second)) / 2;
     const bool alongX = obstacle.first.row == obstacle.second.row;
-    return Json{{"id", kFirstObstacleId + static_cast<int>(index)},
+    return Json{{"id", m_ids.obstacles + static_cast<int>(index)},
                 {"instance", "Crate"},
                 {"name", "Crate" + std::to_string(index + 1)},
                 {"position", Json::array({x, 0, z})},
@@ -522,12 +544,12 @@ class Writer {
     Json finished = Json::array();
     for (size_t i = 0; i < m_level.snipers.size(); ++i) {
       finished.push_back(
-          Binding(ComponentRef(kFirstSniperId + static_cast<int>(i), "EnemySniper"), "SniperStep"));
+          Binding(ComponentRef(m_ids.snipers + static_cast<int>(i), "EnemySniper"), "SniperStep"));
     }
     finished.push_back(Binding(ComponentRef(kAgentId, "PlayerManager"), "FinishTurn"));
     for (size_t i = 0; i < m_level.cameras.size(); ++i) {
       finished.push_back(
-          Binding(ComponentRef(kFirstCameraId + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
+          Binding(ComponentRef(m_ids.cameras + static_cast<int>(i), "EnemyCamera"), "cameraStep"));
     }
     agent["overrides"].push_back(Override("PlayerMover", "finishMovementEvent", finished));
     return agent;
@@ -548,7 +570,7 @@ class Writer {
     const Json overrides = Json::array({Override("EnemyCamera", "m_board", ComponentRef(kBoardId, "Board")),
                                         Override("EnemyCamera", "targets", headings),
                                         Override("EnemyCamera", "targetsNodes", nodes)});
-    return Json{{"id", kFirstCameraId + static_cast<int>(index)},
+    return Json{{"id", m_ids.cameras + static_cast<int>(index)},
                 {"instance", "SecurityCamera"},
                 {"name", "SecurityCamera" + std::to_string(index + 1)},
                 {"position", Position(camera.at)},
@@ -560,12 +582,7 @@ class Writer {
   std::optional<GridPoint> Neighbour(const EnemyEntry& enemy, int quarterTurns) const {
     const GridPoint step = kClockwiseSteps[(ClockwiseIndex(enemy.facing) + quarterTurns) % 4];
     const GridPoint point{enemy.at.column + step.column, enemy.at.row + step.row};
-    if (m_level.NodeAt(point) == nullptr) return std::nullopt;
-    for (const GridObstacle& obstacle : m_level.obstacles) {
-      if ((obstacle.first == enemy.at && obstacle.second == point) ||
-          (obstacle.first == point && obstacle.second == enemy.at))
-        return std::nullopt;
-    }
+    if (m_level.NodeAt(point) == nullptr || m_level.IsBlocked(enemy.at, point)) return std::nullopt;
     return point;
   }
 
@@ -583,7 +600,7 @@ class Writer {
       for (GridPoint point : enemy.skipped) nodes.push_back(NodeRef(point));
       overrides.push_back(Override("EnemyMover", "localRestrictedNodes", nodes));
     }
-    return Json{{"id", kFirstEnemyId + static_cast<int>(index)},      {"instance", "Enemy"},
+    return Json{{"id", m_ids.enemies + static_cast<int>(index)},      {"instance", "Enemy"},
                 {"name", "Enemy" + std::to_string(index + 1)},        {"position", Position(enemy.at)},
                 {"rotation", Json::array({0, Yaw(enemy.facing), 0})}, {"overrides", overrides}};
   }
@@ -617,7 +634,7 @@ class Writer {
                                {"field", "controller"},
                                {"value", "animators/OpenDoor.json"}});
     }
-    return DoorBetween(kFirstDoorId + static_cast<int>(index), "Door" + std::to_string(index + 1), door.first,
+    return DoorBetween(m_ids.doors + static_cast<int>(index), "Door" + std::to_string(index + 1), door.first,
                        door.second, overrides);
   }
 
@@ -706,7 +723,7 @@ class Writer {
   }
 
   const LevelSource& m_level;
-  std::vector<int> m_nodeIds;
+  const IdBlocks m_ids;
 };
 
 }  // namespace

@@ -114,6 +114,10 @@ struct TaskEntry {
   int goal = 0;
 };
 
+// The largest board the compiler takes, in nodes across and deep: bigger than any level needs,
+// and small enough that its scene loads and plays.
+inline constexpr int kMaxBoardSide = 256;
+
 struct LevelSource {
   std::string key;
   int columns = 0;
@@ -139,13 +143,37 @@ struct LevelSource {
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer
 
-  // The node at the grid point, or none.
-  const GridNode* NodeAt(GridPoint point) const {
-    for (const GridNode& node : nodes) {
-      if (node.at == point) return &node;
-    }
-    return nullptr;
+  // Sets the board's size in nodes and clears its nodes and obstacles.
+  void SetSize(int columnCount, int rowCount);
+  // Adds a node on a free grid point of the board.
+  void AddNode(const GridNode& node);
+  // Adds an obstacle between two neighbouring nodes of the board.
+  void AddObstacle(const GridObstacle& obstacle);
+
+  // True when the point lies on the board's grid.
+  bool IsOnBoard(GridPoint point) const {
+    return point.column >= 0 && point.row >= 0 && point.column < columns && point.row < rows;
   }
+  // The node at the grid point, or none.
+  const GridNode* NodeAt(GridPoint point) const;
+  // The node's place in `nodes`, or -1 when no node stands there.
+  int NodeIndexAt(GridPoint point) const;
+  // True when an obstacle stands between the two neighbouring points.
+  bool IsBlocked(GridPoint first, GridPoint second) const;
+
+ private:
+  // One cell per grid point, row by row from the near edge: looked up in constant time, so a big
+  // board compiles in time proportional to its size.
+  struct Cell {
+    int node = -1;              // index into `nodes`
+    bool blockedRight = false;  // an obstacle toward column + 1
+    bool blockedUp = false;     // an obstacle toward row + 1
+  };
+  const Cell* CellAt(GridPoint point) const;
+  Cell* CellAt(GridPoint point);
+  size_t CellIndex(GridPoint point) const;  // of a point on the board
+
+  std::vector<Cell> m_cells;
 };
 
 // What went wrong and where: printed as "file:line:column: message".

@@ -6,9 +6,12 @@
 
 #include <cctype>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/tools/levelc/GridLevel.h"
 
 namespace {
 
@@ -23,18 +26,29 @@ constexpr const char* kBoard =
     "  a-o\n"
     "end\n";
 
+// What some editors write before the first line of a UTF-8 file.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 struct ErrorCase {
   const char* what;
   std::string source;
-  const char* error;
+  std::string error;
+  std::string file = "data/levels/1_9.level";
 };
 
 void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.what; }
 
+std::string CaseName(const testing::TestParamInfo<ErrorCase>& param) {
+  std::string name;
+  for (const char c : std::string(param.param.what))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
 class CompilerErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CompilerErrors, StopAtTheFirstMistakeWithItsPosition) {
-  const CompileResult result = LevelCompiler::Compile(GetParam().source, "data/levels/1_9.level");
+  const CompileResult result = LevelCompiler::Compile(GetParam().source, GetParam().file);
   EXPECT_EQ(result.error, GetParam().error);
   EXPECT_TRUE(result.scene.empty());
 }
@@ -134,12 +148,82 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a level key that is not the file's",
                   "level 1_8\n" + std::string(kBoard) + "agent a up\ngoal g\n",
                   "data/levels/1_9.level:1:7: the level key '1_8' is not the file's name '1_9'"}),
-    [](const testing::TestParamInfo<ErrorCase>& param) {
-      std::string name;
-      for (const char c : std::string(param.param.what))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    CaseName);
+
+// A plan of `columns` nodes by `rows`, all linked, the agent and goal in two corners.
+std::string FullBoard(int columns, int rows) {
+  std::string source = "board\n";
+  for (int row = 0; row < rows; ++row) {
+    std::string links(2 * columns - 1, ' ');
+    std::string nodes(2 * columns - 1, '-');
+    for (int column = 0; column < columns; ++column) links[2 * column] = '|', nodes[2 * column] = 'o';
+    if (row > 0) source += links + "\n";
+    source += nodes + "\n";
+  }
+  return source + "end\n";
+}
+
+// Numbers that are no finite number, text from other editors and other alphabets, and boards
+// past the largest size: each refused where it stands, the message quoting whole characters.
+INSTANTIATE_TEST_SUITE_P(
+    Text, CompilerErrors,
+    testing::Values(
+        ErrorCase{"a tilt that is no number", std::string(kBoard) + "agent a up\ngoal g\nview tilt=nan\n",
+                  "data/levels/1_9.level:8:11: 'nan' is no number: the tilt is a finite number of degrees"},
+        ErrorCase{"a zoom that is no number",
+                  std::string(kBoard) + "agent a up\ngoal g\nview tilt=40 zoom=-nan\n",
+                  "data/levels/1_9.level:8:19: '-nan' is no number: the zoom is a finite number"},
+        ErrorCase{"an infinite zoom", std::string(kBoard) + "agent a up\ngoal g\nview zoom=inf\n",
+                  "data/levels/1_9.level:8:11: 'inf' is no number: the zoom is a finite number"},
+        ErrorCase{"a tilt too big for a number", std::string(kBoard) + "agent a up\ngoal g\nview tilt=1e99\n",
+                  "data/levels/1_9.level:8:11: '1e99' is no number: the tilt is a finite number of degrees"},
+        ErrorCase{"a tilt out of its range", std::string(kBoard) + "agent a up\ngoal g\nview tilt=91\n",
+                  "data/levels/1_9.level:8:11: the tilt is from 20 to 90 degrees"},
+        ErrorCase{"a byte-order mark before the board",
+                  kByteOrderMark + "board\n  g-o\n  | |\n  a-3\nend\nagent a up\ngoal g\n",
+                  "data/levels/1_9.level:4:5: unknown character '3' on the board: a node is 'o' or a letter, "
+                  "and '.' is no node"},
+        ErrorCase{"a byte-order mark before an entry", kByteOrderMark + "goal g\n" + kBoard,
+                  "data/levels/1_9.level:1:1: the board comes first: start with a line 'board'"},
+        ErrorCase{"lines ended by a lone carriage return",
+                  "board\r  g-o\r  | |\r  a-o\rend\ragent a up\rgoal g\rview tilt=nan\r",
+                  "data/levels/1_9.level:8:11: 'nan' is no number: the tilt is a finite number of degrees"},
+        ErrorCase{
+            "lines ended every way at once",
+            "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
+            "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
+            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view or level"},
+        ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
+                  "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
+                  "letter, and '.' is no node"},
+        ErrorCase{
+            "a three-byte character on a gap", "board\n  g-o\n  | |\n  a\xE2\x80\x94o\nend\n",
+            "data/levels/1_9.level:4:4: unknown character '\xE2\x80\x94' between two nodes: use '-' for "
+            "a link, '#' for an obstacle, or a space"},
+        ErrorCase{"a byte that is no UTF-8 on the board", "board\n  g-o\n  | |\n  a-\xFF\nend\n",
+                  "data/levels/1_9.level:4:5: unknown character '\\xFF' on the board: a node is 'o' or a "
+                  "letter, and '.' is no node"},
+        ErrorCase{
+            "a control character in an entry",
+            std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 Sen\x1Btry up\n",
+            "data/levels/1_9.level:8:11: 'Sen\\x1Btry' is no enemy type: use one of Stationary, Patrol, "
+            "Spinner, LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{
+            "an escape sequence and a surrogate quoted byte by byte",
+            std::string(kBoard) + "agent a up\ngoal g\nenemy 1,0 \xC2\x9B"
+                                  "2J\xED\xA0\x80 up\n",
+            "data/levels/1_9.level:8:11: '\\xC2\\x9B2J\\xED\\xA0\\x80' is no enemy type: use one of "
+            "Stationary, Patrol, Spinner, LeftPatrol, RightPatrol, NewSpinner, NewSpinner360, Interceptor"},
+        ErrorCase{"a column counted in characters", "level \xC3\xA9t\xC3\xA9 x\n",
+                  "data/levels/\xC3\xA9t\xC3\xA9.level:1:11: unexpected 'x'",
+                  "data/levels/\xC3\xA9t\xC3\xA9.level"},
+        ErrorCase{"a board wider than the largest", FullBoard(257, 2) + "agent 0,0 up\ngoal 1,1\n",
+                  "data/levels/1_9.level:2:512: the board is more than 256 nodes wide: a board has at most "
+                  "256 nodes in a row"},
+        ErrorCase{"a board deeper than the largest", FullBoard(2, 257) + "agent 0,0 up\ngoal 1,1\n",
+                  "data/levels/1_9.level:513:1: the board is more than 256 nodes deep: a board has at most "
+                  "256 rows of nodes"}),
+    CaseName);
 
 const nlohmann::json* FindObject(const nlohmann::json& scene, const std::string& name) {
   for (const nlohmann::json& object : scene["objects"]) {
@@ -207,6 +291,41 @@ TEST(LevelCompiler, PlacesEveryPieceOnItsGridPoint) {
   const nlohmann::json& fields = board->at("components")[0]["fields"];
   EXPECT_EQ(fields["doorsKeyOne"][0]["object"], door->at("id"));
   EXPECT_EQ(fields["nodeKeyDoorOne"]["object"], FindObject(scene, "Node_2_1")->at("id"));
+}
+
+// Every reference in a scene, at any depth of its fields and overrides.
+void CollectReferences(const nlohmann::json& value, std::vector<int>& out) {
+  if (value.is_object()) {
+    const auto object = value.find("object");
+    if (object != value.end() && object->is_number_integer()) out.push_back(object->get<int>());
+    for (const auto& member : value) CollectReferences(member, out);
+  } else if (value.is_array()) {
+    for (const auto& item : value) CollectReferences(item, out);
+  }
+}
+
+// Boards small and far past a thousand nodes: each object an id of its own, and every reference
+// naming one of them. A small level keeps the ids it always had.
+TEST(LevelCompiler, GivesEveryObjectItsOwnIdAtAnySize) {
+  for (const auto& [columns, rows] : {std::pair{3, 2}, std::pair{40, 30}, std::pair{256, 256}}) {
+    const CompileResult result =
+        LevelCompiler::Compile(levelctest::GridLevelSource(columns, rows), "9_9.level");
+    ASSERT_EQ(result.error, "") << columns << "x" << rows;
+    const nlohmann::json scene = nlohmann::json::parse(result.scene);
+    std::set<int> ids;
+    for (const nlohmann::json& object : scene["objects"]) {
+      EXPECT_TRUE(ids.insert(object["id"].get<int>()).second)
+          << "id " << object["id"] << " at " << columns << "x" << rows;
+    }
+    EXPECT_GE(ids.size(), static_cast<size_t>(columns * rows));
+    std::vector<int> references;
+    CollectReferences(scene["objects"], references);
+    for (const int reference : references) EXPECT_TRUE(ids.count(reference)) << "no object " << reference;
+  }
+  const nlohmann::json small =
+      nlohmann::json::parse(LevelCompiler::Compile(levelctest::GridLevelSource(3, 2), "9_9.level").scene);
+  EXPECT_EQ(FindObject(small, "Node_0_1")->at("id"), 100);  // the plan's first node
+  EXPECT_EQ(FindObject(small, "Crate1")->at("id"), 1000);
 }
 
 }  // namespace
