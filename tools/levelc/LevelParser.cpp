@@ -445,6 +445,16 @@ class Reader {
     return std::nullopt;
   }
 
+  // The nodes an entry names after its keyword, in order, appended to `nodes`.
+  Failure NodesOf(const std::vector<Token>& tokens, std::vector<GridPoint>& nodes) const {
+    for (size_t i = 1; i < tokens.size(); ++i) {
+      GridPoint node;
+      if (Failure failure = NodeOf(tokens[i], node)) return failure;
+      nodes.push_back(node);
+    }
+    return std::nullopt;
+  }
+
   // A node is named by its letter on the board or by "column,row" counted from the bottom left.
   Failure NodeOf(const Token& token, GridPoint& point) const {
     const std::string& text = token.text;
@@ -782,12 +792,7 @@ class Reader {
                                              std::to_string(m_targetsPosition.line));
     if (tokens.size() > 4) return ErrorAt(tokens[4].position, "the sniper panel has three buttons at most");
     m_targetsPosition = tokens[0].position;
-    for (size_t i = 1; i < tokens.size(); ++i) {
-      GridPoint target;
-      if (Failure failure = NodeOf(tokens[i], target)) return failure;
-      m_level.targets.push_back(target);
-    }
-    return std::nullopt;
+    return NodesOf(tokens, m_level.targets);
   }
 
   Failure ReadTask(const std::vector<Token>& tokens) {
@@ -827,12 +832,7 @@ class Reader {
       return ErrorAt(tokens[0].position,
                      "a second hint entry, after the one at line " + std::to_string(m_hintPosition.line));
     m_hintPosition = tokens[0].position;
-    for (size_t i = 1; i < tokens.size(); ++i) {
-      GridPoint node;
-      if (Failure failure = NodeOf(tokens[i], node)) return failure;
-      m_level.hint.push_back(node);
-    }
-    return std::nullopt;
+    return NodesOf(tokens, m_level.hint);
   }
 
   Failure ReadView(const std::vector<Token>& tokens) {
