@@ -15,9 +15,9 @@ namespace testsupport {
 
 class TempFolder {
  public:
-  explicit TempFolder(std::string_view prefix) {
-    const char* root = std::getenv("SIDESTEP_TEST_TMP");
-    const std::filesystem::path base = root != nullptr && root[0] != '\0' ? root : "/tmp";
+  explicit TempFolder(std::string_view prefix) : TempFolder(prefix, SuiteFolder()) {}
+  // A fresh folder under `base`, for a test that needs a place of its own choosing.
+  TempFolder(std::string_view prefix, const std::filesystem::path& base) {
     std::filesystem::create_directories(base);
     std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
     // Without its own folder a test could touch files it does not own: stop the whole program.
@@ -37,6 +37,11 @@ class TempFolder {
   const std::filesystem::path& Path() const { return m_path; }
 
  private:
+  static std::filesystem::path SuiteFolder() {
+    const char* root = std::getenv("SIDESTEP_TEST_TMP");
+    return root != nullptr && root[0] != '\0' ? root : "/tmp";
+  }
+
   std::filesystem::path m_path;
 };
 

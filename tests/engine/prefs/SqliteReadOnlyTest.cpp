@@ -92,7 +92,9 @@ struct ReadOnlyCase {
 class SqliteReadOnlyTest : public ::testing::TestWithParam<ReadOnlyCase> {};
 
 TEST_P(SqliteReadOnlyTest, TheStoreKeepsItsValuesOverTwoRunsAndChangesLastOneRun) {
-  TempFolder folder;
+  // Under /tmp, which every user may enter: the suite's own folder may sit in a clone that only its
+  // owner can reach, and the unprivileged child must get as far as the store.
+  testsupport::TempFolder folder("prefs-readonly", "/tmp");
   const std::filesystem::path file = folder.Path() / GetParam().fileName;
   {
     std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open({file, [](std::string_view) {}});
