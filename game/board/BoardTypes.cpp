@@ -23,6 +23,7 @@
 #include "game/board/HintGuide.h"
 #include "game/board/Inventar.h"
 #include "game/board/LevelTasks.h"
+#include "game/board/LevelViews.h"
 #include "game/board/Link.h"
 #include "game/board/LockPickTrigger.h"
 #include "game/board/Node.h"
@@ -406,6 +407,7 @@ BoardTypes::BoardTypes(engine::TypeRegistry& registry) {
   registry.Register<WatchingCamera>("WatchingCamera");
   registry.Register<HintGuide>("HintGuide");
   registry.Register<BoardAreas>("BoardAreas");
+  registry.Register<LevelViews>("LevelViews");
   registry.Register<AgentCompass>("AgentCompass");
   registry.Register<LevelTasks>("LevelTasks");
   registry.Register<EnemyLook>("EnemyLook");
