@@ -1,4 +1,4 @@
-// sidestep: the game in a window. Opens a level (the first, "1_0", unless told) and lets a person
+// sidestep: the game in a window. Opens the main menu (or a level, when told) and lets a person
 // play it with the arrow keys; a won level goes on to the next, and an edited level source
 // reloads its level.
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
@@ -34,7 +34,7 @@ constexpr int kDefaultHeight = 960;
 
 struct Options {
   apps::HostOptions host{kDefaultWidth, kDefaultHeight};
-  std::string level = "1_0";
+  std::string level = "MainMenuGameFull";  // the main menu; --level opens a level directly
   std::string data = SIDESTEP_DATA_FOLDER;
   sidestep::KeyScript script;
 };

@@ -35,7 +35,8 @@
 namespace {
 
 constexpr const char* kDataFolder = "/data";
-constexpr const char* kFirstLevel = "1_0";
+// The page opens on the main menu, from which the player chooses a level.
+constexpr const char* kFirstLevel = "MainMenuGameFull";
 
 // The start-up's steps as "step:ms" pairs, the page's clock when each ended.
 class StartupMarks {

@@ -16,6 +16,7 @@
 #include "game/board/BoardTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/menu/MenuTypes.h"
 #include "game/progress/ProgressTypes.h"
 
 namespace game {
@@ -42,11 +43,13 @@ void RegisterGameTypes() {
   AidsTypes aids(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
+  MenuTypes menu(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   progress.AddFields();
   flow.AddFields();
+  menu.AddFields();
 }
 
 }  // namespace game

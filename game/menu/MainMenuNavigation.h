@@ -1,0 +1,55 @@
+// The menu's windows, one shown at a time: showing one fades the open ones out and it in, by a
+// fixed opacity step per frame.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class CanvasGroup;
+class Object;
+}  // namespace engine
+
+namespace game {
+
+class MainMenuNavigation : public engine::Component {
+ public:
+  // The window shown first; a later window of this name replaces an earlier one.
+  static constexpr const char* kDefaultWindowName = "Main_Menu";
+  // Seconds the default window waits before its first fade-in.
+  static constexpr float kFirstShowDelay = 0.5f;
+  // The show time of the default window at menu start.
+  static constexpr float kFirstShowTime = 2;
+
+  // Fades the window of `canvas` in over `showTime`; with closeOtherOpenWindows, first fades out
+  // every other open window. The window asked for is never faded out on the way, so showing the
+  // open window again leaves it open.
+  void ShowWindow(engine::CanvasGroup* canvas, bool closeOtherOpenWindows, float showTime);
+  // Fades out every open window.
+  void HideWindows();
+  engine::Routine ShowWindowCorutine(engine::Ref<engine::CanvasGroup> canvas, float showTime);
+  engine::Routine HideAllWindowsCorutine(engine::Ref<engine::CanvasGroup> canvas);
+
+  // The opacity a fade moves per frame: the fixed step over the duration.
+  static float FadeStep(float duration);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void HideAllBut(const engine::CanvasGroup* keep);
+
+ public:
+  // Fields, in declared order.
+  float durationShow = 0.3f;
+  float durationFadeOut = 0.3f;
+  engine::Ref<engine::Object> defaultOpenWindow;
+  engine::Ref<engine::CanvasGroup> defaultCG;
+  std::vector<engine::Ref<engine::Object>> windows;  // scene-set
+  std::vector<engine::Ref<engine::CanvasGroup>> canvasGroups;
+};
+
+}  // namespace game
