@@ -32,8 +32,20 @@ bool PlainKey(char key, KeyCommand& command) {
     case 'n': command = {KeyCommand::Kind::Next, ""}; return true;
     case 'p': command = {KeyCommand::Kind::Pause, ""}; return true;
     case 'q': command = {KeyCommand::Kind::Quit, ""}; return true;
-    default: return key == kCtrlC ? (command = {KeyCommand::Kind::Quit, ""}, true) : false;
+    case 'm': command = {KeyCommand::Kind::Menu, ""}; return true;
+    case '\r':
+    case '\n': command = {KeyCommand::Kind::Enter, ""}; return true;
+    default: break;
   }
+  if (key >= '1' && key <= '9') {
+    command = {KeyCommand::Kind::Choose, std::string(1, key)};
+    return true;
+  }
+  if (key == '0') {
+    command = {KeyCommand::Kind::Choose, "10"};
+    return true;
+  }
+  return key == kCtrlC ? (command = {KeyCommand::Kind::Quit, ""}, true) : false;
 }
 
 // The length of the control sequence that starts at `start` (an ESC followed by '[' or 'O'), or 0
@@ -59,13 +71,13 @@ std::vector<KeyCommand> KeyDecoder::Decode(std::string_view read) {
       continue;
     }
     if (at + 1 == bytes.size()) {
-      commands.push_back({KeyCommand::Kind::Quit, ""});
+      commands.push_back({KeyCommand::Kind::Back, ""});
       break;
     }
     const char introducer = bytes[at + 1];
     if (introducer != '[' && introducer != 'O') {
       // Esc followed by another key in the same read: the Esc key, then that key.
-      commands.push_back({KeyCommand::Kind::Quit, ""});
+      commands.push_back({KeyCommand::Kind::Back, ""});
       continue;
     }
     const size_t length = SequenceLength(bytes, at);

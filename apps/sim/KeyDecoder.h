@@ -1,6 +1,7 @@
 // Turns the bytes a terminal sends for key presses into the terminal player's commands: the arrow
 // keys and W, A, S, D as direction texts, r to restart, n for the next level, p to pause or go on,
-// q, Esc or Ctrl-C to leave.
+// m for the menu, Enter to press the menu's selected button, a digit to press the menu's button of
+// that number (0 is the tenth), Esc to go back (out of a level: to leave), q or Ctrl-C to leave.
 #pragma once
 
 #include <string>
@@ -10,9 +11,10 @@
 namespace sim {
 
 struct KeyCommand {
-  enum class Kind { Direction, Restart, Next, Pause, Quit };
+  enum class Kind { Direction, Restart, Next, Pause, Quit, Back, Enter, Choose, Menu };
   Kind kind = Kind::Direction;
-  std::string direction;  // "Up", "Down", "Left" or "Right" for a direction
+  // "Up", "Down", "Left" or "Right" for a direction; the button's number ("1" to "10") to choose
+  std::string direction;
   bool operator==(const KeyCommand&) const = default;
 };
 

@@ -14,11 +14,13 @@
 #include "apps/sim/BoardView.h"
 #include "apps/sim/GameState.h"
 #include "apps/sim/KeyDecoder.h"
+#include "apps/sim/MenuView.h"
 #include "apps/sim/SimRunner.h"
 #include "apps/sim/TerminalMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
@@ -108,6 +110,48 @@ void RestartLevel(engine::World& world, engine::SceneManager& scenes) {
   scenes.LoadScene(scenes.ActiveSceneName());
 }
 
+// Keys the menu's own navigation answers, as a keyboard's would: pressed in one frame's input slot,
+// let go in the next.
+class MenuKeys {
+ public:
+  void Press(engine::Key key) { m_pressed.push_back(key); }
+  void Deliver(engine::Input& input) {
+    for (engine::Key key : m_released) input.QueueKey(key, false);
+    m_released = std::move(m_pressed);
+    m_pressed.clear();
+    for (engine::Key key : m_released) input.QueueKey(key, true);
+  }
+
+ private:
+  std::vector<engine::Key> m_pressed;
+  std::vector<engine::Key> m_released;
+};
+
+engine::Key ArrowKey(const std::string& direction) {
+  if (direction == "Up") return engine::Key::Up;
+  if (direction == "Down") return engine::Key::Down;
+  if (direction == "Left") return engine::Key::Left;
+  return engine::Key::Right;
+}
+
+// In the menu the keys move its selection and press its buttons; false when the player leaves.
+bool AnswerInMenu(const KeyCommand& command, const MenuView::Screen& screen, MenuKeys& keys) {
+  switch (command.kind) {
+    case KeyCommand::Kind::Quit: return false;
+    case KeyCommand::Kind::Direction: keys.Press(ArrowKey(command.direction)); break;
+    case KeyCommand::Kind::Enter: keys.Press(engine::Key::Enter); break;
+    case KeyCommand::Kind::Back: keys.Press(engine::Key::Escape); break;
+    case KeyCommand::Kind::Choose: {
+      const std::size_t number = static_cast<std::size_t>(std::stoi(command.direction));
+      // A locked level's button refuses the press, as it refuses a tap.
+      if (number >= 1 && number <= screen.buttons.size()) screen.buttons[number - 1]->Press();
+      break;
+    }
+    default: break;
+  }
+  return true;
+}
+
 }  // namespace
 
 int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFolder, std::ostream& err) {
@@ -128,9 +172,11 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   engine::SceneManager& scenes = session.GetScenes();
   // Directions go in the input slot of the frame, as the runner's timed directions do.
   std::vector<std::string> directions;
+  MenuKeys menuKeys;
   world.AddSystem(engine::FrameSlot::Input, [&] {
     for (const std::string& direction : directions) RaiseDirection(world, direction);
     directions.clear();
+    menuKeys.Deliver(world.Module<engine::Input>());
   });
   if (!scenes.LoadScene(sceneName)) {
     engine::Log::SetSink(nullptr);
@@ -150,11 +196,20 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
   auto source = std::make_unique<game::LevelWatcher>(game::LevelCatalog::SourceOf(data, level),
                                                      scenes.SceneFile(level));
   std::string shown;
+  MenuView::Screen menu;
   Clock::time_point last = Clock::now();
   for (bool playing = true; playing;) {
     const Clock::time_point frameStart = Clock::now();
+    const bool inMenu = scenes.ActiveSceneName() == game::StartGame::kMenuScene;
     for (const KeyCommand& command : keys.Decode(ReadKeys())) {
-      if (command.kind == KeyCommand::Kind::Quit) playing = false;
+      if (inMenu) {
+        playing = playing && AnswerInMenu(command, menu, menuKeys);
+        continue;
+      }
+      if (command.kind == KeyCommand::Kind::Quit || command.kind == KeyCommand::Kind::Back) playing = false;
+      if (command.kind == KeyCommand::Kind::Menu) {
+        if (auto* start = world.FindComponent<game::StartGame>()) start->MenuLevel();
+      }
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
@@ -181,8 +236,15 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
     const TerminalSize size = TerminalMode::Size();
     std::deque<std::string> lines = logLines;
     for (const std::string& line : PanelLines(world)) lines.push_back(line);
-    const std::string frame =
-        FrameText(BoardView::Draw(level, ReadGameState(world), lines, size.width, size.height));
+    std::vector<std::string> rows;
+    if (scenes.ActiveSceneName() == game::StartGame::kMenuScene) {
+      menu = MenuView::Draw(world, size.width, size.height);
+      rows = menu.rows;
+    } else {
+      menu = {};
+      rows = BoardView::Draw(level, ReadGameState(world), lines, size.width, size.height);
+    }
+    const std::string frame = FrameText(rows);
     if (frame != shown) {
       WriteAll(frame);
       shown = frame;

@@ -8,7 +8,9 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/flow/MyLoadingScreen.h"
+#include "game/flow/StartGame.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/menu/MainMenuNavigation.h"
 
 namespace game {
 
@@ -49,6 +51,8 @@ void LoadSave::CheckAllLevels() {
 
 void LoadSave::OpenLevelFromMenu(std::string levelName) {
   GetWorld().GetTime().SetTimeScale(1);
+  // Leaving the menu for a level or a cut-scene: the menu comes back on this page.
+  if (levelName != StartGame::kMenuScene) MainMenuNavigation::SetReturnWindow(GetObject().Name());
   MyLoadingScreen::LoadScene(GetWorld(), levelName);
 }
 

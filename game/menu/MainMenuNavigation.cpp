@@ -8,6 +8,17 @@
 
 namespace game {
 
+namespace {
+std::string& ReturnWindowName() {
+  static std::string name;
+  return name;
+}
+}  // namespace
+
+void MainMenuNavigation::SetReturnWindow(std::string windowName) { ReturnWindowName() = std::move(windowName); }
+
+const std::string& MainMenuNavigation::ReturnWindow() { return ReturnWindowName(); }
+
 float MainMenuNavigation::FadeStep(float duration) {
   // A fade of no length ends in its first frame.
   if (duration <= 0) return 1;
@@ -17,6 +28,11 @@ float MainMenuNavigation::FadeStep(float duration) {
 void MainMenuNavigation::OnCreate() {
   for (const engine::Ref<engine::Object>& window : windows) {
     if (window && window->Name() == kDefaultWindowName) defaultOpenWindow = window.Get();
+  }
+  const std::string returnTo = ReturnWindow();
+  SetReturnWindow("");
+  for (const engine::Ref<engine::Object>& window : windows) {
+    if (window && !returnTo.empty() && window->Name() == returnTo) defaultOpenWindow = window.Get();
   }
   if (defaultOpenWindow && defaultOpenWindow->GetComponent<engine::RectTransform>() != nullptr) {
     defaultCG = defaultOpenWindow->GetComponent<engine::CanvasGroup>();

@@ -2,6 +2,7 @@
 // fixed opacity step per frame.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,12 @@ class MainMenuNavigation : public engine::Component {
 
   // The opacity a fade moves per frame: the fixed step over the duration.
   static float FadeStep(float duration);
+
+  // The window the next menu opens on instead of the main page: the chapter page a level was
+  // started from, so that a level's Menu (and Next after a chapter's last level) comes back to
+  // it. Kept for the run only, never stored; taken by the next menu's navigation.
+  static void SetReturnWindow(std::string windowName);
+  static const std::string& ReturnWindow();
 
  protected:
   void OnCreate() override;

@@ -59,6 +59,9 @@ void Window::FindPartners() {
 void Window::OnEnable() {
   ResetHorizontalScrollbar();
   if (!scrollRect) return;
+  // The axes as they are now, so that a window shown for the first time fades in only the bars
+  // it needs; the check below then follows changes of the screen's size.
+  CheckScrollAxes();
   FadeScrollbar(canvasHScroll.Get(), scrollRect->horizontal);
   FadeScrollbar(canvasVScroll.Get(), scrollRect->vertical);
 }

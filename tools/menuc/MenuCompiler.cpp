@@ -104,6 +104,7 @@ class Writer {
 
   Json Build() {
     const Json reference = m_source.value("reference", Json::array({360, 640}));
+    m_columnWidth = reference[0].get<float>();
     m_root = NextId();
     m_canvas = NextId();
     const int events = NextId();
@@ -113,8 +114,7 @@ class Writer {
         Json::array({Component("RectTransform"), Component("Canvas", {{"renderMode", "ScreenSpaceOverlay"}}),
                      Component("CanvasScaler", {{"uiScaleMode", "ScaleWithScreenSize"},
                                                 {"referenceResolution", reference},
-                                                {"screenMatchMode", "MatchWidthOrHeight"},
-                                                {"matchWidthOrHeight", 0.5}})}));
+                                                {"screenMatchMode", "Expand"}})}));
     m_objects.push_back({{"id", NextId()}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
     if (!m_source.contains("windows") || !m_source["windows"].is_array()) return Fail("no \"windows\" list");
     for (const Json& window : m_source["windows"]) {
@@ -142,9 +142,11 @@ class Writer {
     return Json();
   }
 
-  // A row of the current window's content: the full width less the margins, at the cursor.
+  // A row of the current window's content at the cursor: one column of the reference width less
+  // the margins, centred. The canvas keeps the whole reference area in sight, so the column fits
+  // every screen, and the content spans the view's width: only a long window scrolls, upwards.
   Json RowRect(float height) {
-    Json rect = Rect(Vec(0, 1), Vec(1, 1), Vec(0.5f, 1), Vec(-2 * kMargin, height), Vec(0, -m_cursor));
+    Json rect = Rect(Vec(0.5f, 1), Vec(0.5f, 1), Vec(0.5f, 1), Vec(m_columnWidth - 2 * kMargin, height), Vec(0, -m_cursor));
     m_cursor += height + kGap;
     return rect;
   }
@@ -171,9 +173,11 @@ class Writer {
     Json components = Json::array({std::move(rect), Component("Image", {{"color", Json::array({1, 1, 1, 1})}}),
                                    std::move(button)});
     if (row.value("quit", false)) components.push_back(Component("MenuQuit"));
+    // Esc or a gamepad's B presses a window's way back, obeying the button as a tap does.
+    if (row.value("cancel", false)) components.push_back(Component("ButtonKey", {{"inputButton", "Cancel"}, {"button", Ref(id, "Button")}}));
     const std::size_t index = Add(id, name, parent, std::move(components));
     if (row.contains("button")) {
-      Label(id, row["button"].get<std::string>(), 20, "MiddleCenter", kTextColor, Stretch(4));
+      Label(id, row["button"].get<std::string>(), row.value("size", 20), "MiddleCenter", kTextColor, Stretch(4));
     }
     Pending pending{index, {}};
     if (row.contains("show")) pending.calls.push_back(row["show"].get<std::string>() + "/Window.ShowWindow");
@@ -220,11 +224,8 @@ class Writer {
       }
     }
     if (window.contains("back")) {
-      Json back = {{"button", "menu.back"}, {"show", window["back"]}};
-      const int button = Button(content, RowRect(kButtonHeight), back, "Back");
-      // Esc or a gamepad's B presses Back, obeying the button as a tap does.
-      m_objects[static_cast<std::size_t>(IndexOf(button))]["components"].push_back(
-          Component("ButtonKey", {{"inputButton", "Cancel"}, {"button", Ref(button, "Button")}}));
+      const Json back = {{"button", "menu.back"}, {"show", window["back"]}, {"cancel", true}};
+      Button(content, RowRect(kButtonHeight), back, "Back");
     }
     m_objects[contentIndex]["components"][0]["fields"]["sizeDelta"] = Vec(0, m_cursor + kMargin);
     const int horizontal = Scrollbar(id, true);
@@ -607,6 +608,7 @@ class Writer {
   int m_firstButton = 0;
   int m_mainFirstButton = 0;
   float m_cursor = 0;
+  float m_columnWidth = 360;
   std::vector<int> m_windows;
   std::map<std::string, int> m_named;
   std::vector<Pending> m_pending;
