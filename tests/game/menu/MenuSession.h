@@ -51,12 +51,12 @@ class MenuSession : public testing::Test {
     for (float t = 0; t < seconds; t += kFrame) Step();
   }
 
-  // The object at a path of names from a root ("Menu/MenuCanvas/Chapters"), active or not.
+  // The first object at a path of names from a root ("Menu/MenuCanvas/Chapters"), active or not.
   engine::Object* At(std::string_view path) {
     std::string first(path.substr(0, path.find('/')));
     engine::Object* object = nullptr;
     for (const auto& root : World().ActiveScene().Roots()) {
-      if (root->Name() == first) object = root.get();
+      if (root->Name() == first && object == nullptr) object = root.get();
     }
     std::size_t start = first.size();
     while (object != nullptr && start < path.size()) {
@@ -64,7 +64,7 @@ class MenuSession : public testing::Test {
       const std::string name(path.substr(start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1));
       engine::Object* next = nullptr;
       for (const auto& child : object->Children()) {
-        if (child->Name() == name) next = child.get();
+        if (child->Name() == name && next == nullptr) next = child.get();
       }
       object = next;
       start = end == std::string_view::npos ? path.size() : end;

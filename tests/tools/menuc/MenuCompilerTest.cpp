@@ -1,0 +1,100 @@
+// The menu compiler: a source with a mistake names it, rows stack from the top of their window,
+// buttons are bound by window and row names, and an optional template is left out while missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/TempFolder.h"
+#include "tools/menuc/MenuCompiler.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Compile(const std::string& source, std::string& error, const std::string& templates = "/nonexistent") {
+  return menuc::MenuCompiler::Compile(nlohmann::json::parse(source), templates, error);
+}
+
+const Json* Object(const Json& scene, const std::string& name) {
+  for (const Json& object : scene["objects"]) {
+    if (object.value("name", "") == name) return &object;
+  }
+  return nullptr;
+}
+
+const Json* ComponentOf(const Json& object, const std::string& type) {
+  for (const Json& component : object["components"]) {
+    if (component["type"] == type) return &component;
+  }
+  return nullptr;
+}
+
+TEST(MenuCompilerTest, ASourceWithAMistakeSaysWhatAndWhere) {
+  struct Case {
+    const char* source;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({})", "no \"windows\" list"},
+      {R"({"windows": [{"title": "t"}]})", "a window without a \"name\""},
+      {R"({"windows": [{"name": "A", "rows": [{"picture": "x"}]}]})", "window A: a row of no known kind: {\"picture\":\"x\"}"},
+      {R"({"windows": [{"name": "A", "rows": [{"button": "b", "show": "B"}]}]})",
+       "a call to \"B\", which names no window or row: \"B/Window.ShowWindow\""},
+      {R"({"windows": [{"name": "A", "rows": [{"button": "b", "calls": ["Shout"]}]}]})",
+       "a call not written Component.Operation: \"Shout\""},
+      {R"({"windows": [{"name": "A", "rows": [{"levels": 1}]}]})", "window A: a level list needs a \"count\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const Json scene = Compile(c.source, error);
+    EXPECT_EQ(error, c.error) << c.source;
+    EXPECT_TRUE(scene.is_null()) << c.source;
+  }
+}
+
+TEST(MenuCompilerTest, RowsStackFromTheTopAndButtonsAreBoundByName) {
+  std::string error;
+  const Json scene = Compile(R"({"windows": [
+      {"name": "Main_Menu", "title": "t", "rows": [{"button": "go", "show": "Other", "name": "Go",
+                                                    "calls": ["Other/Window.ShowWindow", "UnlockChapter.SetStoryIndex=2"]}]},
+      {"name": "Other", "back": "Main_Menu", "rows": [{"text": "x", "height": 100}, {"levels": 3, "count": 4}]}]})",
+                             error);
+  ASSERT_EQ(error, "");
+  const Json* go = Object(scene, "Go");
+  ASSERT_NE(go, nullptr);
+  // The title takes the top 56 units below the margin; the button follows after a gap.
+  EXPECT_EQ((*ComponentOf(*go, "RectTransform"))["fields"]["anchoredPosition"], Json::array({0, -(16 + 56 + 10)}));
+  const Json& clicks = (*ComponentOf(*go, "Button"))["fields"]["onClick"];
+  ASSERT_EQ(clicks.size(), 3u);
+  EXPECT_EQ(clicks[0]["operation"], "ShowWindow");
+  EXPECT_EQ(clicks[2]["operation"], "SetStoryIndex");
+  EXPECT_EQ(clicks[2]["argument"], 2);
+  const Json* other = Object(scene, "Other");
+  const Json* page = ComponentOf(*other, "LoadSave");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->at("fields")["chapter"], "3_");
+  EXPECT_EQ(page->at("fields")["levelLocks"].size(), 4u);
+  const Json* back = Object(scene, "Back");
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(ComponentOf(*back, "ButtonKey"), nullptr) << "Esc presses Back";
+  const Json* nav = ComponentOf(scene["objects"][0], "MainMenuNavigation");
+  EXPECT_EQ(nav->at("fields")["windows"].size(), 2u);
+}
+
+TEST(MenuCompilerTest, AnOptionalTemplateIsInstancedOnlyWhenItsFileShips) {
+  const std::string source = R"({"windows": [{"name": "Settings", "rows": [{"template": "menu/Rows", "height": 80}]}]})";
+  const testsupport::TempFolder folder("menuc");
+  const std::string path = folder.Path().string();
+  std::string error;
+  EXPECT_EQ(Object(Compile(source, error, path), "Rows"), nullptr);
+  std::filesystem::create_directories(path + "/menu");
+  std::ofstream(path + "/menu/Rows.json") << R"({"objects": [{"id": 1, "name": "Rows"}]})";
+  const Json scene = Compile(source, error, path);
+  ASSERT_EQ(error, "");
+  bool instanced = false;
+  for (const Json& object : scene["objects"]) instanced = instanced || object.value("instance", "") == "menu/Rows";
+  EXPECT_TRUE(instanced);
+}
+
+}  // namespace
