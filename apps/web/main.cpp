@@ -105,6 +105,7 @@ std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   state["agent"] = AgentState(host.GetWorld());
   state["buttons"] = ButtonsState(host);
   state["SUPERSPEED"] = engine::Preferences::Store().GetInt("SUPERSPEED", -1);
+  state["CONTROLS"] = engine::Preferences::Store().GetString("CONTROLS");
   return state.dump();
 }
 

@@ -1,10 +1,12 @@
 // The web build as a person on a phone plays it: Debian's Chromium, headless, with SwiftShader's
-// WebGL2, opens the page in a phone's touch viewport, swipes the agent across the board in portrait
+// WebGL2, opens the page in a phone's touch viewport on the main menu, taps its way to the first
+// level (Play, the first chapter, its first level), swipes the agent across the board in portrait
 // and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL
 // context, reloads to find a stored option, reloads again with the server gone, plays with a
 // storage that throws, taps the HUD's pause button and the pause window's Continue, wins the first
 // level with the arrow keys and taps Next on the complete panel to go on to the second, is caught
-// there and taps Restart to play it again, and finds the message where WebGL2 is missing. The
+// there and taps Restart to play it again, leaves by the pause window's Menu for the chapter page it
+// came from, and finds the message where WebGL2 is missing. The
 // agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
 // show its blue moving the same way. Any console error fails the run. It also reports the first
 // frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of
@@ -99,12 +101,31 @@ async function state(page) {
   return page.evaluate(() => window.sidestep.state());
 }
 
-// Loads (or reloads) and waits until the agent may move: the level is in play and its turn is on.
-async function openGame(phone, url) {
+const kMenu = "MainMenuGameFull";
+
+// Loads (or reloads) the page, which opens on the main menu, taps through it to the first level
+// as a finger would, and waits until the agent may move: the level is in play and its turn is on.
+async function openGame(phone, url, menuShot = "") {
   phone.lines.length = 0;
   if (url) await phone.page.goto(url);
   else await phone.page.reload();
   await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  assert.equal((await state(phone.page)).level, kMenu, `${step}: the page did not open on the menu`);
+  if (menuShot) await shoot(phone, menuShot);
+  // The swipes need the gesture scheme; a fresh store plays with the direction pad. The options
+  // window switches it, as a player does.
+  if ((await state(phone.page)).CONTROLS !== "GESTURES") {
+    await tapButton(phone, "Options");
+    await tapButton(phone, "Controls");
+    await phone.page.waitForFunction(() => window.sidestep.state().CONTROLS === "GESTURES", null, { timeout: 5000 });
+    if (menuShot) await shoot(phone, `${menuShot}-options`);
+    await tapButton(phone, "Back");
+  }
+  await tapButton(phone, "Play");
+  await tapButton(phone, "Chapter 1");
+  if (menuShot) await shoot(phone, `${menuShot}-chapter`);
+  await tapButton(phone, "Level 1_0");
+  await phone.page.waitForFunction(() => window.sidestep.state().level === "1_0", null, { timeout: 15000 });
   await waitUntilAgentReady(phone);
 }
 
@@ -175,8 +196,12 @@ async function pressAndStep(phone, key, waitForTurn) {
 async function tapButton(phone, name) {
   const deadline = Date.now() + 8000;
   let at = null;
+  // A window just shown is placed by the next frame's layout: the button must stand still first.
+  let last = null;
   while (Date.now() < deadline && !at) {
-    at = (await state(phone.page)).buttons[name] ?? null;
+    const now = (await state(phone.page)).buttons[name] ?? null;
+    if (now && last && now.x === last.x && now.y === last.y) at = now;
+    last = now;
     if (!at) await phone.page.waitForTimeout(100);
   }
   assert.ok(at, `${step}: no ${name} on screen`);
@@ -281,7 +306,7 @@ async function main() {
 
   step = "portrait swipe";
   const phone = await newPhone(browser);
-  await openGame(phone, url);
+  await openGame(phone, url, "menu");
   assert.equal(await phone.page.evaluate(() => document.getElementById("fill").style.width), "100%",
                `${step}: the loading bar never showed the whole payload arrived`);
   assert.ok(await phone.page.evaluate(() => getComputedStyle(document.getElementById("loader")).display === "none"),
@@ -443,6 +468,18 @@ async function main() {
   assert.equal(again.agent.node, second.agent.node, `${step}: the agent is not back on its start`);
   assert.ok(!("RestartButton" in again.buttons), `${step}: the caught panel stayed`);
   log(`caught on 1_1, tapped Restart: the agent is back on ${again.agent.node}`);
+
+  step = "menu from a level";
+  // The pause window's Menu leaves the level for the chapter page it was started from.
+  await tapButton(player, "PauseButton");
+  await tapButton(player, "MenuButton");
+  await player.page.waitForFunction((menu) => window.sidestep.state().level === menu, kMenu, { timeout: 15000 });
+  await player.page.waitForFunction(() => "Level 1_0" in window.sidestep.state().buttons, null, { timeout: 8000 });
+  const back = await state(player.page);
+  assert.ok("Level 1_1" in back.buttons, `${step}: the won level's follower is not open on the chapter page`);
+  assert.ok(!("Play" in back.buttons), `${step}: the menu came back on its main page, not the chapter's`);
+  await shoot(player, "menu-chapter-page");
+  log("menu from a level: the pause window's Menu came back to chapter 1's page, 1_1 open");
   await player.context.close();
 
   step = "no WebGL2";

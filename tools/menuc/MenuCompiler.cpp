@@ -188,10 +188,10 @@ class Writer {
     return id;
   }
 
-  int LockOverlay(int parent, const std::string& key) {
+  int LockOverlay(int parent, const std::string& key, const std::string& alignment) {
     const int id = NextId();
     Add(id, "Lock", parent, Json::array({Stretch(), Component("Image", {{"color", kLockColor}})}));
-    Label(id, key, 16, "LowerCenter", kTextColor, Stretch(4));
+    Label(id, key, 14, alignment, kTextColor, Stretch(6));
     return id;
   }
 
@@ -320,7 +320,7 @@ class Writer {
                          TextComponent(28, "MiddleCenter", kTextColor, std::to_string(index + 1))}));
         const int done = Label(button, "menu.level.tasks", 15, "MiddleCenter", kTextColor,
                                Rect(Vec(0, 0), Vec(1, 0.4f), Vec(0.5f, 0.5f), Vec(0, 0), Vec(0, 0)), "Tasks");
-        const int lock = LockOverlay(button, "menu.level.locked");
+        const int lock = LockOverlay(button, "menu.level.locked", "LowerCenter");
         locks.push_back(Ref(button, "Button"));
         blocks.push_back(Ref(lock));
         tasks.push_back(Ref(done, "LocalizedText"));
@@ -342,7 +342,7 @@ class Writer {
       if (chapter > 1) button["interactable"] = false;
       const int id = Button(content, RowRect(kButtonHeight), button, "Chapter " + std::to_string(chapter));
       if (chapter > 1 && chapter <= 5) {
-        const int lock = LockOverlay(id, "menu.chapter.locked");
+        const int lock = LockOverlay(id, "menu.chapter.locked", "LowerRight");
         m_unlock[kLocks[chapter - 2]].push_back(Ref(id, "Button"));
         m_unlock[kBlocks[chapter - 2]].push_back(Ref(lock));
       }
@@ -508,9 +508,17 @@ class Writer {
     return true;
   }
 
+  // The shortcuts share one bar: hidden ones take no room, shown ones stand side by side.
   bool ShortcutsRow(int content, const Json& row) {
+    const int bar = NextId();
+    Add(bar, "Shortcuts", content,
+        Json::array({RowRect(kButtonHeight), Component("HorizontalLayoutGroup", {{"spacing", kGap},
+                                                                                 {"childControlWidth", true},
+                                                                                 {"childForceExpandWidth", true},
+                                                                                 {"childControlHeight", true},
+                                                                                 {"childForceExpandHeight", true}})}));
     for (const Json& entry : row["shortcuts"]) {
-      const int id = Button(content, RowRect(kButtonHeight), entry, "Shortcut");
+      const int id = Button(bar, Rect(Vec(0, 0), Vec(0, 1), Vec(0.5f, 0.5f), Vec(100, 0), Vec(0, 0)), entry, "Shortcut");
       m_objects[static_cast<std::size_t>(IndexOf(id))]["active"] = false;
       m_sound["chapterButtons"].push_back(Ref(id));
     }

@@ -61,6 +61,8 @@ class HeardLevel {
     engine::DataPaths::SetDataFolder(simtest::SourcePath("data"));
     engine::AnimatorControllerCache::Instance().SetDataFolder(simtest::SourcePath("data"));
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    // A player who plays by swipes: the shipped agent's swipe layer is on only under that scheme.
+    engine::Preferences::Store().SetString("CONTROLS", "GESTURES");
     return true;
   }
 

@@ -130,8 +130,8 @@ struct Visit {
   const char* button;  // on the main page
   const char* window;
 };
-constexpr Visit kVisits[] = {{"Button", "Chapters"},     {"Button", "News"},     {"Button", "Statistics"},
-                             {"Button", "Options"},      {"Button", "Settings"}, {"Quit", "Quit"}};
+constexpr Visit kVisits[] = {{"Play", "Chapters"},   {"News", "News"},         {"Statistics", "Statistics"},
+                             {"Options", "Options"}, {"Settings", "Settings"}, {"Quit", "Quit"}};
 
 TEST_F(MenuNavigationTest, KeysReachEveryWindowOfTheMainPageAndEscComesBack) {
   OpenSettled();
@@ -141,6 +141,8 @@ TEST_F(MenuNavigationTest, KeysReachEveryWindowOfTheMainPageAndEscComesBack) {
   for (const Visit& visit : kVisits) {
     for (int i = 0; i < downs; ++i) Key(engine::Key::Down);
     if (std::string(visit.window) == "Quit") Key(engine::Key::Down);  // past the services bar
+    ASSERT_NE(events->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events->CurrentSelectedGameObject()->Name(), visit.button);
     Key(engine::Key::Enter);
     Play(0.5f);
     EXPECT_TRUE(Shown(visit.window)) << visit.window;

@@ -68,7 +68,7 @@ TEST_F(MenuOptionsTest, TheLanguageButtonSwitchesEveryLabelAtOnceAndNudgesTheBar
   ASSERT_TRUE(Options().topMenu);
   ASSERT_TRUE(Options().settingsMenu);
   EXPECT_EQ(Options().topMenu->Spacing(), 60);
-  Click(Row("Main_Menu", "Button"));
+  Click(Row("Main_Menu", "Play"));
   Play(0.5f);
   Key(engine::Key::Escape);
   Play(0.5f);

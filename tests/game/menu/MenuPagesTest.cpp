@@ -36,7 +36,7 @@ TEST_F(MenuPagesTest, TheStatisticsPageShowsTheElevenTotalsOfAPreparedStore) {
       {game::kAchievementProgress, 5}, {game::kTotalTerminals, 6}};
   for (const auto& [key, value] : stored) Store().SetInt(key, value);
   OpenSettled();
-  Click(Row("Main_Menu", "Button"));  // Play, then the page's Back, then Statistics: the third button
+  Click(Row("Main_Menu", "Play"));  // Play, then the page's Back, then Statistics: the third button
   Play(0.5f);
   Key(engine::Key::Escape);
   Play(0.5f);
@@ -65,7 +65,7 @@ TEST_F(MenuPagesTest, TheNewsOffersTheArticlesTheStoryHasReachedAndPagesRound) {
     Store().DeleteAll();
     for (const char* key : c.open) Store().SetInt(key, 3);
     OpenSettled();
-    Click(Row("Main_Menu", "Button"));
+    Click(Row("Main_Menu", "Play"));
     Play(0.5f);
     Key(engine::Key::Escape);
     Play(0.5f);
@@ -149,7 +149,7 @@ TEST_F(MenuPagesTest, TheSlidersStartAtTheirDefaultsStoreTheirValuesAndEraseBrin
   EXPECT_FLOAT_EQ(Store().GetFloat(game::kCameraFov), 70);
 
   Store().SetInt("1_3", 3);
-  Click(Row("Main_Menu", "Button"));
+  Click(Row("Main_Menu", "Play"));
   Play(0.5f);
   Key(engine::Key::Escape);
   Play(0.5f);
@@ -172,14 +172,14 @@ TEST_F(MenuPagesTest, TheSlidersStartAtTheirDefaultsStoreTheirValuesAndEraseBrin
 TEST_F(MenuPagesTest, TheEndSummaryReadsZeroForEveryTotalOfAFreshStoreAndFortyMissions) {
   OpenSettled();
   Store().SetInt(game::kTotalDoors, 8);
-  Click(Row("Main_Menu", "Button"));
+  Click(Row("Main_Menu", "Play"));
   Play(0.5f);
   Key(engine::Key::Escape);
   Play(0.5f);
   for (int i = 0; i < 2; ++i) Key(engine::Key::Down);
   Key(engine::Key::Enter);
   Play(0.5f);
-  Click(Row("Statistics", "Button"));
+  Click(Row("Statistics", "SummaryButton"));
   Play(0.5f);
   ASSERT_TRUE(Shown("EndGame"));
   const std::string summary = TextOf(Row("EndGame", "Summary"));

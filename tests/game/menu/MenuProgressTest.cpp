@@ -73,7 +73,7 @@ TEST_F(MenuProgressTest, OnlyTheOpenMarkerOpensALevelAndTheTasksDoneAreCounted) 
 
 TEST_F(MenuProgressTest, ALevelButtonStartsItsLevelAndTheLevelsMenuComesBackToThePage) {
   OpenSettled();
-  Click(Row("Main_Menu", "Button"));
+  Click(Row("Main_Menu", "Play"));
   Play(0.5f);
   Click(Row("Chapters", "Chapter 1"));
   Play(0.5f);
@@ -108,7 +108,7 @@ TEST_F(MenuProgressTest, TheStoryButtonOpensItsChaptersStoryAndTheFirstStoryRead
   OpenSettled();
   Store().SetInt(game::kHintPurse, 1);
   ShowPage(3);
-  Click(Row("Chapter_3", "Button"));
+  Click(Row("Chapter_3", "Story"));
   Play(0.5f);
   EXPECT_TRUE(Shown("Story_3"));
   EXPECT_FALSE(Shown("Chapter_3"));
@@ -116,7 +116,7 @@ TEST_F(MenuProgressTest, TheStoryButtonOpensItsChaptersStoryAndTheFirstStoryRead
   Key(engine::Key::Escape);  // the story's Back lies below its text: Esc reaches it at once
   Play(0.5f);
   EXPECT_TRUE(Shown("Chapter_3"));
-  Click(Row("Chapter_3", "Button"));
+  Click(Row("Chapter_3", "Story"));
   EXPECT_EQ(Store().GetInt(game::kHintPurse), 2) << "the bonus pays once";
   // A story index beyond the story windows is refused with one line and changes nothing.
   auto& unlock = *World().FindComponent<game::UnlockChapter>();
