@@ -62,10 +62,16 @@ void MainMenuNavigation::ShowWindow(engine::CanvasGroup* canvas, bool closeOther
     object.SetActive(true);
     canvas->SetAlpha(0);
   }
+  TakeInput(*canvas, true);
   StartRoutine(ShowWindowCorutine(canvas, showTime));
 }
 
 void MainMenuNavigation::HideWindows() { HideAllBut(nullptr); }
+
+void MainMenuNavigation::TakeInput(engine::CanvasGroup& group, bool takes) {
+  group.SetInteractable(takes);
+  group.blocksRaycasts = takes;
+}
 
 void MainMenuNavigation::HideAllBut(const engine::CanvasGroup* keep) {
   // Fade-ins still under way end where they are, and so do earlier fade-outs, so that the window
@@ -73,6 +79,8 @@ void MainMenuNavigation::HideAllBut(const engine::CanvasGroup* keep) {
   StopAllRoutines();
   for (const engine::Ref<engine::CanvasGroup>& group : canvasGroups) {
     if (!group || group.Get() == keep || !group->GetObject().ActiveSelf()) continue;
+    // A window on its way out takes no more taps or keys: they belong to the one coming in.
+    TakeInput(*group, false);
     StartRoutine(HideAllWindowsCorutine(group));
   }
 }

@@ -48,6 +48,7 @@ class MainMenuNavigation : public engine::Component {
 
  private:
   void HideAllBut(const engine::CanvasGroup* keep);
+  static void TakeInput(engine::CanvasGroup& group, bool takes);
 
  public:
   // Fields, in declared order.

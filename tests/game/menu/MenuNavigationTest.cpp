@@ -1,6 +1,7 @@
 // The menu's windows: one at a time, fading by a fixed step per frame; the scroll axes and the
 // scroll to the selected entry; and every window reached by keys and by clicks.
 #include <cmath>
+#include <set>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -65,6 +66,18 @@ TEST_F(MenuNavigationTest, ShowingTheOpenWindowAgainLeavesItOpen) {
     EXPECT_TRUE(Shown("Main_Menu")) << "press " << press;
     EXPECT_EQ(Alpha("Main_Menu"), 1) << "press " << press;
   }
+}
+
+TEST_F(MenuNavigationTest, ATapRightAfterAWindowChangeGoesToTheWindowComingIn) {
+  OpenSettled();
+  Click(Row("Main_Menu", "Options"));
+  Play(0.5f);
+  // Options lies above the main page in the scene, and still fades out while the main page comes.
+  Click(Row("Options", "Back"));
+  Click(Row("Main_Menu", "Play"));
+  Play(0.5f);
+  EXPECT_TRUE(Shown("Chapters"));
+  EXPECT_FALSE(Shown("Options"));
 }
 
 TEST_F(MenuNavigationTest, AWindowScrollsOnlyWhereItsContentIsLargerThanTheScreen) {
@@ -151,6 +164,48 @@ TEST_F(MenuNavigationTest, KeysReachEveryWindowOfTheMainPageAndEscComesBack) {
     Play(0.5f);
     EXPECT_TRUE(Shown("Main_Menu")) << "back from " << visit.window;
     ++downs;
+  }
+}
+
+// Every window by clicks from the main page: the buttons pressed on the way, window/row each.
+struct ClickRun {
+  std::vector<const char*> clicks;
+  const char* window;
+};
+
+TEST_F(MenuNavigationTest, ClicksReachEveryWindowOnceEachAndEveryWindowIsReached) {
+  const ClickRun runs[] = {
+      {{}, "Main_Menu"},
+      {{"Main_Menu/Play"}, "Chapters"},
+      {{"Main_Menu/Play", "Chapters/Chapter 1"}, "Chapter_1"},
+      {{"Main_Menu/Play", "Chapters/Chapter 1", "Chapter_1/Story"}, "Story_1"},
+      {{"Main_Menu/News"}, "News"},
+      {{"Main_Menu/Statistics"}, "Statistics"},
+      {{"Main_Menu/Statistics", "Statistics/SummaryButton"}, "EndGame"},
+      {{"Main_Menu/Options"}, "Options"},
+      {{"Main_Menu/Settings"}, "Settings"},
+      {{"Main_Menu/Settings", "Settings/Erase"}, "Erase"},
+      {{"Main_Menu/Quit"}, "Quit"},
+  };
+  std::set<std::string> reached;
+  for (const ClickRun& run : runs) {
+    OpenSettled();
+    for (const char* click : run.clicks) {
+      const std::string path(click);
+      Click(Row(path.substr(0, path.find('/')), path.substr(path.find('/') + 1)));
+      Play(0.5f);
+    }
+    for (const auto& window : Navigation().windows) {
+      EXPECT_EQ(window->ActiveSelf(), window->Name() == run.window) << window->Name() << " after the clicks to " << run.window;
+    }
+    reached.insert(run.window);
+  }
+  // The other chapters' pages and stories open the same way once their chapter is open: by
+  // their buttons, checked in the progress tests.
+  for (const auto& window : Navigation().windows) {
+    const std::string& name = window->Name();
+    if (name.rfind("Chapter_", 0) == 0 || name.rfind("Story_", 0) == 0) continue;
+    EXPECT_EQ(reached.count(name), 1u) << name << " is reached by no click";
   }
 }
 
