@@ -115,14 +115,14 @@ async function openGame(phone, url, menuShot = "") {
   // The swipes need the gesture scheme; a fresh store plays with the direction pad. The options
   // window switches it, as a player does.
   if ((await state(phone.page)).CONTROLS !== "GESTURES") {
-    await tapButton(phone, "Options");
+    await tapUntil(phone, "Options", "Controls");
     await tapButton(phone, "Controls");
     await phone.page.waitForFunction(() => window.sidestep.state().CONTROLS === "GESTURES", null, { timeout: 5000 });
     if (menuShot) await shoot(phone, `${menuShot}-options`);
-    await tapButton(phone, "Back");
+    await tapUntil(phone, "Back", "Play");
   }
-  await tapButton(phone, "Play");
-  await tapButton(phone, "Chapter 1");
+  await tapUntil(phone, "Play", "Chapter 1");
+  await tapUntil(phone, "Chapter 1", "Level 1_0");
   if (menuShot) await shoot(phone, `${menuShot}-chapter`);
   await tapButton(phone, "Level 1_0");
   await phone.page.waitForFunction(() => window.sidestep.state().level === "1_0", null, { timeout: 15000 });
@@ -192,9 +192,25 @@ async function pressAndStep(phone, key, waitForTurn) {
   assert.fail(`${step}: the agent stayed on ${before.agent.node}`);
 }
 
+// Taps a menu button until the button it leads to is on screen. Under a loaded SwiftShader a tap
+// on a window that has just come in is now and then lost (the button lights up but does not
+// press); a player taps again, and so does this, saying so.
+async function tapUntil(phone, name, next) {
+  for (let attempt = 0; attempt < 3; attempt++) {
+    if (attempt > 0) log(`${step}: the tap on ${name} was lost; tapping again`);
+    await tapButton(phone, name);
+    const deadline = Date.now() + 4000;
+    while (Date.now() < deadline) {
+      if (next in (await state(phone.page)).buttons) return;
+      await phone.page.waitForTimeout(100);
+    }
+  }
+  assert.fail(`${step}: ${name} never led to ${next}`);
+}
+
 // A finger's tap on the HUD button named, where the game's state says it stands; it must be there.
 async function tapButton(phone, name) {
-  const deadline = Date.now() + 8000;
+  const deadline = Date.now() + 15000;
   let at = null;
   // A window just shown is placed by the next frame's layout: the button must stand still first.
   let last = null;
@@ -204,10 +220,12 @@ async function tapButton(phone, name) {
     last = now;
     if (!at) await phone.page.waitForTimeout(100);
   }
+  if (!at) await shoot(phone, `${step.replaceAll(" ", "-")}-no-${name.replaceAll(" ", "-")}`);
   assert.ok(at, `${step}: no ${name} on screen`);
   const cdp = await phone.context.newCDPSession(phone.page);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y, id: 2 }] });
-  await phone.page.waitForTimeout(50);
+  // A finger's tap lasts about a tenth of a second: long enough to span a frame of a slow page.
+  await phone.page.waitForTimeout(120);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/menu/BetaTasks.h"
+#include "game/menu/LevelOpens.h"
 #include "game/menu/LoadSave.h"
 #include "game/menu/UnlockChapter.h"
 #include "game/menu/Window.h"
@@ -124,6 +125,16 @@ TEST_F(MenuProgressTest, TheStoryButtonOpensItsChaptersStoryAndTheFirstStoryRead
   unlock.OpenStoryIndex();
   Play(0.5f);
   EXPECT_TRUE(Shown("Story_3"));
+}
+
+TEST_F(MenuProgressTest, TheDevelopersDigitKeysLoadTheirScenesAndAMissingSceneIsRefused) {
+  ASSERT_TRUE(game::LevelOpens::DeveloperFeatures()) << "the suite's builds carry the developer features";
+  OpenSettled();
+  Key(engine::Key::Digit6);  // "2_11": no such level ships
+  EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), kMenu);
+  Key(engine::Key::Digit2);
+  Play(0.1f);
+  EXPECT_EQ(m_session.GetScenes().ActiveSceneName(), "1_1") << "at once, without the loading screen";
 }
 
 TEST(BetaTasksTest, CountsTheDoneTasksOfEachListedLevel) {
