@@ -124,8 +124,7 @@ async function openGame(phone, url, menuShot = "") {
   await tapUntil(phone, "Play", "Chapter 1");
   await tapUntil(phone, "Chapter 1", "Level 1_0");
   if (menuShot) await shoot(phone, `${menuShot}-chapter`);
-  await tapButton(phone, "Level 1_0");
-  await phone.page.waitForFunction(() => window.sidestep.state().level === "1_0", null, { timeout: 15000 });
+  await tapUntil(phone, "Level 1_0", (now) => now.level === "1_0");
   await waitUntilAgentReady(phone);
 }
 
@@ -192,32 +191,42 @@ async function pressAndStep(phone, key, waitForTurn) {
   assert.fail(`${step}: the agent stayed on ${before.agent.node}`);
 }
 
-// Taps a menu button until the button it leads to is on screen. Under a loaded SwiftShader a tap
-// on a window that has just come in is now and then lost (the button lights up but does not
-// press); a player taps again, and so does this, saying so.
+// Taps a menu button and waits for what it leads to: another button on screen, or a level. A
+// level comes behind the loading screen, which says so ("Sidestep: loading ...") and takes its
+// time on a slow page. A tap that led nowhere is tried again, with a line saying so.
 async function tapUntil(phone, name, next) {
+  const arrived = typeof next === "function" ? next : (now) => next in now.buttons;
   for (let attempt = 0; attempt < 3; attempt++) {
-    if (attempt > 0) log(`${step}: the tap on ${name} was lost; tapping again`);
+    if (attempt > 0) log(`${step}: the tap on ${name} led nowhere; tapping again`);
+    const linesBefore = phone.lines.length;
     await tapButton(phone, name);
-    const deadline = Date.now() + 4000;
+    let deadline = Date.now() + 6000;
+    let loading = false;
     while (Date.now() < deadline) {
-      if (next in (await state(phone.page)).buttons) return;
+      if (arrived(await state(phone.page))) return;
+      if (!loading && phone.lines.slice(linesBefore).some((line) => line.startsWith("Sidestep: loading"))) {
+        loading = true;
+        deadline = Date.now() + 30000;
+      }
       await phone.page.waitForTimeout(100);
     }
   }
-  assert.fail(`${step}: ${name} never led to ${next}`);
+  assert.fail(`${step}: ${name} never led on`);
 }
 
 // A finger's tap on the HUD button named, where the game's state says it stands; it must be there.
 async function tapButton(phone, name) {
   const deadline = Date.now() + 15000;
   let at = null;
-  // A window just shown is placed by the next frame's layout: the button must stand still first.
+  // A window just shown is placed by the next frame's layout, and a slow page draws few frames:
+  // the button must stand in the same place over two frames at least.
   let last = null;
   while (Date.now() < deadline && !at) {
-    const now = (await state(phone.page)).buttons[name] ?? null;
-    if (now && last && now.x === last.x && now.y === last.y) at = now;
-    last = now;
+    const now = await state(phone.page);
+    const place = now.buttons[name] ?? null;
+    if (!place) last = null;
+    else if (!last || place.x !== last.x || place.y !== last.y) last = { ...place, frames: now.frames };
+    else if (now.frames >= last.frames + 2) at = place;
     if (!at) await phone.page.waitForTimeout(100);
   }
   if (!at) await shoot(phone, `${step.replaceAll(" ", "-")}-no-${name.replaceAll(" ", "-")}`);
