@@ -505,6 +505,8 @@ async function main() {
   const back = await state(player.page);
   assert.ok("Level 1_1" in back.buttons, `${step}: the won level's follower is not open on the chapter page`);
   assert.ok(!("Play" in back.buttons), `${step}: the menu came back on its main page, not the chapter's`);
+  // The page a menu opens on waits half a second, then fades in over two seconds of fixed steps.
+  await player.page.waitForTimeout(3000);
   await shoot(player, "menu-chapter-page");
   log("menu from a level: the pause window's Menu came back to chapter 1's page, 1_1 open");
   await player.context.close();
