@@ -93,6 +93,7 @@ bool SameSettings(const termios& a, const termios& b) {
 // of its own.
 class PlaySession {
  public:
+  // With no scene, play opens the main menu.
   explicit PlaySession(const char* scene = "BoardFixture", const char* dataFolder = "tests/fixtures") {
     winsize size{};
     size.ws_row = 24;
@@ -105,7 +106,11 @@ class PlaySession {
     if (m_pid == 0) {
       close(m_master);
       login_tty(m_terminal);
-      execl(binary.c_str(), "sidestep-sim", "play", scene, "--data", data.c_str(), nullptr);
+      if (scene == nullptr) {
+        execl(binary.c_str(), "sidestep-sim", "play", "--data", data.c_str(), nullptr);
+      } else {
+        execl(binary.c_str(), "sidestep-sim", "play", scene, "--data", data.c_str(), nullptr);
+      }
       _exit(127);
     }
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
@@ -218,6 +223,38 @@ TEST(TerminalPlayTest, KeysMoveTheAgentOnScreenRestartPutsItBackAndQLeaves) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   EXPECT_TRUE(SameSettings(session.Now(), session.Before()));
   EXPECT_NE(session.Output().rfind("\x1b[?25h"), std::string::npos) << "the cursor is shown again";
+}
+
+TEST(TerminalPlayTest, TheMenuAsTextChoosesAChapterAndALevelByKeysAndMComesBack) {
+  PlaySession session(nullptr, "data");
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return Shows(screen, "SIDESTEP") && Shows(screen, "> 1) Play") && Shows(screen, "8) Quit");
+  })) << session.Output();
+  session.Send("1");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return Shows(screen, "Chapters") && Shows(screen, "2) 2. The Harbour  Locked  (locked)");
+  })) << session.Output();
+  session.Send("2");  // a locked chapter refuses the key as its button refuses a tap
+  session.Drain(0.5);
+  session.Send("1");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return Shows(screen, "1) 1  0/3") && Shows(screen, "2) 2  0/3  Locked  (locked)");
+  })) << session.Output();
+  session.Send("1");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "Phase: playing"); }))
+      << session.Output();
+  session.Send("m");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return Shows(screen, "1. The Embassy") && Shows(screen, "1) 1  0/3") && Shows(screen, "Read the story");
+  })) << "back on the chapter page: " << session.Output();
+  session.Send("\x1b");  // Esc goes back a window in the menu
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "Continue where you left off"); }))
+      << session.Output();
+  session.Send("q");
+  const std::optional<int> status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << "q leaves the menu";
+  EXPECT_TRUE(SameSettings(session.Now(), session.Before()));
 }
 
 TEST(TerminalPlayTest, TheLevelsPanelsShowTheirTextsAndAnswerTheirKeys) {
