@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeOf.h"
 #include "engine/core/World.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/prefs/Preferences.h"
@@ -116,7 +117,9 @@ void soundAndOther::ApplyVolumeValues() {
   for (const engine::Ref<engine::AudioSource>& source : myAudioSources) {
     if (source) source->SetVolume(effects);
   }
-  if (myMainCamera) myMainCamera->SetFieldOfView(fovValue);
+  if (myMainCamera && engine::IsRegistered<engine::Camera>()) {
+    if (auto* camera = myMainCamera->GetComponent<engine::Camera>()) camera->SetFieldOfView(fovValue);
+  }
   SoundStore().Save();
 }
 

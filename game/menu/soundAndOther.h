@@ -10,7 +10,6 @@
 
 namespace engine {
 class AudioSource;
-class Camera;
 class Object;
 class Slider;
 class Text;
@@ -79,7 +78,9 @@ class soundAndOther : public engine::Component {
   std::vector<engine::Ref<engine::Text>> statTexts;        // scene-set: 11 entries
   engine::Ref<engine::AudioSource> myAsyncAudio;           // the persistent music player's source
   std::vector<engine::Ref<engine::Object>> myTestGO;
-  engine::Ref<engine::Camera> myMainCamera;  // scene-set, optional
+  // Scene-set, optional: the object of the camera whose field of view follows the setting. The
+  // camera is a renderer's component, which only a session with a screen knows.
+  engine::Ref<engine::Object> myMainCamera;
 };
 
 }  // namespace game
