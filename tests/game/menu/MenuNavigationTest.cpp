@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/input/Gamepad.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menu/ScrollToSelected.h"
@@ -165,6 +166,25 @@ TEST_F(MenuNavigationTest, KeysReachEveryWindowOfTheMainPageAndEscComesBack) {
     EXPECT_TRUE(Shown("Main_Menu")) << "back from " << visit.window;
     ++downs;
   }
+}
+
+TEST_F(MenuNavigationTest, AGamepadsPadMovesItsAPressesAndItsBGoesBack) {
+  OpenSettled();
+  engine::Input& input = World().Module<engine::Input>();
+  const auto press = [&](engine::GamepadButton button) {
+    input.QueueGamepadButton(button, true);
+    Step();
+    input.QueueGamepadButton(button, false);
+    Step();
+  };
+  press(engine::GamepadButton::DPadDown);
+  press(engine::GamepadButton::A);
+  Play(0.5f);
+  EXPECT_TRUE(Shown("News"));
+  press(engine::GamepadButton::B);
+  Play(0.5f);
+  EXPECT_TRUE(Shown("Main_Menu"));
+  EXPECT_FALSE(Shown("News"));
 }
 
 // Every window by clicks from the main page: the buttons pressed on the way, window/row each.
