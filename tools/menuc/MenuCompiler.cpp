@@ -207,7 +207,6 @@ class Writer {
     m_named[name] = id;
     m_windows.push_back(id);
     m_firstButton = 0;
-    m_windowId = id;
     m_cursor = kMargin;
     m_windowIndex = Add(id, name, m_canvas, Json::array());
     Add(viewport, "Viewport", id, Json::array({Stretch(), Component("RectMask2D")}));
@@ -611,7 +610,6 @@ class Writer {
   int m_nextId = 1;
   int m_root = 0;
   int m_canvas = 0;
-  int m_windowId = 0;
   std::size_t m_windowIndex = 0;
   int m_firstButton = 0;
   int m_mainFirstButton = 0;

@@ -11,8 +11,8 @@ namespace menuc {
 
 class MenuCompiler {
  public:
-  // The scene of a source, or an error message in `error` (and an empty result).
-  // `hasTemplate` tells whether an optional template file ships.
+  // The scene of a source, or an error message in `error` (and an empty result). An optional
+  // template row is kept only when its file is in templatesFolder.
   static nlohmann::ordered_json Compile(const nlohmann::json& source, const std::string& templatesFolder,
                                         std::string& error);
   // Reads the source file and writes the scene file; "" when written, else "file: message".
