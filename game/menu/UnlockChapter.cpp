@@ -40,13 +40,11 @@ void UnlockChapter::OpenChapterFive() { MarkOpen(engine::Preferences::Store(), k
 
 void UnlockChapter::OpenEarnedChapters() {
   const engine::PreferenceStore& store = engine::Preferences::Store();
-  void (UnlockChapter::*const openers[])() = {&UnlockChapter::OpenChapterTwo, &UnlockChapter::OpenChapterThree,
-                                              &UnlockChapter::OpenChapterFour, &UnlockChapter::OpenChapterFive};
   for (int chapter = 2; chapter <= kChapterCount; ++chapter) {
     const int previous = chapter - 1;
     const std::string lastLevel = LevelKey(previous, kLevelsPerChapter[static_cast<std::size_t>(previous - 1)] - 1);
     // Task 3 is finishing the level: it is stored done by every win and never cleared.
-    if (IsMarkedOpen(store, TaskKey(lastLevel, 3))) (this->*openers[chapter - 2])();
+    if (IsMarkedOpen(store, TaskKey(lastLevel, 3))) MarkOpen(engine::Preferences::Store(), ChapterKey(chapter));
   }
 }
 
