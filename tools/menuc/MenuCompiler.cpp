@@ -497,14 +497,48 @@ class Writer {
     return true;
   }
 
-  // An optional template another part of the game ships: left out while its file is missing.
+  // An optional template another part of the game ships, in a folder of the templates: left out
+  // while its file is missing, and otherwise copied in whole under a holder of the row's height.
+  // The scene format names templates without folders, so the copy takes the file's place: its
+  // ids are renumbered into the scene's, and its references with them.
   bool TemplateRow(int content, const Json& row) {
     const std::string name = row["template"];
-    if (!std::filesystem::exists(std::filesystem::path(m_templates) / (name + ".json"))) return true;
+    const std::filesystem::path file = std::filesystem::path(m_templates) / (name + ".json");
+    if (!std::filesystem::exists(file)) return true;
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json tree = Json::parse(text.str(), nullptr, false);
+    if (tree.is_discarded() || !tree.contains("objects") || !tree["objects"].is_array()) {
+      Fail("the template " + file.string() + " is not a template file");
+      return false;
+    }
     const int holder = NextId();
     Add(holder, name.substr(name.rfind('/') + 1), content, Json::array({RowRect(row.value("height", 200.0f))}));
-    m_objects.push_back({{"id", NextId()}, {"instance", name}, {"parent", holder}});
+    std::map<int, int> ids;
+    for (const Json& object : tree["objects"]) ids[object.value("id", 0)] = NextId();
+    for (Json object : tree["objects"]) {
+      Renumber(object, ids);
+      if (!object.contains("parent")) object["parent"] = holder;
+      m_objects.push_back(std::move(object));
+    }
     return true;
+  }
+
+  // Renumbers every object id in the entry: its own, its parent and each reference's.
+  static void Renumber(Json& value, const std::map<int, int>& ids) {
+    if (value.is_object()) {
+      for (auto& [key, item] : value.items()) {
+        if ((key == "object" || key == "id" || key == "parent") && item.is_number_integer()) {
+          const auto found = ids.find(item.get<int>());
+          if (found != ids.end()) item = found->second;
+          continue;
+        }
+        Renumber(item, ids);
+      }
+    } else if (value.is_array()) {
+      for (Json& item : value) Renumber(item, ids);
+    }
   }
 
   // The shortcuts share one bar: hidden ones take no room, shown ones stand side by side.

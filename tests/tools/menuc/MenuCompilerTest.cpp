@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/support/TempFolder.h"
 #include "tools/menuc/MenuCompiler.h"
@@ -82,19 +83,29 @@ TEST(MenuCompilerTest, RowsStackFromTheTopAndButtonsAreBoundByName) {
   EXPECT_EQ(nav->at("fields")["windows"].size(), 2u);
 }
 
-TEST(MenuCompilerTest, AnOptionalTemplateIsInstancedOnlyWhenItsFileShips) {
+TEST(MenuCompilerTest, AnOptionalTemplateIsCopiedInOnlyWhenItsFileShipsWithItsReferencesRenumbered) {
   const std::string source = R"({"windows": [{"name": "Settings", "rows": [{"template": "menu/Rows", "height": 80}]}]})";
   const testsupport::TempFolder folder("menuc");
   const std::string path = folder.Path().string();
   std::string error;
   EXPECT_EQ(Object(Compile(source, error, path), "Rows"), nullptr);
   std::filesystem::create_directories(path + "/menu");
-  std::ofstream(path + "/menu/Rows.json") << R"({"objects": [{"id": 1, "name": "Rows"}]})";
+  std::ofstream(path + "/menu/Rows.json") << R"({"objects": [
+      {"id": 1, "name": "Top", "components": [{"type": "Marker", "fields": {"target": {"object": 2, "component": "Text"}}}]},
+      {"id": 2, "name": "Quality", "parent": 1}]})";
   const Json scene = Compile(source, error, path);
   ASSERT_EQ(error, "");
-  bool instanced = false;
-  for (const Json& object : scene["objects"]) instanced = instanced || object.value("instance", "") == "menu/Rows";
-  EXPECT_TRUE(instanced);
+  const Json* holder = Object(scene, "Rows");
+  const Json* top = Object(scene, "Top");
+  const Json* quality = Object(scene, "Quality");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(quality, nullptr);
+  EXPECT_EQ((*top)["parent"], (*holder)["id"]);
+  EXPECT_EQ((*quality)["parent"], (*top)["id"]);
+  EXPECT_EQ((*top)["components"][0]["fields"]["target"]["object"], (*quality)["id"]);
+  std::set<int> ids;
+  for (const Json& object : scene["objects"]) EXPECT_TRUE(ids.insert(object["id"].get<int>()).second) << object.dump();
 }
 
 }  // namespace
