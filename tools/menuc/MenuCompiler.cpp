@@ -31,7 +31,7 @@ const Json kButtonHighlighted = {0.29, 0.35, 0.44, 1};
 const Json kButtonPressed = {0.15, 0.18, 0.23, 1};
 const Json kButtonSelected = {0.05, 0.36, 0.58, 1};
 const Json kButtonDisabled = {0.22, 0.27, 0.34, 0.45};
-const Json kLockColor = {0.03, 0.04, 0.06, 0.82};
+const Json kLockColor = {0.03, 0.04, 0.06, 0.94};
 const Json kBarColor = {0.62, 0.67, 0.73, 0.7};
 
 Json Vec(float x, float y) { return Json::array({x, y}); }
