@@ -27,6 +27,7 @@ constexpr int kLockCameraId = 8;
 constexpr int kSniperPanelId = 9;
 constexpr int kHudId = 10;
 constexpr int kLoadingScreenId = 11;
+constexpr int kMusicPlayerId = 12;
 constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
@@ -157,6 +158,7 @@ class Writer {
     objects.push_back(HudObject());
     objects.push_back(
         Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
+    objects.push_back(Json{{"id", kMusicPlayerId}, {"instance", "MusicPlayer"}, {"name", "MusicPlayer"}});
     return Json{{"format", 1}, {"objects", objects}};
   }
 

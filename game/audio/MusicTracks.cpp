@@ -1,0 +1,33 @@
+// The chapter tracks as clips.
+#include "game/audio/MusicTracks.h"
+
+#include <filesystem>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/WavReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
+
+namespace game {
+
+std::string MusicTracks::TrackPath(int index) { return "music/chapter" + std::to_string(index + 1); }
+
+void MusicTracks::Install(engine::AudioClips& clips, const std::string& folder) {
+  for (int i = 0; i < kTrackCount; ++i) {
+    const std::filesystem::path file = std::filesystem::path(folder) / ("chapter" + std::to_string(i + 1) + ".wav");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    clips.Provide(TrackPath(i), [file] {
+      engine::AudioClip clip;
+      std::string bytes;
+      std::string problem;
+      if (!engine::WholeFile::Read(file.string(), bytes, problem) || !engine::WavReader::Decode(bytes, clip, problem)) {
+        engine::Log::Warning("Cannot load music ", file.string(), ": ", problem, "; it plays as silence");
+        clip.samples.clear();
+      }
+      return clip;
+    });
+  }
+}
+
+}  // namespace game
