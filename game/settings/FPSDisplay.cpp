@@ -12,10 +12,11 @@ namespace game {
 
 int FPSDisplay::FrameRate(float unscaledSeconds) {
   if (!(unscaledSeconds > 0)) return 0;
-  const double rate = std::floor(1.0 / static_cast<double>(unscaledSeconds));
+  // In single precision, as the frame time comes: a frame of 0.1 s gives 10, not 9.99999985.
+  const float rate = std::floor(1.0f / unscaledSeconds);
   // A frame shorter than an int's worth of rates is a clock's glitch, not a real rate.
-  return rate >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                      : static_cast<int>(rate);
+  return rate >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                     : static_cast<int>(rate);
 }
 
 void FPSDisplay::OnUpdate() {
