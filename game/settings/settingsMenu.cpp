@@ -11,6 +11,7 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/prefs/DataFiles.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/keys/PreferenceKeys.h"
@@ -71,7 +72,14 @@ int settingsMenu::SliderLevel() const {
 void settingsMenu::SetQuality() {
   engine::QualitySettings::SetQualityLevel(SliderLevel());
   const int level = engine::QualitySettings::GetQualityLevel();
-  if (qualityText) qualityText->SetText(engine::QualitySettings::Names()[static_cast<std::size_t>(level)]);
+  if (!qualityText) return;
+  const std::string& name = engine::QualitySettings::Names()[static_cast<std::size_t>(level)];
+  // A translated label shows the level's name in the player's language, and again on a change.
+  if (auto* translated = qualityText->GetObject().GetComponent<engine::LocalizedText>()) {
+    translated->SetKey("quality." + name);
+  } else {
+    qualityText->SetText(name);
+  }
 }
 
 void settingsMenu::ShowFPS() { showFPS = !showFPS; }
