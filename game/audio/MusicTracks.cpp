@@ -3,7 +3,13 @@
 
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MusicScore.h"
+#include "engine/audio/MusicSequencer.h"
+#include "engine/core/World.h"
+#include "game/audio/AsyncLevelMusic.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
@@ -27,6 +33,26 @@ void MusicTracks::Install(engine::AudioClips& clips, const std::string& folder) 
       }
       return clip;
     });
+  }
+}
+
+void MusicTracks::AwaitScores(engine::AudioClips& clips) {
+  for (int i = 0; i < kTrackCount; ++i) clips.Provide(TrackPath(i), [] { return engine::AudioClip{}; });
+}
+
+void MusicTracks::ProvideScore(engine::World& world, int index, const std::string& text) {
+  const std::string path = TrackPath(index);
+  std::string error;
+  std::optional<engine::MusicScore> score = engine::MusicScore::Parse(text, error);
+  if (!score) {
+    engine::Log::Warning("Cannot read the score of ", path, ": ", error, "; the track stays silent");
+    return;
+  }
+  world.Module<engine::Audio>().Clips().Provide(
+      path, [path, made = std::move(*score)] { return engine::MusicSequencer::Render(made, path); });
+  for (AsyncLevelMusic* player : world.FindComponents<AsyncLevelMusic>()) {
+    engine::AudioSource* source = player->myAudioSource.Get();
+    if (source != nullptr && source->Clip().path == path && !source->IsPlaying()) source->Play();
   }
 }
 

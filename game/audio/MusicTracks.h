@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioClips;
+class World;
 }
 
 namespace game {
@@ -19,6 +20,12 @@ class MusicTracks {
   // Gives the clips a maker for every track that reads its file from folder; a folder without
   // them leaves the tracks to the clips' own loading (a log line each, then silence).
   static void Install(engine::AudioClips& clips, const std::string& folder);
+  // Where the tracks come later as scores (the web page fetches them after its first frame): each
+  // is silence, without a log line, until its score arrives.
+  static void AwaitScores(engine::AudioClips& clips);
+  // The track's score arrived: it is made from it when next played, and a music player waiting
+  // on it starts it now. A score that cannot be read is logged once and the track stays silent.
+  static void ProvideScore(engine::World& world, int index, const std::string& text);
 };
 
 }  // namespace game
