@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -19,17 +19,34 @@ struct Pattern {
   std::vector<std::string> tokens;
 };
 
+// The line's words, split at spaces and tabs; no stream, which would bring a locale into the web
+// build.
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
-  std::istringstream in{std::string(line)};
-  for (std::string word; in >> word;) words.push_back(word);
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+    std::size_t end = at;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    if (end > at) words.emplace_back(line.substr(at, end - at));
+    at = end;
+  }
   return words;
+}
+
+// The whole word as a number, or none.
+std::optional<double> NumberOf(const std::string& word) {
+  char* end = nullptr;
+  const double value = std::strtod(word.c_str(), &end);
+  if (word.empty() || end != word.c_str() + word.size()) return std::nullopt;
+  return value;
 }
 
 // A "#" that begins a word begins a comment; inside a word it is a sharp.
 std::string_view WithoutComment(std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+      return line.substr(0, i);
   }
   return line;
 }
@@ -75,10 +92,13 @@ bool ScoreReader::Line(int number, std::string_view line, std::string& error) {
   if (words.empty()) return true;
   const std::string& word = words[0];
   if (word == "tempo" || word == "length") {
-    double value = 0;
-    if (words.size() != 2 || !(std::istringstream(words[1]) >> value)) return Fail(word + " takes one number", error);
-    if (word == "tempo" && !(value >= kMinTempo && value <= kMaxTempo)) return Fail("tempo must be 20 to 300", error);
-    if (word == "length" && !(value >= 0 && value <= kMaxSeconds)) return Fail("length must be 0 to 600 seconds", error);
+    const std::optional<double> given = words.size() == 2 ? NumberOf(words[1]) : std::nullopt;
+    if (!given) return Fail(word + " takes one number", error);
+    const double value = *given;
+    if (word == "tempo" && !(value >= kMinTempo && value <= kMaxTempo))
+      return Fail("tempo must be 20 to 300", error);
+    if (word == "length" && !(value >= 0 && value <= kMaxSeconds))
+      return Fail("length must be 0 to 600 seconds", error);
     (word == "tempo" ? m_tempo : m_minSeconds) = value;
     return true;
   }
@@ -104,7 +124,8 @@ bool ScoreReader::ReadTrack(const std::vector<std::string>& words, std::string& 
   return true;
 }
 
-bool ScoreReader::Lay(const Pattern& pattern, int step, std::vector<ScoreNote>& notes, std::string& error) const {
+bool ScoreReader::Lay(const Pattern& pattern, int step, std::vector<ScoreNote>& notes,
+                      std::string& error) const {
   std::vector<std::size_t> sounding;  // indices into notes of what the last note token started
   for (const std::string& token : pattern.tokens) {
     if (token == "-") {

@@ -28,8 +28,8 @@ struct ScoreNote {
 };
 
 struct MusicScore {
-  double tempo = 0;          // quarter notes per minute
-  int steps = 0;             // the length of the whole piece in sixteenths, repeats included
+  double tempo = 0;              // quarter notes per minute
+  int steps = 0;                 // the length of the whole piece in sixteenths, repeats included
   std::vector<ScoreNote> notes;  // in order of their steps
 
   // Seconds per sixteenth.

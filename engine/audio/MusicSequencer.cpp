@@ -18,7 +18,8 @@ using MakeRecipe = std::function<SoundRecipe(float hz, float seconds)>;
 float HzOf(int pitch) { return 440.0f * std::pow(2.0f, static_cast<float>(pitch - 69) / 12.0f); }
 
 // A note shaped by its envelope, held for its length and let ring a little after it.
-SoundLayer Held(SoundWave wave, float hz, float seconds, float gain, float attack, float sustain, float ring) {
+SoundLayer Held(SoundWave wave, float hz, float seconds, float gain, float attack, float sustain,
+                float ring) {
   SoundLayer layer;
   layer.wave = wave;
   layer.startHz = layer.endHz = hz;
@@ -37,9 +38,12 @@ const std::map<std::string, MakeRecipe>& Recipes() {
   static const std::map<std::string, MakeRecipe> recipes = {
       {"pad",
        [](float hz, float s) {
-         return SoundRecipe{"", {Held(SoundWave::Sine, hz, s, 1, 0.35f, 0.8f, 0.6f),
-                                 Held(SoundWave::Triangle, hz * 1.003f, s, 0.35f, 0.5f, 0.7f, 0.6f)},
-                            1800, 0.28f, 3};
+         return SoundRecipe{"",
+                            {Held(SoundWave::Sine, hz, s, 1, 0.35f, 0.8f, 0.6f),
+                             Held(SoundWave::Triangle, hz * 1.003f, s, 0.35f, 0.5f, 0.7f, 0.6f)},
+                            1800,
+                            0.28f,
+                            3};
        }},
       {"lead",
        [](float hz, float s) {
@@ -47,21 +51,31 @@ const std::map<std::string, MakeRecipe>& Recipes() {
        }},
       {"bell",
        [](float hz, float s) {
-         return SoundRecipe{"", {Held(SoundWave::Sine, hz, s, 1, 0.004f, 0.0f, 0.9f),
-                                 Held(SoundWave::Sine, std::min(hz * 2.76f, 9000.0f), s, 0.25f, 0.004f, 0.0f, 0.4f)},
-                            5000, 0.34f, 7};
+         return SoundRecipe{
+             "",
+             {Held(SoundWave::Sine, hz, s, 1, 0.004f, 0.0f, 0.9f),
+              Held(SoundWave::Sine, std::min(hz * 2.76f, 9000.0f), s, 0.25f, 0.004f, 0.0f, 0.4f)},
+             5000,
+             0.34f,
+             7};
        }},
       {"pluck",
        [](float hz, float s) {
-         return SoundRecipe{"", {Held(SoundWave::Square, hz, s, 0.6f, 0.003f, 0.0f, 0.2f),
-                                 Held(SoundWave::Sine, hz, s, 1, 0.003f, 0.1f, 0.2f)},
-                            1500, 0.36f, 9};
+         return SoundRecipe{"",
+                            {Held(SoundWave::Square, hz, s, 0.6f, 0.003f, 0.0f, 0.2f),
+                             Held(SoundWave::Sine, hz, s, 1, 0.003f, 0.1f, 0.2f)},
+                            1500,
+                            0.36f,
+                            9};
        }},
       {"bass",
        [](float hz, float s) {
-         return SoundRecipe{"", {Held(SoundWave::Sine, hz, s, 1, 0.01f, 0.7f, 0.08f),
-                                 Held(SoundWave::Triangle, hz, s, 0.4f, 0.01f, 0.5f, 0.08f)},
-                            900, 0.5f, 11};
+         return SoundRecipe{"",
+                            {Held(SoundWave::Sine, hz, s, 1, 0.01f, 0.7f, 0.08f),
+                             Held(SoundWave::Triangle, hz, s, 0.4f, 0.01f, 0.5f, 0.08f)},
+                            900,
+                            0.5f,
+                            11};
        }},
       {"kick",
        [](float, float) {
@@ -123,13 +137,16 @@ AudioClip MusicSequencer::Render(const MusicScore& score, const std::string& nam
     auto found = rendered.find(key);
     if (found == rendered.end()) {
       const float hz = note.pitch != 0 ? HzOf(note.pitch) : 0;
-      const SoundRecipe recipe = Recipes().at(note.instrument)(hz, static_cast<float>(note.length * stepSeconds));
+      const SoundRecipe recipe =
+          Recipes().at(note.instrument)(hz, static_cast<float>(note.length * stepSeconds));
       found = rendered.emplace(key, SoundSynth::Render(recipe)).first;
     }
     const std::vector<float>& voice = found->second.samples;
-    const std::size_t first = static_cast<std::size_t>(std::lround(note.step * stepSeconds * SoundSynth::kSampleRate));
+    const std::size_t first =
+        static_cast<std::size_t>(std::lround(note.step * stepSeconds * SoundSynth::kSampleRate));
     // The piece loops, so a note ringing past its end comes in again at its start.
-    for (std::size_t i = 0; i < voice.size(); ++i) clip.samples[(first + i) % clip.samples.size()] += voice[i];
+    for (std::size_t i = 0; i < voice.size(); ++i)
+      clip.samples[(first + i) % clip.samples.size()] += voice[i];
   }
   float loudest = 0;
   for (float sample : clip.samples) loudest = std::max(loudest, std::fabs(sample));

@@ -29,13 +29,15 @@ void AsyncLevelMusic::OnFirstEnable() {
   // Until the menu's sliders apply the setting, the player starts at the stored music volume
   // (its default when none is stored yet), so a level opened first is not played at full volume.
   const engine::PreferenceStore& store = engine::Preferences::Store();
-  if (myAudioSource) myAudioSource->SetVolume(store.HasKey(kMusicVolume) ? store.GetFloat(kMusicVolume) : kDefaultMusicVolume);
+  if (myAudioSource)
+    myAudioSource->SetVolume(store.HasKey(kMusicVolume) ? store.GetFloat(kMusicVolume) : kDefaultMusicVolume);
   ChangeAudioChapter(0);
 }
 
 void AsyncLevelMusic::ChangeAudioChapter(int index) {
   if (index < 0 || index >= static_cast<int>(myAudioClips.size())) {
-    engine::Log::Warning("Sidestep: no music track ", index, " among ", myAudioClips.size(), "; the music goes on");
+    engine::Log::Warning("Sidestep: no music track ", index, " among ", myAudioClips.size(),
+                         "; the music goes on");
     return;
   }
   if (!myAudioSource) return;

@@ -17,7 +17,8 @@ struct GameAudioTypes::Builders {
 
 GameAudioTypes::GameAudioTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<AsyncLevelMusic>("AsyncLevelMusic"),
-                              registry.Register<FootSteps>("FootSteps"), registry.Register<mySoundSet>("mySoundSet")}) {}
+                              registry.Register<FootSteps>("FootSteps"),
+                              registry.Register<mySoundSet>("mySoundSet")}) {}
 
 GameAudioTypes::~GameAudioTypes() = default;
 

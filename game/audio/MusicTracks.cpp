@@ -8,11 +8,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicScore.h"
 #include "engine/audio/MusicSequencer.h"
-#include "engine/core/World.h"
-#include "game/audio/AsyncLevelMusic.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
+#include "engine/core/World.h"
+#include "game/audio/AsyncLevelMusic.h"
 
 namespace game {
 
@@ -20,14 +20,16 @@ std::string MusicTracks::TrackPath(int index) { return "music/chapter" + std::to
 
 void MusicTracks::Install(engine::AudioClips& clips, const std::string& folder) {
   for (int i = 0; i < kTrackCount; ++i) {
-    const std::filesystem::path file = std::filesystem::path(folder) / ("chapter" + std::to_string(i + 1) + ".wav");
+    const std::filesystem::path file =
+        std::filesystem::path(folder) / ("chapter" + std::to_string(i + 1) + ".wav");
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
     clips.Provide(TrackPath(i), [file] {
       engine::AudioClip clip;
       std::string bytes;
       std::string problem;
-      if (!engine::WholeFile::Read(file.string(), bytes, problem) || !engine::WavReader::Decode(bytes, clip, problem)) {
+      if (!engine::WholeFile::Read(file.string(), bytes, problem) ||
+          !engine::WavReader::Decode(bytes, clip, problem)) {
         engine::Log::Warning("Cannot load music ", file.string(), ": ", problem, "; it plays as silence");
         clip.samples.clear();
       }

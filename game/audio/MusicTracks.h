@@ -7,7 +7,7 @@
 namespace engine {
 class AudioClips;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 

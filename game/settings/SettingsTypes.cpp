@@ -19,10 +19,11 @@ struct SettingsTypes::Builders {
 };
 
 SettingsTypes::SettingsTypes(engine::TypeRegistry& registry)
-    : m_builders(new Builders{registry.Register<settingsMenu>("settingsMenu"), registry.Register<FPSDisplay>("FPSDisplay"),
+    : m_builders(new Builders{registry.Register<settingsMenu>("settingsMenu"),
+                              registry.Register<FPSDisplay>("FPSDisplay"),
                               registry.Register<WindowManager>("WindowManager")}) {
-  registry.RegisterEnum<saveFormat>("saveFormat",
-                                    {{"preferences", saveFormat::preferences}, {"iniFile", saveFormat::iniFile}});
+  registry.RegisterEnum<saveFormat>(
+      "saveFormat", {{"preferences", saveFormat::preferences}, {"iniFile", saveFormat::iniFile}});
 }
 
 SettingsTypes::~SettingsTypes() = default;
@@ -53,7 +54,8 @@ void SettingsTypes::AddFields() {
       .Operation("LoadPreferences", &settingsMenu::LoadPreferences)
       .Operation("DeletePreferences", &settingsMenu::DeletePreferences)
       .Operation("QuitGame", &settingsMenu::QuitGame);
-  m_builders->fps.Field("avgFrameRate", &FPSDisplay::avgFrameRate).Field("display_Text", &FPSDisplay::display_Text);
+  m_builders->fps.Field("avgFrameRate", &FPSDisplay::avgFrameRate)
+      .Field("display_Text", &FPSDisplay::display_Text);
   m_builders->window.Field("resolutionText", &WindowManager::resolutionText)
       .Field("currentResolutionIndex", &WindowManager::currentResolutionIndex)
       .Field("fullScreenToggle", &WindowManager::fullScreenToggle)

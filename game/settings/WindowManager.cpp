@@ -54,15 +54,16 @@ bool WindowManager::RestoreIndex() {
     if (mode.width == current.width && mode.height == current.height) currentResolutionIndex = i;
   }
   if (store.HasKey(RESOLUTION_PREF_KEY)) {
-    engine::Log::Warning("Sidestep: stored resolution ", store.GetInt(RESOLUTION_PREF_KEY), " is not one of the ",
-                         count, " sizes this screen offers; showing ", current.width, "x", current.height,
-                         " and keeping the window as it is");
+    engine::Log::Warning("Sidestep: stored resolution ", store.GetInt(RESOLUTION_PREF_KEY),
+                         " is not one of the ", count, " sizes this screen offers; showing ", current.width,
+                         "x", current.height, " and keeping the window as it is");
   }
   return false;
 }
 
 void WindowManager::SetResolutionText(const engine::Resolution& resolution) {
-  if (resolutionText) resolutionText->SetText(std::to_string(resolution.width) + "x" + std::to_string(resolution.height));
+  if (resolutionText)
+    resolutionText->SetText(std::to_string(resolution.width) + "x" + std::to_string(resolution.height));
 }
 
 void WindowManager::SetNextResolution() {
@@ -85,8 +86,8 @@ void WindowManager::ApplyResolution(const engine::Resolution& resolution) {
 
 void WindowManager::ApplyCurrentResolution() {
   if (currentResolutionIndex < 0 || currentResolutionIndex >= static_cast<int>(resolutions.size())) {
-    engine::Log::Warning("Sidestep: no resolution ", currentResolutionIndex, " among the ", resolutions.size(),
-                         " this screen offers; nothing changes");
+    engine::Log::Warning("Sidestep: no resolution ", currentResolutionIndex, " among the ",
+                         resolutions.size(), " this screen offers; nothing changes");
     return;
   }
   ApplyResolution(resolutions[static_cast<std::size_t>(currentResolutionIndex)]);

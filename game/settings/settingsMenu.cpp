@@ -7,11 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/l10n/LocalizedText.h"
 #include "engine/math/MathUtil.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/prefs/DataFiles.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/keys/PreferenceKeys.h"
@@ -60,13 +60,15 @@ void settingsMenu::OpenQualitySettingMenu() {
 }
 
 void settingsMenu::SetValues() {
-  if (qualityLevelSlider) qualityLevelSlider->SetMaxValue(static_cast<float>(engine::QualitySettings::LevelCount() - 1));
+  if (qualityLevelSlider)
+    qualityLevelSlider->SetMaxValue(static_cast<float>(engine::QualitySettings::LevelCount() - 1));
   LoadPreferences();
   SetQuality();
 }
 
 int settingsMenu::SliderLevel() const {
-  return qualityLevelSlider ? engine::RoundHalfEvenToInt(qualityLevelSlider->Value()) : engine::QualitySettings::GetQualityLevel();
+  return qualityLevelSlider ? engine::RoundHalfEvenToInt(qualityLevelSlider->Value())
+                            : engine::QualitySettings::GetQualityLevel();
 }
 
 void settingsMenu::SetQuality() {
@@ -148,9 +150,9 @@ void settingsMenu::LoadFromFile() {
   if (text) ReadLines(*text);
   const std::optional<int> level = text ? ParseDecimal(inPut[kQualityLine]) : std::nullopt;
   if (!level) {
-    engine::Log::Warning("Sidestep: ", files.Describe(kFileName), " holds no quality level on its first line (\"",
-                         text ? inPut[kQualityLine] : std::string("unreadable"),
-                         "\"); the slider keeps its value");
+    engine::Log::Warning(
+        "Sidestep: ", files.Describe(kFileName), " holds no quality level on its first line (\"",
+        text ? inPut[kQualityLine] : std::string("unreadable"), "\"); the slider keeps its value");
     return;
   }
   if (qualityLevelSlider) qualityLevelSlider->SetValue(static_cast<float>(*level));

@@ -77,7 +77,7 @@ class settingsMenu : public engine::Component {
   bool setMenu = false;
   bool openMenu = false;
   bool showFPS = false;
-  bool fullScreenMode = false;  // no operation uses it
+  bool fullScreenMode = false;                                      // no operation uses it
   static constexpr const char* RESOLUTION_PREF_KEY = "resolution";  // no operation of this class uses it
 };
 

@@ -36,13 +36,16 @@ bool WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 void PrintFigures(const std::vector<std::string>& names, const std::vector<engine::MusicScore>& scores) {
-  std::printf("likeness over the first %.0f s (melody: same pitch at the same time; rhythm: a start at the same time)\n",
-              kComparedSeconds);
+  std::printf(
+      "likeness over the first %.0f s (melody: same pitch at the same time; rhythm: a start at the same "
+      "time)\n",
+      kComparedSeconds);
   for (std::size_t i = 0; i < scores.size(); ++i) {
     for (std::size_t j = i + 1; j < scores.size(); ++j) {
-      const music::Likeness likeness = music::ScoreComparison::Compare(scores[i], scores[j], kComparedSeconds);
-      std::printf("  %s / %s: melody %.3f, rhythm %.3f\n", names[i].c_str(), names[j].c_str(), likeness.melody,
-                  likeness.rhythm);
+      const music::Likeness likeness =
+          music::ScoreComparison::Compare(scores[i], scores[j], kComparedSeconds);
+      std::printf("  %s / %s: melody %.3f, rhythm %.3f\n", names[i].c_str(), names[j].c_str(),
+                  likeness.melody, likeness.rhythm);
     }
   }
 }
@@ -79,10 +82,12 @@ int main(int argc, char** argv) {
     const std::string name = source.stem().string();
     const engine::AudioClip clip = engine::MusicSequencer::Render(*score, "music/" + name);
     if (!WriteBytes(out / (name + ".wav"), music::WavWriter::Encode(clip))) {
-      std::fprintf(stderr, "%s: cannot write %s\n", source.string().c_str(), (out / (name + ".wav")).string().c_str());
+      std::fprintf(stderr, "%s: cannot write %s\n", source.string().c_str(),
+                   (out / (name + ".wav")).string().c_str());
       return 1;
     }
-    std::printf("%s: %.1f s, %zu notes, tempo %.0f\n", name.c_str(), clip.Length(), score->notes.size(), score->tempo);
+    std::printf("%s: %.1f s, %zu notes, tempo %.0f\n", name.c_str(), clip.Length(), score->notes.size(),
+                score->tempo);
     names.push_back(name);
     scores.push_back(std::move(*score));
   }

@@ -48,8 +48,10 @@ int DifferingPixels(const engine::Picture& a, const engine::Picture& b, int top,
   int differing = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = 0; x < a.width; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
-      if (a.pixels[at] != b.pixels[at] || a.pixels[at + 1] != b.pixels[at + 1] || a.pixels[at + 2] != b.pixels[at + 2])
+      const std::size_t at =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
+      if (a.pixels[at] != b.pixels[at] || a.pixels[at + 1] != b.pixels[at + 1] ||
+          a.pixels[at + 2] != b.pixels[at + 2])
         ++differing;
     }
   }
@@ -85,7 +87,8 @@ TEST(SettingsScreenTest, AQualityChosenByKeyIsWhereTheNextRunOfTheProgramStarts)
   const ShowcaseData data;
   testsupport::TempFolder home("settings-home");
   // The slider is selected first: a Right arrow raises the quality from Low to Medium.
-  const ProgramRun first = Show(data, home.Path(), "360x640", 120, "1:Right", ArtifactFolder() + "/quality-first.png");
+  const ProgramRun first =
+      Show(data, home.Path(), "360x640", 120, "1:Right", ArtifactFolder() + "/quality-first.png");
   ASSERT_EQ(first.status, 0) << first.output;
   {
     auto store = engine::SqlitePreferenceStore::Open({StoreIn(home.Path()), {}});
@@ -93,7 +96,8 @@ TEST(SettingsScreenTest, AQualityChosenByKeyIsWhereTheNextRunOfTheProgramStarts)
     EXPECT_EQ(store->GetInt("prefsSaved"), 1);
     EXPECT_EQ(store->GetInt("TotalHints"), 1) << "the first save grants the bonus hint";
   }
-  const ProgramRun second = Show(data, home.Path(), "360x640", 20, "", ArtifactFolder() + "/quality-second.png");
+  const ProgramRun second =
+      Show(data, home.Path(), "360x640", 20, "", ArtifactFolder() + "/quality-second.png");
   ASSERT_EQ(second.status, 0) << second.output;
   auto store = engine::SqlitePreferenceStore::Open({StoreIn(home.Path()), {}});
   EXPECT_EQ(store->GetInt("graphicsSlider"), 1) << "its own first-frame save kept what it read";

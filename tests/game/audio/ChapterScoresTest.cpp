@@ -25,10 +25,11 @@ MusicScore Parsed(const std::string& text) {
 }
 
 TEST(MusicScoreTest, NoteNamesReadAsMidiNumbers) {
-  const std::pair<const char*, int> cases[] = {{"c4", 60}, {"a4", 69}, {"f#3", 54}, {"bb2", 46}, {"b4", 71},
+  const std::pair<const char*, int> cases[] = {{"c4", 60}, {"a4", 69},  {"f#3", 54}, {"bb2", 46}, {"b4", 71},
                                                {"C5", 72}, {"cb4", 59}, {"e#4", 65}, {"a0", 21}};
   for (const auto& [name, pitch] : cases) EXPECT_EQ(MusicScore::PitchOf(name), pitch) << name;
-  for (const char* bad : {"h4", "c", "c#", "c10", "4c", "c#b4", ""}) EXPECT_FALSE(MusicScore::PitchOf(bad)) << bad;
+  for (const char* bad : {"h4", "c", "c#", "c10", "4c", "c#b4", ""})
+    EXPECT_FALSE(MusicScore::PitchOf(bad)) << bad;
 }
 
 TEST(MusicScoreTest, HoldsChordsRestsAndRepeatsLayOutTheNotes) {
@@ -40,7 +41,8 @@ TEST(MusicScoreTest, HoldsChordsRestsAndRepeatsLayOutTheNotes) {
       "track one: a\n");
   EXPECT_EQ(score.StepSeconds(), 0.125);
   ASSERT_EQ(score.steps, 24) << "8 steps (1 s) repeated whole until 3 s";
-  const std::vector<std::tuple<int, int, int>> expected = {{0, 2, 60}, {3, 3, 64}, {3, 3, 67}, {6, 1, 66}, {7, 1, 0}};
+  const std::vector<std::tuple<int, int, int>> expected = {
+      {0, 2, 60}, {3, 3, 64}, {3, 3, 67}, {6, 1, 66}, {7, 1, 0}};
   for (size_t i = 0; i < expected.size(); ++i) {
     const engine::ScoreNote& note = score.notes[i];
     EXPECT_EQ(std::make_tuple(note.step, note.length, note.pitch), expected[i]) << i;
@@ -82,7 +84,8 @@ TEST(MusicScoreTest, TheLikenessFigureTellsATransposedCopyByItsMelodyButNotItsRh
 }
 
 TEST(ChapterScoresTest, FiveTracksOfAMinuteOrMoreUnlikeEachOtherInMelodyAndRhythm) {
-  const std::filesystem::path folder = std::filesystem::path(std::getenv("SIDESTEP_SOURCE_DIR")) / "data/music";
+  const std::filesystem::path folder =
+      std::filesystem::path(std::getenv("SIDESTEP_SOURCE_DIR")) / "data/music";
   std::vector<MusicScore> scores;
   for (int chapter = 1; chapter <= 5; ++chapter) {
     std::ifstream in(folder / ("chapter" + std::to_string(chapter) + ".score"));

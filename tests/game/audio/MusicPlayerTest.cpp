@@ -36,7 +36,9 @@ class MusicPlayerTest : public testing::Test {
   void Play(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) m_session->Step(kFrame);
   }
-  std::vector<game::AsyncLevelMusic*> Players() { return m_session->GetWorld().FindComponents<game::AsyncLevelMusic>(); }
+  std::vector<game::AsyncLevelMusic*> Players() {
+    return m_session->GetWorld().FindComponents<game::AsyncLevelMusic>();
+  }
   // Loads the level and waits until it is the scene.
   void Load(const std::string& level) {
     ASSERT_TRUE(m_session->LoadLevel(level));
@@ -44,14 +46,15 @@ class MusicPlayerTest : public testing::Test {
   }
   std::vector<engine::PlayedSound> MusicPlayed() {
     std::vector<engine::PlayedSound> music;
-    for (const engine::PlayedSound& sound : m_session->GetWorld().Module<engine::Audio>().Silent()->Played()) {
+    for (const engine::PlayedSound& sound :
+         m_session->GetWorld().Module<engine::Audio>().Silent()->Played()) {
       if (sound.source == "MusicPlayer") music.push_back(sound);
     }
     return music;
   }
 
-  std::unique_ptr<game::GameSession> m_session = std::make_unique<game::GameSession>(
-      game::GameSessionDesc{SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+  std::unique_ptr<game::GameSession> m_session = std::make_unique<game::GameSession>(game::GameSessionDesc{
+      SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
 };
 
 TEST_F(MusicPlayerTest, ThreeSceneLoadsLeaveOnePlayerPlayingTrackZeroWithoutARestart) {
@@ -120,8 +123,8 @@ TEST(FootStepsTest, StepsOverlapWhileAnEnemysStepRestarts) {
   std::vector<std::pair<std::string, bool>> heard;
   for (const engine::PlayedSound& sound : played) heard.emplace_back(sound.clip, sound.oneShot);
   const std::vector<std::pair<std::string, bool>> expected = {
-      {"sounds/step", true},        {"sounds/step", true},  {"sounds/enemy-step", false},
-      {"sounds/enemy-step", false}, {"sounds/death", true}, {"sounds/menu-click", true},
+      {"sounds/step", true},        {"sounds/step", true},       {"sounds/enemy-step", false},
+      {"sounds/enemy-step", false}, {"sounds/death", true},      {"sounds/menu-click", true},
       {"sounds/shot", true},        {"sounds/enemy-step", false}};
   EXPECT_EQ(heard, expected);
   EXPECT_EQ(source->PlaybackTime(), 0) << "the last restart begins at the start";

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -79,8 +79,12 @@ class SettingsTest : public testing::Test {
     engine::QualitySettings::SetQualityLevel(0);
     engine::Log::Clear();
   }
-  static std::string FileText() { return engine::DataFiles::Current().Read(settingsMenu::kFileName).value_or("(none)"); }
-  static void PutFile(const std::string& text) { engine::DataFiles::Current().Write(settingsMenu::kFileName, text); }
+  static std::string FileText() {
+    return engine::DataFiles::Current().Read(settingsMenu::kFileName).value_or("(none)");
+  }
+  static void PutFile(const std::string& text) {
+    engine::DataFiles::Current().Write(settingsMenu::kFileName, text);
+  }
 };
 
 TEST_F(SettingsTest, TheFileHoldsTheLevelOnItsFirstLineAndTheFlagOnItsFifthInTenLines) {
@@ -210,8 +214,13 @@ TEST_F(SettingsTest, QuittingSavesFirst) {
 }
 
 TEST(FPSDisplayTest, TheRateIsTheWholePartOfOneOverTheLastRealFrame) {
-  const std::pair<float, int> cases[] = {{0.5f, 2}, {0.016f, 62}, {0.1f, 10}, {3.0f, 0},
-                                         {0.0f, 0},  {-0.01f, 0},  {1e-12f, std::numeric_limits<int>::max()}};
+  const std::pair<float, int> cases[] = {{0.5f, 2},
+                                         {0.016f, 62},
+                                         {0.1f, 10},
+                                         {3.0f, 0},
+                                         {0.0f, 0},
+                                         {-0.01f, 0},
+                                         {1e-12f, std::numeric_limits<int>::max()}};
   for (const auto& [seconds, rate] : cases) EXPECT_EQ(game::FPSDisplay::FrameRate(seconds), rate) << seconds;
 }
 

@@ -46,7 +46,8 @@ class WindowManagerTest : public testing::Test {
   void TearDown() override { engine::Platform::Install(std::make_unique<engine::HeadlessBackend>()); }
 
   static void UseScreen(int width, int height) {
-    engine::Platform::Install(std::make_unique<engine::HeadlessBackend>(engine::HeadlessScreenDesc{width, height, kModes, false}));
+    engine::Platform::Install(
+        std::make_unique<engine::HeadlessBackend>(engine::HeadlessScreenDesc{width, height, kModes, false}));
   }
   // The row made in a scene, as the settings window makes it.
   WindowManager& MakeRow() {
@@ -64,7 +65,9 @@ class WindowManagerTest : public testing::Test {
     return *manager;
   }
   std::string Shown() const { return m_text->GetText(); }
-  static std::string ScreenSize() { return std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()); }
+  static std::string ScreenSize() {
+    return std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height());
+  }
 
   engine::World m_world;
   engine::HeadlessHost m_host{m_world};
@@ -90,8 +93,10 @@ TEST(WindowManagerListTest, SizesRepeatedAtOtherRatesAreShownOnceAndTheIndexesWr
   const Case cases[] = {{2, 0, 1, 1}, {2, 1, 0, 0}, {3, 2, 0, 1}, {1, 0, 0, 0}, {0, 5, 0, 0}};
   for (const Case& each : cases) {
     const std::vector<int> collection(static_cast<size_t>(each.count));
-    EXPECT_EQ(WindowManager::GetNextWrappedIndex(collection, each.index), each.next) << each.count << " " << each.index;
-    EXPECT_EQ(WindowManager::GetPreviousWrappedIndex(collection, each.index), each.previous) << each.count << " " << each.index;
+    EXPECT_EQ(WindowManager::GetNextWrappedIndex(collection, each.index), each.next)
+        << each.count << " " << each.index;
+    EXPECT_EQ(WindowManager::GetPreviousWrappedIndex(collection, each.index), each.previous)
+        << each.count << " " << each.index;
   }
 }
 
@@ -138,7 +143,8 @@ TEST_F(WindowManagerTest, AStoredIndexTheScreenNoLongerOffersShowsTheCurrentSize
     EXPECT_EQ(row.currentResolutionIndex, 1);
     EXPECT_EQ(Shown(), "1920x1080");
     EXPECT_EQ(ScreenSize(), "1920x1080");
-    EXPECT_EQ(engine::Preferences::Store().GetInt(WindowManager::RESOLUTION_PREF_KEY), index) << "kept until a choice";
+    EXPECT_EQ(engine::Preferences::Store().GetInt(WindowManager::RESOLUTION_PREF_KEY), index)
+        << "kept until a choice";
     EXPECT_EQ(engine::Log::Lines().size(), 1u);
   }
   // A fresh store changes nothing either, and says nothing: the window stays as it opened.

@@ -1,9 +1,9 @@
 // The OpenAL backend heard through OpenAL Soft's wave-file device: the board game run headless,
 // where taking a briefcase must be heard and a plain step must not, the backend's own volume,
 // stop and loop handling, the fall-back to silence when no device opens, and a shipped level
-// played by its scripts, whose steps, catch and win are in the file where the script has them. OpenAL Soft reads
-// its configuration once per process, so every run happens in a child process of its own and
-// this process reads the file the device wrote.
+// played by its scripts, whose steps, catch and win are in the file where the script has them.
+// OpenAL Soft reads its configuration once per process, so every run happens in a child process
+// of its own and this process reads the file the device wrote.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
