@@ -54,7 +54,10 @@ void MusicTracks::ProvideScore(engine::World& world, int index, const std::strin
       path, [path, made = std::move(*score)] { return engine::MusicSequencer::Render(made, path); });
   for (AsyncLevelMusic* player : world.FindComponents<AsyncLevelMusic>()) {
     engine::AudioSource* source = player->myAudioSource.Get();
-    if (source != nullptr && source->Clip().path == path && !source->IsPlaying()) source->Play();
+    // Until now it played the silence that stood in for the track (looping, so never ending).
+    if (source == nullptr || source->Clip().path != path) continue;
+    source->Play();
+    engine::Log::Info("Sidestep: the music plays ", path, ", made from its score");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
@@ -94,6 +95,27 @@ TEST_F(MusicPlayerTest, ATrackIsChosenFromItsStartAndOneThatDoesNotExistIsRefuse
   player.ChangeAudioChapter(-1);
   EXPECT_EQ(player.myAudioSource->Clip().path, "music/chapter4");
   EXPECT_EQ(engine::Log::Lines().size(), 2u);
+}
+
+TEST_F(MusicPlayerTest, ATrackWhoseScoreArrivesLaterStartsThenAndABadScoreLeavesItSilent) {
+  engine::AudioClips& clips = m_session->GetWorld().Module<engine::Audio>().Clips();
+  game::MusicTracks::AwaitScores(clips);
+  Load("1_0");
+  engine::AudioSource& source = *Players()[0]->myAudioSource;
+  EXPECT_EQ(clips.Load(source.Clip()).Length(), 0) << "silence until the score comes";
+  for (const engine::LogLine& line : engine::Log::Lines()) EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
+  engine::Log::Clear();
+  game::MusicTracks::ProvideScore(m_session->GetWorld(), 0, "tempo 90\npattern a lead c4 - - -\ntrack t: a\n");
+  Play(0.1f);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_LT(source.PlaybackTime(), 0.2f) << "from its start";
+  EXPECT_NEAR(clips.Load(source.Clip()).Length(), 4 * 15.0f / 90, 0.01f);
+  game::MusicTracks::ProvideScore(m_session->GetWorld(), 1, "tempo 90\npattern a lead q4\ntrack t: a\n");
+  const std::vector<std::string> lines = engine::Log::Texts();
+  ASSERT_EQ(lines.size(), 2u);  // the track that started, and the score refused
+  EXPECT_EQ(lines[0], "Sidestep: the music plays music/chapter1, made from its score");
+  EXPECT_NE(lines[1].find("music/chapter2"), std::string::npos) << lines[1];
+  EXPECT_EQ(clips.Load({"music/chapter2"}).Length(), 0);
 }
 
 TEST(FootStepsTest, StepsOverlapWhileAnEnemysStepRestarts) {
