@@ -145,8 +145,11 @@ AudioClip MusicSequencer::Render(const MusicScore& score, const std::string& nam
     const std::size_t first =
         static_cast<std::size_t>(std::lround(note.step * stepSeconds * SoundSynth::kSampleRate));
     // The piece loops, so a note ringing past its end comes in again at its start.
-    for (std::size_t i = 0; i < voice.size(); ++i)
-      clip.samples[(first + i) % clip.samples.size()] += voice[i];
+    const std::size_t total = clip.samples.size();
+    for (std::size_t i = 0, at = first % total; i < voice.size(); ++i, ++at) {
+      if (at == total) at = 0;
+      clip.samples[at] += voice[i];
+    }
   }
   float loudest = 0;
   for (float sample : clip.samples) loudest = std::max(loudest, std::fabs(sample));
