@@ -2,7 +2,6 @@
 #include "game/settings/SettingsTypes.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

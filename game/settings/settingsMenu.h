@@ -12,7 +12,6 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Camera;
 class Object;
 class Slider;
 class Text;
@@ -68,7 +67,9 @@ class settingsMenu : public engine::Component {
   engine::Ref<engine::Slider> qualityLevelSlider;
   engine::Ref<engine::Text> qualityText;
   engine::Ref<engine::Object> menuTransform;
-  engine::Ref<engine::Camera> canvasCamera;  // no operation uses it
+  // The canvas camera's object: no operation uses it, and the headless game registers no camera
+  // type, so the object stands for it.
+  engine::Ref<engine::Object> canvasCamera;
   std::vector<std::string> outPut = std::vector<std::string>(kFileLines);
   std::vector<std::string> splitLine = std::vector<std::string>(2);
   std::vector<std::string> inPut = std::vector<std::string>(kFileLines);
