@@ -1,7 +1,8 @@
 // The OpenAL backend heard through OpenAL Soft's wave-file device: the board game run headless,
 // where taking a briefcase must be heard and a plain step must not, the backend's own volume,
 // stop and loop handling, the fall-back to silence when no device opens, and a shipped level
-// played by its scripts, whose steps, catch and win are in the file where the script has them.
+// played by its scripts, whose steps, an enemy's steps, catch, fall, loss and win are in the file
+// where the script has them.
 // OpenAL Soft reads its configuration once per process, so every run happens in a child process
 // of its own and this process reads the file the device wrote.
 #include <gmock/gmock.h>
@@ -538,13 +539,13 @@ float PeakBetween(const WaveOutput& wave, float from, float to) {
   return peak;
 }
 
-TEST_F(OpenAlAudioTest, ALevelsScriptedRunLeavesItsStepsCatchAndWinInTheFileAtTheirTimes) {
+TEST_F(OpenAlAudioTest, ShippedLevelsScriptedRunsLeaveTheirSoundsInTheFileAtTheirTimes) {
   struct Case {
     const char* script;
     std::vector<std::string> clips;  // each heard at every time it started
     ChildRun* run = nullptr;
   };
-  Case cases[] = {{"1_1.win", {"sounds/step", "sounds/win"}}, {"1_1.lose", {"sounds/step", "sounds/catch"}}};
+  Case cases[] = {{"1_1.win", {"sounds/step", "sounds/win"}}, {"1_2.lose", {"sounds/step", "sounds/enemy-step", "sounds/catch", "sounds/death", "sounds/lose"}}};
   for (Case& c : cases) {
     c.run = &NewRun();
     const std::string script = c.script;
