@@ -18,6 +18,8 @@
 #include "game/flow/FlowTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/audio/GameAudioTypes.h"
 
 namespace game {
 
@@ -44,12 +46,16 @@ void RegisterGameTypes() {
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
   MenuTypes menu(registry);
+  SettingsTypes settings(registry);
+  GameAudioTypes audio(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   progress.AddFields();
   flow.AddFields();
   menu.AddFields();
+  settings.AddFields();
+  audio.AddFields();
 }
 
 }  // namespace game

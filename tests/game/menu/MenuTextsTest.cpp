@@ -69,8 +69,9 @@ TEST_F(MenuTextsTest, EveryLabelHasAKeyWithTextInBothLanguages) {
   for (const std::string& key : keys) {
     for (const char* language : {"01", "02"}) EXPECT_NE(Text(key, language), "") << key << " in " << language;
   }
-  // A label without a key may show only a number (a level's) or what the game fills in.
-  const std::regex figures("[0-9%]*");
+  // A label without a key shows no words: a number (a level's), a sign ("<", "%") or what the game
+  // fills in.
+  const std::regex figures("[^A-Za-z\xD0\xD1]*");
   for (const auto& [name, text] : bare) EXPECT_TRUE(std::regex_match(text, figures)) << name << " shows \"" << text << "\"";
 }
 
