@@ -498,6 +498,8 @@ struct HeardAt {
 std::vector<HeardAt> PlayScript(const std::string& script, bool paced, bool onDevice) {
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
   engine::Preferences::Store().SetFloat("mySoundMusic", 0);
+  // The scripts swipe: the shipped agent's swipe layer is on under the gesture scheme.
+  engine::Preferences::Store().SetString("CONTROLS", "GESTURES");
   std::ifstream in(std::string(SIDESTEP_DATA_FOLDER) + "/levels/" + script + ".json");
   const nlohmann::json scenario = nlohmann::json::parse(in);
   game::GameSession session(
