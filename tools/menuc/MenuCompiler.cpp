@@ -116,6 +116,10 @@ class Writer {
                                                 {"referenceResolution", reference},
                                                 {"screenMatchMode", "Expand"}})}));
     m_objects.push_back({{"id", NextId()}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
+    // The music player kept across every load starts with the menu, the game's first scene.
+    if (std::filesystem::exists(std::filesystem::path(m_templates) / "MusicPlayer.json")) {
+      m_objects.push_back({{"id", NextId()}, {"instance", "MusicPlayer"}, {"name", "MusicPlayer"}});
+    }
     if (!m_source.contains("windows") || !m_source["windows"].is_array()) return Fail("no \"windows\" list");
     for (const Json& window : m_source["windows"]) {
       if (!BuildWindow(window)) return Json();
