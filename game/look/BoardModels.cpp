@@ -1,6 +1,11 @@
 // The board's models as primitives placed part by part.
 #include "game/look/BoardModels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 #include "game/look/Palette.h"
@@ -28,9 +33,52 @@ constexpr int kPieceRings = 8;
 
 Quaternion Euler(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
 
-// The built mesh scaled about the point where it stands on its node.
+// How far a piece's outline stands out of its surface, in the model's units: about two pixels of
+// a phone's screen at the board's usual size.
+constexpr float kOutline = 0.075f;
+// An outline is a light shade of the piece's role colour: this much of it over white.
+constexpr float kOutlineTint = 0.35f;
+
+// Adds an outline: the mesh again, pushed out along its smoothed normals and turned inside out, so
+// only the shell's far side draws, as a glowing band just outside the piece's silhouette. It
+// keeps the piece apart from the board and from whatever stands behind it. The shell stops at
+// `floor`, where the piece stands.
+void AddOutline(MeshData& mesh, float thickness, float floor) {
+  // Corners shared by several faces get one direction, so the shell has no cracks at the edges.
+  std::map<std::tuple<long, long, long>, Vector3> smoothed;
+  const auto key = [](Vector3 p) {
+    return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+  };
+  for (const Vertex& v : mesh.vertices) smoothed[key(v.position)] += v.normal;
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (std::uint32_t i = 0; i < first; ++i) {
+    Vertex shell = mesh.vertices[i];
+    const Vector3 sum = smoothed[key(shell.position)];
+    const Vector3 out = sum.Length() > 1e-4f ? sum.Normalized() : shell.normal;
+    shell.position += out * thickness;
+    shell.position.y = std::max(shell.position.y, floor);
+    shell.normal = out * -1.0f;
+    shell.color = palette::kLightAccent;
+    shell.tint = kOutlineTint;
+    shell.glow = 1;
+    mesh.vertices.push_back(shell);
+  }
+  const std::size_t triangles = mesh.indices.size();
+  for (std::size_t t = 0; t < triangles; t += 3) {
+    const std::uint32_t a = mesh.indices[t] + first;
+    const std::uint32_t b = mesh.indices[t + 1] + first;
+    const std::uint32_t c = mesh.indices[t + 2] + first;
+    const Vector3 cross = engine::Cross(mesh.vertices[b].position - mesh.vertices[a].position,
+                                        mesh.vertices[c].position - mesh.vertices[a].position);
+    if (cross.SqrLength() < 1e-12f) continue;  // flattened onto the floor
+    mesh.indices.insert(mesh.indices.end(), {a, c, b});
+  }
+}
+
+// The built mesh with its outline, scaled about the point where it stands on its node.
 MeshData Standing(MeshBuilder& b, float scale) {
   MeshData mesh = b.Build();
+  AddOutline(mesh, kOutline / scale, kNodeTop);
   const Vector3 foot{0, kNodeTop, 0};
   for (Vertex& vertex : mesh.vertices) vertex.position = foot + (vertex.position - foot) * scale;
   mesh.ComputeBounds();
@@ -231,6 +279,26 @@ MeshData BuildMarksmanModel() {
   b.SetPlacement({0.16f, kShoulder, 0.81f + 0.6f});
   b.AddBox({0.025f, 0.025f, 1.2f});
   return Standing(b, kPieceScale);
+}
+
+MeshData BuildCrateModel() {
+  MeshBuilder b;
+  b.AddBox({1, 1, 1});
+  // Dark planks across each side, so a crate reads as a crate beside a square guard: two bands
+  // and a brace from corner to corner; its top stays light, as seen from above.
+  b.UseOwnColor(palette::kDarkAccent);
+  for (int side = 0; side < 4; ++side) {
+    const Quaternion turn = Euler(0, 90.0f * static_cast<float>(side), 0);
+    for (const float y : {-0.3f, 0.3f}) {
+      b.SetPlacement(turn * Vector3{0, y, 0.5f}, turn);
+      b.AddBox({1.0f, 0.1f, 0.03f});
+    }
+    b.SetPlacement(turn * Vector3{0, 0, 0.5f}, turn * Euler(0, 0, 45));
+    b.AddBox({0.9f, 0.08f, 0.03f});
+  }
+  MeshData mesh = b.Build();
+  AddOutline(mesh, kOutline, -0.5f);
+  return mesh;
 }
 
 MeshData BuildDoorModel() {
@@ -489,6 +557,7 @@ constexpr NamedModel kModels[] = {
     {"Spinner", BuildSpinnerModel},
     {"Interceptor", BuildInterceptorModel},
     {"Marksman", BuildMarksmanModel},
+    {"Crate", BuildCrateModel},
     {"Door", BuildDoorModel},
     {"KeyDoor", BuildKeyDoorModel},
     {"LockDoor", BuildLockDoorModel},

@@ -32,6 +32,8 @@ engine::MeshData BuildWalkerModel();
 engine::MeshData BuildSpinnerModel();
 engine::MeshData BuildInterceptorModel();
 engine::MeshData BuildMarksmanModel();
+// A crate one unit on each side, about its centre: the presenter scales it to the obstacle.
+engine::MeshData BuildCrateModel();
 // A plain slab across the link, standing on the board; the key and lock doors add their emblem.
 engine::MeshData BuildDoorModel();
 engine::MeshData BuildKeyDoorModel();

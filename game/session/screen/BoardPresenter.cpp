@@ -112,7 +112,7 @@ void DressPieces(engine::World& world) {
     // A crate filling most of the obstacle's collider, standing on the board.
     const auto* collider = object.GetComponent<engine::BoxCollider>();
     const Vector3 size = collider != nullptr ? collider->size * 0.8f : Vector3{0.8f, 0.8f, 0.8f};
-    engine::MeshRenderer& crate = Dress(world, object, "Box", palette::kMetal);
+    engine::MeshRenderer& crate = Dress(world, object, "Crate", palette::kCrate);
     crate.GetTransform().SetLocalScale(size);
     crate.GetTransform().SetLocalPosition({0, size.y / 2, 0});
   }

@@ -87,9 +87,9 @@ TEST(BoardModelsTest, EachEnemyKindKeepsItsOwnSilhouette) {
   const engine::Bounds guard = body("Guard");
   EXPECT_GT(guard.Size().x, 0.7f);
   EXPECT_GT(guard.Size().x, guard.Size().z * 1.4f);
-  // Walker: slim, with the chevron on its back reaching behind the body.
+  // Walker: slim (its outline included), with the chevron on its back reaching behind the body.
   const engine::Bounds walker = body("Walker");
-  EXPECT_LT(walker.Size().x, 0.6f);
+  EXPECT_LT(walker.Size().x, 0.75f);
   EXPECT_LT(walker.min.z, -0.27f);
   // Spinner: the ring makes it the widest of all, as wide as deep.
   const engine::Bounds spinner = body("Spinner");
