@@ -540,6 +540,51 @@ MeshData BuildHintMarkerModel() {
   return b.Build();
 }
 
+// Marks shine enough to read on the dark board yet keep their hue: a full glow turns vermillion
+// to the keys' yellow.
+constexpr float kMarkGlow = 0.75f;
+
+MeshData BuildDangerMarkModel() {
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  // A broken ring round the node with four teeth pointing in at it: a reticle, read by its shape.
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const float from = 90.0f * static_cast<float>(quarter) + 12.0f;
+    b.SetPlacement({0, 0.02f, 0});
+    b.AddBand(0.6f, 0.7f, 0.02f, from, from + 66.0f, 12);
+    const Quaternion inward = Euler(0, 90.0f * static_cast<float>(quarter) + 180.0f, 0);
+    b.SetPlacement(inward * Vector3{0, 0.02f, -0.62f}, inward);
+    b.AddWedge(0.16f, 0.16f, 0.02f);
+  }
+  return b.Build();
+}
+
+MeshData BuildCameraEyeMarkModel() {
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  // An eye round the node: a whole ring with a corner on each side, unlike the enemies' reticle.
+  b.SetPlacement({0, 0.02f, 0});
+  b.AddBand(0.6f, 0.68f, 0.02f, 0, 360, 24);
+  for (const float side : {-1.0f, 1.0f}) {
+    const Quaternion outward = Euler(0, side * 90.0f, 0);
+    b.SetPlacement(outward * Vector3{0, 0.02f, 0.7f}, outward);
+    b.AddWedge(0.3f, 0.22f, 0.02f);
+  }
+  return b.Build();
+}
+
+MeshData BuildDangerLineModel() {
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  // Dashes from z = 0 to z = 1 along the board, scaled along z to the nodes they join.
+  constexpr int kDashes = 4;
+  for (int dash = 0; dash < kDashes; ++dash) {
+    b.SetPlacement({0, 0.03f, (static_cast<float>(dash) + 0.5f) / kDashes});
+    b.AddBox({0.1f, 0.02f, 0.6f / kDashes});
+  }
+  return b.Build();
+}
+
 namespace {
 
 struct NamedModel {
@@ -573,6 +618,9 @@ constexpr NamedModel kModels[] = {
     {"ViewCone", BuildViewConeModel},
     {"Terminal", BuildTerminalModel},
     {"HintMarker", BuildHintMarkerModel},
+    {"DangerMark", BuildDangerMarkModel},
+    {"CameraEyeMark", BuildCameraEyeMarkModel},
+    {"DangerLine", BuildDangerLineModel},
 };
 
 }  // namespace

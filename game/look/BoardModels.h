@@ -53,6 +53,11 @@ engine::MeshData BuildSecurityCameraModel();
 engine::MeshData BuildViewConeModel();
 engine::MeshData BuildTerminalModel();
 engine::MeshData BuildHintMarkerModel();
+// Danger on the board, lying round a node on the board's surface: a node an enemy watches, and a
+// node a security camera watches; and the marksman's line, dashes from z = 0 to z = 1.
+engine::MeshData BuildDangerMarkModel();
+engine::MeshData BuildCameraEyeMarkModel();
+engine::MeshData BuildDangerLineModel();
 
 // Puts every model above into the renderer's library under its name ("Agent", "Node", ...), so a
 // mesh renderer naming it draws it; done once at start by whoever shows the game.

@@ -23,6 +23,7 @@
 #include "game/board/PlayerMover.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/MovementType.h"
+#include "game/look/DangerMarks.h"
 #include "game/look/Palette.h"
 
 namespace game {
@@ -206,6 +207,7 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
   DressLinks(world);
   DressPieces(world);
   DressItems(world);
+  DangerMarks::Show(world);
   if (engine::Camera::Main(world) == nullptr) {
     AddSlab(world, bounds);
     if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);

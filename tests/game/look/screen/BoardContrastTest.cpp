@@ -23,6 +23,7 @@
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerMover.h"
 #include "game/enemies/EnemyMover.h"
+#include "game/look/DangerMarks.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/screen/ScreenSession.h"
 #include "tests/game/look/screen/LookCapture.h"
@@ -260,6 +261,9 @@ TEST_F(BoardContrastTest, EveryPieceOfEveryShippedLevelStandsOutFromTheBoardOnEa
     std::map<const engine::Object*, int> ids;
     std::vector<std::string> names{"board"};
     const auto colorOf = [&](const engine::MeshRenderer& renderer) {
+      // The danger marks lie over the board by design: neither piece nor board.
+      const engine::Object* parent = renderer.GetObject().Parent();
+      if (parent != nullptr && parent->Name() == game::DangerMarks::kRootName) return engine::Color{0, 0, 0, 1};
       const engine::Object* piece = PieceOf(renderer.GetObject());
       if (piece == nullptr) return LookCapture::MaskColor(0);
       auto [at, added] = ids.emplace(piece, static_cast<int>(names.size()));

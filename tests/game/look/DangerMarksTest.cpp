@@ -1,0 +1,131 @@
+// The danger marks in play: every shipped level's winning script played through the game as a
+// screen shows it, and at each of the agent's turns the marks lie exactly on the nodes the
+// runner lists as watched (the enemies' and the marksmen's as reticles, the cameras' as eyes);
+// a spinner's marks move with it as it turns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/sim/GameState.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Value.h"
+#include "engine/core/World.h"
+#include "engine/input/SwipeGesture.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/board/GameManager.h"
+#include "game/board/PlayerMover.h"
+#include "game/look/DangerMarks.h"
+#include "game/session/LevelCatalog.h"
+#include "game/session/screen/ScreenSession.h"
+
+namespace {
+
+using Points = std::set<std::pair<int, int>>;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Input {
+  float at = 0;
+  std::string direction;
+};
+
+struct Script {
+  std::string level;
+  float seconds = 0;
+  std::vector<Input> inputs;
+};
+
+std::vector<Script> WinningScripts() {
+  std::vector<Script> scripts;
+  for (const auto& entry : std::filesystem::directory_iterator(SIDESTEP_LEVEL_SOURCES)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 9 || name.substr(name.size() - 9) != ".win.json") continue;
+    std::ifstream file(entry.path());
+    const engine::Value json = engine::Value::parse(file, nullptr, false);
+    if (json.is_discarded()) continue;
+    Script script{json.value("scene", ""), json.value("seconds", 0.0f), {}};
+    for (const engine::Value& input : json.value("inputs", engine::Value::array()))
+      script.inputs.push_back({input.value("at", 0.0f), input.value("direction", "")});
+    scripts.push_back(std::move(script));
+  }
+  std::sort(scripts.begin(), scripts.end(), [](const Script& a, const Script& b) { return a.level < b.level; });
+  return scripts;
+}
+
+std::pair<int, int> PointAt(engine::Vector3 position) {
+  return {static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.z))};
+}
+
+// Where the marks of the kind's model lie now.
+Points MarkedNodes(engine::World& world, game::DangerMarks::Kind kind) {
+  Points points;
+  engine::Object* root = world.Find(game::DangerMarks::kRootName);
+  if (root == nullptr) return points;
+  for (const auto& child : root->Children()) {
+    const auto* renderer = child->GetComponent<engine::MeshRenderer>();
+    if (!child->ActiveSelf() || renderer == nullptr || renderer->model != game::DangerMarks::ModelOf(kind)) continue;
+    points.insert(PointAt(child->GetTransform().Position()));
+  }
+  return points;
+}
+
+void AddPoints(Points& points, const std::vector<sim::BoardPoint>& listed) {
+  for (const sim::BoardPoint& point : listed) points.insert({point.x, point.z});
+}
+
+void Swipe(engine::World& world, const std::string& direction) {
+  for (auto* gesture : world.FindComponents<engine::SwipeGesture>()) {
+    if (gesture->Enabled()) gesture->swiped.Invoke(direction);
+  }
+}
+
+TEST(DangerMarksTest, MarkTheNodesTheRunnerListsAsWatchedAtEveryTurnOfEveryWinningScript) {
+  const std::vector<Script> scripts = WinningScripts();
+  ASSERT_FALSE(scripts.empty());
+  game::ScreenSession session({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+  session.SetPictureSize(360, 640);
+  bool sawMarksMove = false;
+  for (const Script& script : scripts) {
+    SCOPED_TRACE(script.level);
+    ASSERT_TRUE(session.LoadLevel(script.level));
+    engine::World& world = session.GetWorld();
+    std::size_t next = 0;
+    bool wasPlayersTurn = false;
+    int turnsChecked = 0;
+    Points lastWatched;
+    const int frames = static_cast<int>(script.seconds / kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+      const float time = static_cast<float>(frame) * kFrame;
+      while (next < script.inputs.size() && script.inputs[next].at <= time) Swipe(world, script.inputs[next++].direction);
+      session.Step(kFrame);
+      const auto* manager = world.FindComponent<game::GameManager>();
+      const auto* agent = world.FindComponent<game::PlayerMover>();
+      const bool playersTurn = manager != nullptr && agent != nullptr && manager->IsGamePlaying() &&
+                               manager->CurrentTurn() == game::Turn::Player && !agent->isMoving;
+      if (playersTurn && !wasPlayersTurn) {
+        const sim::GameState state = sim::ReadGameState(world);
+        Points watched;
+        for (const sim::PieceState& enemy : state.enemies) AddPoints(watched, enemy.watched);
+        for (const sim::SniperState& sniper : state.snipers) AddPoints(watched, sniper.watched);
+        Points eyes;
+        for (const sim::CameraState& camera : state.cameras) AddPoints(eyes, camera.watched);
+        EXPECT_EQ(MarkedNodes(world, game::DangerMarks::Kind::Watched), watched) << "turn " << turnsChecked;
+        EXPECT_EQ(MarkedNodes(world, game::DangerMarks::Kind::Eye), eyes) << "turn " << turnsChecked;
+        sawMarksMove = sawMarksMove || (turnsChecked > 0 && watched != lastWatched && !watched.empty());
+        lastWatched = watched;
+        ++turnsChecked;
+      }
+      wasPlayersTurn = playersTurn;
+    }
+    EXPECT_GE(turnsChecked, static_cast<int>(script.inputs.size())) << "a turn for every move of the script";
+  }
+  EXPECT_TRUE(sawMarksMove) << "an enemy that turns or walks moves its marks";
+}
+
+}  // namespace
