@@ -29,7 +29,7 @@
 #include "tests/game/look/screen/LookCapture.h"
 #include "tests/support/ProgramRun.h"
 
-namespace {
+namespace contrasttest {
 
 using engine::Picture;
 using looktest::LookCapture;
@@ -293,4 +293,4 @@ TEST_F(BoardContrastTest, EveryPieceOfEveryShippedLevelStandsOutFromTheBoardOnEa
   }
 }
 
-}  // namespace
+}  // namespace contrasttest
