@@ -380,6 +380,20 @@ MeshData BuildDoorFrameModel() {
   return b.Build();
 }
 
+MeshData BuildDoorSillModel() {
+  MeshBuilder b;
+  // The open door's footprint outlined on the floor between its posts: a glowing frame, open in
+  // the middle where the way now goes through.
+  b.SetGlow(0.8f);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({0, 0.02f, side * 0.13f});
+    b.AddBox({1.2f, 0.04f, 0.06f});
+    b.SetPlacement({side * 0.57f, 0.02f, 0});
+    b.AddBox({0.06f, 0.04f, 0.2f});
+  }
+  return b.Build();
+}
+
 MeshData BuildKeyModel() {
   MeshBuilder b;
   b.SetGlow(0.3f);
@@ -641,6 +655,7 @@ constexpr NamedModel kModels[] = {
     {"KeyDoor", BuildKeyDoorModel},
     {"LockDoor", BuildLockDoorModel},
     {"DoorFrame", BuildDoorFrameModel},
+    {"DoorSill", BuildDoorSillModel},
     {"Key", BuildKeyModel},
     {"Briefcase", BuildBriefcaseModel},
     {"Lockpick", BuildLockpickModel},

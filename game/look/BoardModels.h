@@ -40,6 +40,8 @@ engine::MeshData BuildKeyDoorModel();
 engine::MeshData BuildLockDoorModel();
 // The two posts a door slides between; they stay when the door is open.
 engine::MeshData BuildDoorFrameModel();
+// What an open door leaves on the floor between its posts: its footprint outlined.
+engine::MeshData BuildDoorSillModel();
 engine::MeshData BuildKeyModel();
 engine::MeshData BuildBriefcaseModel();
 engine::MeshData BuildLockpickModel();

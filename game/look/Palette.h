@@ -25,6 +25,7 @@ constexpr engine::Color kBoardLine = Hex(0x343F4C);
 constexpr engine::Color kDarkAccent = Hex(0x161B22);
 constexpr engine::Color kMetal = Hex(0x4A5562);
 constexpr engine::Color kNode = Hex(0x8793A0);  // at least 3:1 against the board, lit from any side
+constexpr engine::Color kDoor = Hex(0xB4BEC8);  // a door no key or lock opens
 constexpr engine::Color kCrate = Hex(0x7E8893);
 constexpr engine::Color kLink = Hex(0x7F95AB);
 constexpr engine::Color kLightAccent = Hex(0xE8EDF2);

@@ -16,7 +16,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TemplateLink.h"
-#include "game/board/DoorAnimation.h"
 #include "game/board/Link.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
@@ -24,6 +23,7 @@
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/MovementType.h"
 #include "game/look/DangerMarks.h"
+#include "game/look/DoorLooks.h"
 #include "game/look/Palette.h"
 
 namespace game {
@@ -119,14 +119,9 @@ void DressPieces(engine::World& world) {
   }
 }
 
-// Doors by their slab; keys, briefcases, timers, lockpicks, cameras and the hint marker by the
-// template they were made from.
+// Keys, briefcases, timers, lockpicks, cameras and the hint marker by the template they were made
+// from; doors show their state (DoorLooks).
 void DressItems(engine::World& world) {
-  for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
-    Object* slab = door->doorOne.Get();
-    Object& host = slab != nullptr ? *slab : door->GetObject();
-    if (!IsDressed(host)) Dress(world, host, "KeyDoor", palette::kKey);
-  }
   struct ItemLook {
     std::string_view templateName;
     std::string_view model;
@@ -207,6 +202,7 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
   DressLinks(world);
   DressPieces(world);
   DressItems(world);
+  DoorLooks::Show(world);
   DangerMarks::Show(world);
   if (engine::Camera::Main(world) == nullptr) {
     AddSlab(world, bounds);

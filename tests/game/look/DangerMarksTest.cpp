@@ -24,39 +24,15 @@
 #include "game/look/DangerMarks.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/screen/ScreenSession.h"
+#include "tests/game/look/LevelScript.h"
 
 namespace {
 
 using Points = std::set<std::pair<int, int>>;
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct Input {
-  float at = 0;
-  std::string direction;
-};
-
-struct Script {
-  std::string level;
-  float seconds = 0;
-  std::vector<Input> inputs;
-};
-
-std::vector<Script> WinningScripts() {
-  std::vector<Script> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(SIDESTEP_LEVEL_SOURCES)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() < 9 || name.substr(name.size() - 9) != ".win.json") continue;
-    std::ifstream file(entry.path());
-    const engine::Value json = engine::Value::parse(file, nullptr, false);
-    if (json.is_discarded()) continue;
-    Script script{json.value("scene", ""), json.value("seconds", 0.0f), {}};
-    for (const engine::Value& input : json.value("inputs", engine::Value::array()))
-      script.inputs.push_back({input.value("at", 0.0f), input.value("direction", "")});
-    scripts.push_back(std::move(script));
-  }
-  std::sort(scripts.begin(), scripts.end(), [](const Script& a, const Script& b) { return a.level < b.level; });
-  return scripts;
-}
+using looktest::kFrame;
+using looktest::Script;
+using looktest::Swipe;
+using looktest::WinningScripts;
 
 std::pair<int, int> PointAt(engine::Vector3 position) {
   return {static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.z))};
@@ -77,12 +53,6 @@ Points MarkedNodes(engine::World& world, game::DangerMarks::Kind kind) {
 
 void AddPoints(Points& points, const std::vector<sim::BoardPoint>& listed) {
   for (const sim::BoardPoint& point : listed) points.insert({point.x, point.z});
-}
-
-void Swipe(engine::World& world, const std::string& direction) {
-  for (auto* gesture : world.FindComponents<engine::SwipeGesture>()) {
-    if (gesture->Enabled()) gesture->swiped.Invoke(direction);
-  }
 }
 
 TEST(DangerMarksTest, MarkTheNodesTheRunnerListsAsWatchedAtEveryTurnOfEveryWinningScript) {
