@@ -20,7 +20,9 @@
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerMover.h"
+#include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
+#include "game/enemies/EnemySniper.h"
 #include "game/enemies/MovementType.h"
 #include "game/look/DangerMarks.h"
 #include "game/look/DoorLooks.h"
@@ -107,6 +109,19 @@ void DressPieces(engine::World& world) {
     Dress(world, enemy->GetObject(), BoardPresenter::EnemyModel(static_cast<int>(enemy->movementType)),
           palette::kEnemy);
   }
+  // A marksman stands at its post facing its line, with its ray reaching along the line.
+  for (game::EnemySniper* sniper : world.FindComponents<game::EnemySniper>()) {
+    if (!IsDressed(sniper->GetObject())) Dress(world, sniper->GetObject(), "Marksman", palette::kEnemy);
+    Object* ray = sniper->sniperRay.Get();
+    if (ray != nullptr && !IsDressed(*ray)) {
+      engine::MeshRenderer& beam = Dress(world, *ray, "SniperRay", palette::kEnemy);
+      beam.surface = engine::MeshSurface::Glow;
+      beam.castShadows = false;
+    }
+  }
+  for (game::EnemyCamera* camera : world.FindComponents<game::EnemyCamera>()) {
+    if (!IsDressed(camera->GetObject())) Dress(world, camera->GetObject(), "SecurityCamera", palette::kSurveillance);
+  }
   for (game::Obstacle* obstacle : world.FindComponents<game::Obstacle>()) {
     Object& object = obstacle->GetObject();
     if (IsDressed(object)) continue;
@@ -119,7 +134,7 @@ void DressPieces(engine::World& world) {
   }
 }
 
-// Keys, briefcases, timers, lockpicks, cameras and the hint marker by the template they were made
+// Keys, briefcases, timers, lockpicks and the hint marker by the template they were made
 // from; doors show their state (DoorLooks).
 void DressItems(engine::World& world) {
   struct ItemLook {
@@ -131,7 +146,6 @@ void DressItems(engine::World& world) {
                                         {"Briefcase", "Briefcase", palette::kLightAccent},
                                         {"Timer", "Timer", palette::kLightAccent},
                                         {"Lockpick", "Lockpick", palette::kLock},
-                                        {"SecurityCamera", "SecurityCamera", palette::kSurveillance},
                                         {"HintMarker", "Sphere", palette::kHint}};
   for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
     for (const ItemLook& item : kItems) {

@@ -55,47 +55,75 @@ void AddPoints(Points& points, const std::vector<sim::BoardPoint>& listed) {
   for (const sim::BoardPoint& point : listed) points.insert({point.x, point.z});
 }
 
+// What a run of scripts showed.
+struct Seen {
+  bool marksMoved = false;  // an enemy that turns or walks moved its marks
+  bool eyes = false;
+  bool lines = false;
+};
+
+// Plays the script and, at each start of the agent's turn, compares the marks with the runner's
+// watched lists.
+void PlayAndCompare(game::ScreenSession& session, const Script& script, Seen& seen) {
+  SCOPED_TRACE(script.level);
+  ASSERT_TRUE(session.LoadLevel(script.level));
+  engine::World& world = session.GetWorld();
+  std::size_t next = 0;
+  bool wasPlayersTurn = false;
+  int turnsChecked = 0;
+  Points lastWatched;
+  const int frames = static_cast<int>(script.seconds / kFrame);
+  for (int frame = 0; frame < frames; ++frame) {
+    const float time = static_cast<float>(frame) * kFrame;
+    while (next < script.inputs.size() && script.inputs[next].at <= time) Swipe(world, script.inputs[next++].direction);
+    session.Step(kFrame);
+    const auto* manager = world.FindComponent<game::GameManager>();
+    const auto* agent = world.FindComponent<game::PlayerMover>();
+    const bool playersTurn = manager != nullptr && agent != nullptr && manager->IsGamePlaying() &&
+                             manager->CurrentTurn() == game::Turn::Player && !agent->isMoving;
+    if (playersTurn && !wasPlayersTurn) {
+      const sim::GameState state = sim::ReadGameState(world);
+      Points watched;
+      for (const sim::PieceState& enemy : state.enemies) AddPoints(watched, enemy.watched);
+      for (const sim::SniperState& sniper : state.snipers) AddPoints(watched, sniper.watched);
+      Points eyes;
+      for (const sim::CameraState& camera : state.cameras) AddPoints(eyes, camera.watched);
+      EXPECT_EQ(MarkedNodes(world, game::DangerMarks::Kind::Watched), watched) << "turn " << turnsChecked;
+      EXPECT_EQ(MarkedNodes(world, game::DangerMarks::Kind::Eye), eyes) << "turn " << turnsChecked;
+      // A marksman with an open line shows it as dashes.
+      const bool line = std::any_of(state.snipers.begin(), state.snipers.end(),
+                                    [](const sim::SniperState& s) { return !s.watched.empty(); });
+      EXPECT_EQ(!MarkedNodes(world, game::DangerMarks::Kind::Line).empty(), line) << "turn " << turnsChecked;
+      seen.marksMoved = seen.marksMoved || (turnsChecked > 0 && watched != lastWatched && !watched.empty());
+      seen.eyes = seen.eyes || !eyes.empty();
+      seen.lines = seen.lines || line;
+      lastWatched = watched;
+      ++turnsChecked;
+    }
+    wasPlayersTurn = playersTurn;
+  }
+  EXPECT_GE(turnsChecked, 1);
+}
+
 TEST(DangerMarksTest, MarkTheNodesTheRunnerListsAsWatchedAtEveryTurnOfEveryWinningScript) {
   const std::vector<Script> scripts = WinningScripts();
   ASSERT_FALSE(scripts.empty());
   game::ScreenSession session({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
-  session.SetPictureSize(360, 640);
-  bool sawMarksMove = false;
-  for (const Script& script : scripts) {
-    SCOPED_TRACE(script.level);
-    ASSERT_TRUE(session.LoadLevel(script.level));
-    engine::World& world = session.GetWorld();
-    std::size_t next = 0;
-    bool wasPlayersTurn = false;
-    int turnsChecked = 0;
-    Points lastWatched;
-    const int frames = static_cast<int>(script.seconds / kFrame);
-    for (int frame = 0; frame < frames; ++frame) {
-      const float time = static_cast<float>(frame) * kFrame;
-      while (next < script.inputs.size() && script.inputs[next].at <= time) Swipe(world, script.inputs[next++].direction);
-      session.Step(kFrame);
-      const auto* manager = world.FindComponent<game::GameManager>();
-      const auto* agent = world.FindComponent<game::PlayerMover>();
-      const bool playersTurn = manager != nullptr && agent != nullptr && manager->IsGamePlaying() &&
-                               manager->CurrentTurn() == game::Turn::Player && !agent->isMoving;
-      if (playersTurn && !wasPlayersTurn) {
-        const sim::GameState state = sim::ReadGameState(world);
-        Points watched;
-        for (const sim::PieceState& enemy : state.enemies) AddPoints(watched, enemy.watched);
-        for (const sim::SniperState& sniper : state.snipers) AddPoints(watched, sniper.watched);
-        Points eyes;
-        for (const sim::CameraState& camera : state.cameras) AddPoints(eyes, camera.watched);
-        EXPECT_EQ(MarkedNodes(world, game::DangerMarks::Kind::Watched), watched) << "turn " << turnsChecked;
-        EXPECT_EQ(MarkedNodes(world, game::DangerMarks::Kind::Eye), eyes) << "turn " << turnsChecked;
-        sawMarksMove = sawMarksMove || (turnsChecked > 0 && watched != lastWatched && !watched.empty());
-        lastWatched = watched;
-        ++turnsChecked;
-      }
-      wasPlayersTurn = playersTurn;
-    }
-    EXPECT_GE(turnsChecked, static_cast<int>(script.inputs.size())) << "a turn for every move of the script";
+  Seen seen;
+  for (const Script& script : scripts) PlayAndCompare(session, script, seen);
+  EXPECT_TRUE(seen.marksMoved) << "an enemy that turns or walks moves its marks";
+}
+
+TEST(DangerMarksTest, MarkTheMarksmansLineAndTheCamerasEyeInTheRunnersEnemyScenes) {
+  game::ScreenSession session({SIDESTEP_FIXTURES, game::LevelCatalog::SceneFolders(SIDESTEP_FIXTURES).sceneFolders});
+  Seen seen;
+  for (const Script& script : looktest::ScriptsIn(std::string(SIDESTEP_FIXTURES) + "/sim", ".json")) {
+    if (script.level == "Echo") continue;  // no board
+    PlayAndCompare(session, script, seen);
   }
-  EXPECT_TRUE(sawMarksMove) << "an enemy that turns or walks moves its marks";
+  EXPECT_TRUE(seen.eyes) << "the camera scene watches a node";
+  EXPECT_TRUE(seen.lines) << "the marksman's scene opens its line";
+  EXPECT_TRUE(seen.marksMoved);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ struct Script {
   std::vector<Input> inputs;
 };
 
-// Every winning script that ships, by level key.
-inline std::vector<Script> WinningScripts() {
+// Every script in the folder whose file name ends so, by scene.
+inline std::vector<Script> ScriptsIn(const std::string& folder, const std::string& ending) {
   std::vector<Script> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(SIDESTEP_LEVEL_SOURCES)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() < 9 || name.substr(name.size() - 9) != ".win.json") continue;
+    if (name.size() < ending.size() || name.substr(name.size() - ending.size()) != ending) continue;
     std::ifstream file(entry.path());
     const engine::Value json = engine::Value::parse(file, nullptr, false);
     if (json.is_discarded()) continue;
@@ -44,6 +44,9 @@ inline std::vector<Script> WinningScripts() {
   std::sort(scripts.begin(), scripts.end(), [](const Script& a, const Script& b) { return a.level < b.level; });
   return scripts;
 }
+
+// Every winning script that ships, by level key.
+inline std::vector<Script> WinningScripts() { return ScriptsIn(SIDESTEP_LEVEL_SOURCES, ".win.json"); }
 
 // A swipe in the direction, as the runner raises it.
 inline void Swipe(engine::World& world, const std::string& direction) {
