@@ -63,7 +63,9 @@ void Dress(engine::World& world, DoorAnimation& door, const Board& board) {
   engine::Object& slabHost = slabObject != nullptr ? *slabObject : door.GetObject();
   engine::MeshRenderer& slab = Part(world, slabHost, DoorLooks::kSlabName);
   const bool locked = state == DoorLooks::State::Locked;
-  slab.model = locked && group == Group::Lock ? "LockDoor" : locked && group == Group::Key ? "KeyDoor" : "Door";
+  slab.model = locked && group == Group::Lock  ? "LockDoor"
+               : locked && group == Group::Key ? "KeyDoor"
+                                               : "Door";
   slab.color = ColorOf(group);
   engine::MeshRenderer& frame = Part(world, door.GetObject(), DoorLooks::kFrameName);
   frame.model = "DoorFrame";

@@ -45,7 +45,8 @@ Points MarkedNodes(engine::World& world, game::DangerMarks::Kind kind) {
   if (root == nullptr) return points;
   for (const auto& child : root->Children()) {
     const auto* renderer = child->GetComponent<engine::MeshRenderer>();
-    if (!child->ActiveSelf() || renderer == nullptr || renderer->model != game::DangerMarks::ModelOf(kind)) continue;
+    if (!child->ActiveSelf() || renderer == nullptr || renderer->model != game::DangerMarks::ModelOf(kind))
+      continue;
     points.insert(PointAt(child->GetTransform().Position()));
   }
   return points;
@@ -75,7 +76,8 @@ void PlayAndCompare(game::ScreenSession& session, const Script& script, Seen& se
   const int frames = static_cast<int>(script.seconds / kFrame);
   for (int frame = 0; frame < frames; ++frame) {
     const float time = static_cast<float>(frame) * kFrame;
-    while (next < script.inputs.size() && script.inputs[next].at <= time) Swipe(world, script.inputs[next++].direction);
+    while (next < script.inputs.size() && script.inputs[next].at <= time)
+      Swipe(world, script.inputs[next++].direction);
     session.Step(kFrame);
     const auto* manager = world.FindComponent<game::GameManager>();
     const auto* agent = world.FindComponent<game::PlayerMover>();
@@ -108,14 +110,16 @@ void PlayAndCompare(game::ScreenSession& session, const Script& script, Seen& se
 TEST(DangerMarksTest, MarkTheNodesTheRunnerListsAsWatchedAtEveryTurnOfEveryWinningScript) {
   const std::vector<Script> scripts = WinningScripts();
   ASSERT_FALSE(scripts.empty());
-  game::ScreenSession session({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+  game::ScreenSession session(
+      {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
   Seen seen;
   for (const Script& script : scripts) PlayAndCompare(session, script, seen);
   EXPECT_TRUE(seen.marksMoved) << "an enemy that turns or walks moves its marks";
 }
 
 TEST(DangerMarksTest, MarkTheMarksmansLineAndTheCamerasEyeInTheRunnersEnemyScenes) {
-  game::ScreenSession session({SIDESTEP_FIXTURES, game::LevelCatalog::SceneFolders(SIDESTEP_FIXTURES).sceneFolders});
+  game::ScreenSession session(
+      {SIDESTEP_FIXTURES, game::LevelCatalog::SceneFolders(SIDESTEP_FIXTURES).sceneFolders});
   Seen seen;
   for (const Script& script : looktest::ScriptsIn(std::string(SIDESTEP_FIXTURES) + "/sim", ".json")) {
     if (script.level == "Echo") continue;  // no board

@@ -66,7 +66,8 @@ void ExpectShown(const game::DoorAnimation& door, DoorLooks::State state, const 
 }
 
 TEST(DoorLooksTest, ShowLockedOpenAndClosedDoorsThroughEveryWinningScriptThatOpensOne) {
-  game::ScreenSession session({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+  game::ScreenSession session(
+      {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
   int opened = 0;
   for (const looktest::Script& script : looktest::WinningScripts()) {
     SCOPED_TRACE(script.level);

@@ -41,7 +41,8 @@ inline std::vector<Script> ScriptsIn(const std::string& folder, const std::strin
       script.inputs.push_back({input.value("at", 0.0f), input.value("direction", "")});
     scripts.push_back(std::move(script));
   }
-  std::sort(scripts.begin(), scripts.end(), [](const Script& a, const Script& b) { return a.level < b.level; });
+  std::sort(scripts.begin(), scripts.end(),
+            [](const Script& a, const Script& b) { return a.level < b.level; });
   return scripts;
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/render/Palette.h"
 #include "engine/core/World.h"
+#include "engine/render/Palette.h"
 #include "engine/scene/TemplateLink.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/GameManager.h"
@@ -63,7 +63,8 @@ const engine::Object* PieceOf(const engine::Object& object) {
   for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) {
     if (at->GetComponent<game::Node>() != nullptr || at->GetComponent<game::PlayerMover>() != nullptr ||
         at->GetComponent<game::EnemyMover>() != nullptr || at->GetComponent<game::Obstacle>() != nullptr ||
-        at->GetComponent<game::DoorAnimation>() != nullptr || at->GetComponent<engine::TemplateLink>() != nullptr)
+        at->GetComponent<game::DoorAnimation>() != nullptr ||
+        at->GetComponent<engine::TemplateLink>() != nullptr)
       return at;
   }
   return nullptr;
@@ -79,14 +80,16 @@ struct PieceContrast {
 
 float Median(std::vector<float> values) {
   if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                   values.end());
   return values[values.size() / 2];
 }
 
 // A piece's pixels are those whose four neighbours carry its number too, so no pixel blended
 // with a neighbour by anti-aliasing counts; its edge band lies within kEdgeBand of its outline,
 // and the board around it is the board's pixels within kRing outside.
-std::vector<PieceContrast> Measure(const Picture& frame, const Picture& mask, const std::vector<std::string>& names) {
+std::vector<PieceContrast> Measure(const Picture& frame, const Picture& mask,
+                                   const std::vector<std::string>& names) {
   const int w = mask.width;
   const int h = mask.height;
   std::vector<int> core(static_cast<std::size_t>(w * h), -1);
@@ -158,7 +161,8 @@ class BoardContrastTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::filesystem::create_directories(ArtifactFolder());
-    session = new game::ScreenSession({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+    session = new game::ScreenSession(
+        {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
     session->SetPictureSize(kWidth, kHeight);
     capture = LookCapture::Open(session->GetWorld(), kWidth, kHeight).release();
   }
@@ -176,7 +180,8 @@ class BoardContrastTest : public testing::Test {
       if (frame < kRevealFrames) continue;
       const auto* manager = world.FindComponent<game::GameManager>();
       const auto* agent = world.FindComponent<game::PlayerMover>();
-      if (manager == nullptr || agent == nullptr || agent->isMoving || manager->CurrentTurn() != game::Turn::Player)
+      if (manager == nullptr || agent == nullptr || agent->isMoving ||
+          manager->CurrentTurn() != game::Turn::Player)
         continue;
       const auto nodes = world.FindComponents<game::Node>();
       if (std::all_of(nodes.begin(), nodes.end(), [](const game::Node* n) { return n->IsInitialized(); })) {
@@ -263,7 +268,8 @@ TEST_F(BoardContrastTest, EveryPieceOfEveryShippedLevelStandsOutFromTheBoardOnEa
     const auto colorOf = [&](const engine::MeshRenderer& renderer) {
       // The danger marks lie over the board by design: neither piece nor board.
       const engine::Object* parent = renderer.GetObject().Parent();
-      if (parent != nullptr && parent->Name() == game::DangerMarks::kRootName) return engine::Color{0, 0, 0, 1};
+      if (parent != nullptr && parent->Name() == game::DangerMarks::kRootName)
+        return engine::Color{0, 0, 0, 1};
       const engine::Object* piece = PieceOf(renderer.GetObject());
       if (piece == nullptr) return LookCapture::MaskColor(0);
       auto [at, added] = ids.emplace(piece, static_cast<int>(names.size()));

@@ -21,7 +21,8 @@ std::unique_ptr<LookCapture> LookCapture::Open(engine::World& world, int width, 
   return std::unique_ptr<LookCapture>(new LookCapture(world, std::move(host), width, height));
 }
 
-LookCapture::LookCapture(engine::World& world, std::unique_ptr<engine::DesktopHost> host, int width, int height)
+LookCapture::LookCapture(engine::World& world, std::unique_ptr<engine::DesktopHost> host, int width,
+                         int height)
     : m_world(world), m_host(std::move(host)), m_width(width), m_height(height) {}
 
 std::optional<engine::Picture> LookCapture::Draw(int quality) {
@@ -65,8 +66,9 @@ engine::Color LookCapture::MaskColor(int id) {
 
 int LookCapture::MaskId(const engine::Picture& picture, int x, int y) {
   if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return -1;
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                          static_cast<std::size_t>(x)) * 4;
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) *
+      4;
   const std::uint8_t* p = &picture.pixels[at];
   if (p[0] == 0 && p[1] == 0 && p[2] == 255) return 0;
   return p[1] == 255 && p[2] == 0 ? p[0] : -1;

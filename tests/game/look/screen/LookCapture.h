@@ -24,7 +24,8 @@ class LookCapture {
   // The world as it stands, drawn on the quality level.
   std::optional<engine::Picture> Draw(int quality);
   // The same frame with every model drawn flat in the colour `colorOf` gives it.
-  std::optional<engine::Picture> DrawFlat(int quality, const std::function<engine::Color(const engine::MeshRenderer&)>& colorOf);
+  std::optional<engine::Picture> DrawFlat(
+      int quality, const std::function<engine::Color(const engine::MeshRenderer&)>& colorOf);
 
   // The flat colour that stands for a number from 0 to 255, and the number a flat pixel stands
   // for: -1 for any other colour (the cleared void, or an edge blended by anti-aliasing or scaling).

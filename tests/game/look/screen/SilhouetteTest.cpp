@@ -14,12 +14,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/look/BoardModels.h"
 #include "tests/game/look/screen/LookCapture.h"
 #include "tests/support/ProgramRun.h"
@@ -122,7 +122,8 @@ class SilhouetteTest : public testing::Test {
   }
 
   // Every kind's mask, by view and facing.
-  static std::map<std::string, std::vector<std::vector<Mask>>> DrawAll(const std::vector<std::string>& kinds) {
+  static std::map<std::string, std::vector<std::vector<Mask>>> DrawAll(
+      const std::vector<std::string>& kinds) {
     std::map<std::string, std::vector<std::vector<Mask>>> masks;
     for (const std::string& kind : kinds) {
       for (const View& view : kViews) {
@@ -152,8 +153,8 @@ TEST_F(SilhouetteTest, EachEnemyKindHasItsOwnSilhouetteFromEveryView) {
       for (std::size_t v = 0; v < std::size(kViews); ++v) {
         for (std::size_t f = 0; f < std::size(kFacings); ++f) {
           const float iou = Iou(masks[kinds[a]][v][f], masks[kinds[b]][v][f]);
-          EXPECT_LE(iou, kMostKindOverlap) << iou << ": " << kinds[a] << " and " << kinds[b] << " from the " << kViews[v].name
-                                           << " view facing " << kFacings[f];
+          EXPECT_LE(iou, kMostKindOverlap) << iou << ": " << kinds[a] << " and " << kinds[b] << " from the "
+                                           << kViews[v].name << " view facing " << kFacings[f];
         }
       }
     }
@@ -171,12 +172,13 @@ TEST_F(SilhouetteTest, EachEnemyKindShowsItsFacingFromEveryViewAndSide) {
       ASSERT_GT(broadest, 200) << kind << " is drawn at a readable size";
       for (std::size_t f = 0; f < facings.size(); ++f) {
         EXPECT_GE(static_cast<float>(Area(facings[f])), kLeastAreaShare * static_cast<float>(broadest))
-            << Area(facings[f]) << " of " << broadest << ": " << kind << " edge-on from the " << kViews[v].name << " view facing " << kFacings[f];
+            << Area(facings[f]) << " of " << broadest << ": " << kind << " edge-on from the "
+            << kViews[v].name << " view facing " << kFacings[f];
         for (std::size_t g = f + 1; g < facings.size(); ++g) {
           const float iou = Iou(facings[f], facings[g]);
           EXPECT_LE(iou, kMostFacingOverlap)
-              << iou << ": " << kind << " from the " << kViews[v].name << " view: facing " << kFacings[f] << " looks like "
-              << kFacings[g];
+              << iou << ": " << kind << " from the " << kViews[v].name << " view: facing " << kFacings[f]
+              << " looks like " << kFacings[g];
         }
       }
     }
