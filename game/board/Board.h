@@ -14,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "game/board/NodeIndex.h"
 
 namespace engine {
 class Animator;
@@ -55,7 +56,10 @@ class Board : public engine::Component {
   // Fills m_allNodes with every node of the scene.
   void GetNodeList();
   // The first node, in list order, whose board coordinate is that of (pos.x, pos.z); or none.
+  // Constant time: the coordinates are indexed at the first lookup after the node list changes.
   Node* FindNodeAt(engine::Vector3 pos) const;
+  // A node has recorded its coordinate: the index is made again at the next lookup.
+  void ForgetNodeIndex() { m_nodeIndex.Clear(); }
   // The first node marked as the level's goal, or none.
   Node* FindGoalNode() const;
   // The node under the agent; none while the agent is moving or when there is no agent.
@@ -117,6 +121,8 @@ class Board : public engine::Component {
   static constexpr int kPickupClip = 0;
   static constexpr int kDoorsOpenClip = 1;
   static constexpr int kDoorsCloseClip = 2;
+  // Index 3 is the interceptor's alert, which its mover plays on this source.
+  static constexpr int kCameraAlarmClip = 4;
   static constexpr float kNoticeSeconds = 3.0f;
   static constexpr float kCameraSwitchSeconds = 0.5f;
   static constexpr float kFadeSeconds = 0.3f;
@@ -173,6 +179,7 @@ class Board : public engine::Component {
 
  private:
   std::vector<engine::Ref<Node>> m_allNodes;
+  mutable NodeIndex m_nodeIndex;  // not a field: made from m_allNodes when first needed
   engine::Ref<Node> m_playerNode;
   engine::Ref<Node> m_goalNode;
 

@@ -17,6 +17,8 @@
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/audio/GameAudioTypes.h"
 
 namespace game {
 
@@ -42,11 +44,15 @@ void RegisterGameTypes() {
   AidsTypes aids(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
+  SettingsTypes settings(registry);
+  GameAudioTypes audio(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   progress.AddFields();
   flow.AddFields();
+  settings.AddFields();
+  audio.AddFields();
 }
 
 }  // namespace game
