@@ -158,10 +158,10 @@ void BuildPieces(engine::World& world) {
 
   // A closed key door across a link, and an open lock door sunk into the floor between its posts.
   Piece(world, "KeyDoor", "KeyDoor", palette::kKey, BoardShowcase::kKeyDoor, Facing({0, 0, 1}));
-  Piece(world, "DoorFrame", "DoorFrame", palette::kMetal, BoardShowcase::kKeyDoor, Facing({0, 0, 1}));
+  Piece(world, "DoorFrame", "DoorFrame", palette::kNode, BoardShowcase::kKeyDoor, Facing({0, 0, 1}));
   Piece(world, "LockDoor", "LockDoor", palette::kLock, BoardShowcase::kLockDoor + Vector3{0, -0.72f, 0},
         Facing({0, 0, 1}));
-  Piece(world, "DoorFrame", "DoorFrame", palette::kMetal, BoardShowcase::kLockDoor, Facing({0, 0, 1}));
+  Piece(world, "DoorFrame", "DoorFrame", palette::kNode, BoardShowcase::kLockDoor, Facing({0, 0, 1}));
   Piece(world, "DoorSill", "DoorSill", palette::kLock, BoardShowcase::kLockDoor, Facing({0, 0, 1}));
 
   // The danger: the node the guard watches, the marksman's line and the camera's eye.

@@ -75,6 +75,7 @@ void AddOutline(MeshData& mesh, float thickness, float floor) {
     if (cross.SqrLength() < 1e-12f) continue;  // flattened onto the floor
     mesh.indices.insert(mesh.indices.end(), {a, c, b});
   }
+  mesh.ComputeBounds();
 }
 
 // The built mesh with its outline, scaled about the point where it stands on its node.
@@ -332,10 +333,17 @@ MeshData BuildCrateModel() {
   return mesh;
 }
 
+// A door's mesh with its outline, which keeps its edge apart from the board in every light.
+MeshData Outlined(MeshBuilder& b) {
+  MeshData mesh = b.Build();
+  AddOutline(mesh, kOutline, 0);
+  return mesh;
+}
+
 MeshData BuildDoorModel() {
   MeshBuilder b;
   AddDoorSlab(b);
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildKeyDoorModel() {
@@ -349,7 +357,7 @@ MeshData BuildKeyDoorModel() {
     b.SetPlacement({0, 0.36f, face * 0.075f});
     b.AddBox({0.07f, 0.2f, 0.012f});
   }
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildLockDoorModel() {
@@ -367,17 +375,16 @@ MeshData BuildLockDoorModel() {
     b.SetPlacement({0, 0.5f, face * 0.08f}, Euler(90, 0, 0));
     b.AddBand(0.07f, 0.1f, 0.02f, -90, 90, 16);
   }
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildDoorFrameModel() {
   MeshBuilder b;
-  b.UseOwnColor(palette::kMetal);
   for (const float side : {-1.0f, 1.0f}) {
     b.SetPlacement({side * 0.67f, 0.48f, 0});
     b.AddBox({0.12f, 0.96f, 0.22f});
   }
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildDoorSillModel() {

@@ -69,7 +69,7 @@ void Dress(engine::World& world, DoorAnimation& door, const Board& board) {
   slab.color = ColorOf(group);
   engine::MeshRenderer& frame = Part(world, door.GetObject(), DoorLooks::kFrameName);
   frame.model = "DoorFrame";
-  frame.color = palette::kMetal;
+  frame.color = palette::kNode;
   engine::MeshRenderer& sill = Part(world, door.GetObject(), DoorLooks::kSillName);
   sill.model = "DoorSill";
   sill.color = ColorOf(group);

@@ -121,7 +121,9 @@ TEST(BoardModelsTest, ScaledModelsSpanWhatTheGameScalesThemBy) {
   EXPECT_NEAR(apex.x, 0, 1e-4f);
   EXPECT_NEAR(apex.y, 0, 1e-4f);
   // Doors span the link across x; the emblems make the two kinds differ in shape, not only colour.
-  EXPECT_NEAR(Model("Door").bounds.Size().x, 1.2f, 1e-4f);
+  // The slab is 1.2 across, its outline a little more.
+  EXPECT_GT(Model("Door").bounds.Size().x, 1.2f);
+  EXPECT_LT(Model("Door").bounds.Size().x, 1.4f);
   EXPECT_GT(Model("KeyDoor").vertices.size(), Model("Door").vertices.size());
   EXPECT_NE(Model("KeyDoor").vertices.size(), Model("LockDoor").vertices.size());
 }

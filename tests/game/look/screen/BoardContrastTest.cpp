@@ -159,17 +159,23 @@ std::vector<PieceContrast> Measure(const Picture& frame, const Picture& mask,
 
 class BoardContrastTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // One session and window on the data folder at a time: a suite opens its own.
+  static void Open(const std::string& dataFolder) {
     std::filesystem::create_directories(ArtifactFolder());
-    session = new game::ScreenSession(
-        {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+    session = new game::ScreenSession({dataFolder, game::LevelCatalog::SceneFolders(dataFolder).sceneFolders});
     session->SetPictureSize(kWidth, kHeight);
     capture = LookCapture::Open(session->GetWorld(), kWidth, kHeight).release();
   }
-  static void TearDownTestSuite() {
+  static void Close() {
     delete capture;
     delete session;
+    capture = nullptr;
+    session = nullptr;
   }
+
+  // Measures every piece of each level on each quality level, keeping the pictures and the
+  // measures (in the report) as artefacts.
+  static void MeasureLevels(const std::vector<std::string>& levels, const std::string& reportName);
 
   // Loads the level and plays it until the board has grown and the agent stands waiting.
   static bool LoadAtRest(const std::string& key) {
@@ -253,13 +259,12 @@ TEST(BoardContrastMeasure, JudgesAPieceByItsEdgeAgainstTheBoardAroundIt) {
   }
 }
 
-TEST_F(BoardContrastTest, EveryPieceOfEveryShippedLevelStandsOutFromTheBoardOnEachQualityLevel) {
+void BoardContrastTest::MeasureLevels(const std::vector<std::string>& levels, const std::string& reportName) {
   ASSERT_NE(capture, nullptr) << "no GPU context";
-  const std::vector<std::string> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
   const char* const kQualities[] = {"Low", "Medium", "High"};
   // Every measure, for a person to read beside the pictures.
-  std::ofstream report(ArtifactFolder() + "/contrast.txt");
+  std::ofstream report(ArtifactFolder() + "/" + reportName);
   for (const std::string& key : levels) {
     ASSERT_TRUE(LoadAtRest(key)) << key;
     // One number per piece, in the order the world lists them; 0 is the board.
@@ -297,6 +302,29 @@ TEST_F(BoardContrastTest, EveryPieceOfEveryShippedLevelStandsOutFromTheBoardOnEa
       }
     }
   }
+}
+
+class ShippedLevelsContrast : public BoardContrastTest {
+ protected:
+  static void SetUpTestSuite() { Open(SIDESTEP_DATA_FOLDER); }
+  static void TearDownTestSuite() { Close(); }
+};
+
+TEST_F(ShippedLevelsContrast, EveryPieceOfEveryShippedLevelStandsOutFromTheBoardOnEachQualityLevel) {
+  MeasureLevels(ShippedLevels(), "contrast.txt");
+}
+
+// The runner's enemy scenes hold what the first chapter lacks: a marksman, a security camera, a
+// lockpick node, a door shut and opened again.
+class RunnerScenesContrast : public BoardContrastTest {
+ protected:
+  static void SetUpTestSuite() { Open(SIDESTEP_FIXTURES); }
+  static void TearDownTestSuite() { Close(); }
+};
+
+TEST_F(RunnerScenesContrast, EveryPieceOfTheRunnersEnemyScenesStandsOutFromTheBoardOnEachQualityLevel) {
+  MeasureLevels({"CameraDoors", "GuardPost", "InterceptorField", "PatrolRoute", "SniperLine", "SpinnerCross"},
+                "contrast-runner-scenes.txt");
 }
 
 }  // namespace contrasttest
