@@ -2,7 +2,6 @@
 #include "game/cutscene/SubtitleDisplayer.h"
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -134,17 +133,15 @@ engine::Routine SubtitleDisplayer::FadeTextIn(engine::Ref<engine::Text> text) {
 engine::Routine SubtitleDisplayer::Fade(engine::Ref<engine::Text> text, engine::Color toColor,
                                         engine::EaseType ease) {
   if (!text) co_return;
-  // Shared with the tween, which may outlive this routine when the routine is stopped first.
-  const auto done = std::make_shared<bool>(false);
-  // The tween belongs to the label, so a label going away ends its fade with it.
+  // The tween belongs to the label, so a label going away ends its fade with it. It runs on the
+  // game's scaled clock, as the wait does: the routine ends in the frame the tween completes.
   engine::TweenValue(
       text->GetObject(), text->color, toColor, FadeTime,
       [text](engine::Color color) {
         if (text) text->SetColor(color);
       },
-      {.ease = ease, .onComplete = [done] { *done = true; }});
-  const engine::Ref<engine::Object> owner = &text->GetObject();
-  co_await engine::WaitUntil([done, owner] { return *done || !owner; });
+      {.ease = ease});
+  co_await engine::WaitSeconds(FadeTime);
 }
 
 void SubtitleDisplayer::EndLevel() {

@@ -15,6 +15,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,7 @@ class FfmpegVideoStream : public VideoStream {
   ~FfmpegVideoStream() override {
     sws_freeContext(m_scale);
     av_frame_free(&m_frame);
+    av_frame_free(&m_rgba);
     av_packet_free(&m_packet);
     avcodec_free_context(&m_decoder);
     avformat_close_input(&m_format);
@@ -188,14 +190,30 @@ class FfmpegVideoStream : public VideoStream {
     const int height = m_frame->height;
     m_scale = sws_getCachedContext(m_scale, width, height, static_cast<AVPixelFormat>(m_frame->format), width,
                                    height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (m_scale == nullptr) return;
+    if (m_scale == nullptr || !MakeRgba(width, height)) return;
+    // The scaler's vector code writes past a row's end: it fills the padded frame, whose rows are
+    // then copied out tight.
+    sws_scale(m_scale, m_frame->data, m_frame->linesize, 0, height, m_rgba->data, m_rgba->linesize);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
     picture.width = width;
     picture.height = height;
-    picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    std::uint8_t* rows[1] = {picture.pixels.data()};
-    const int strides[1] = {width * 4};
-    sws_scale(m_scale, m_frame->data, m_frame->linesize, 0, height, rows, strides);
+    picture.pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+      std::memcpy(picture.pixels.data() + rowBytes * static_cast<std::size_t>(row),
+                  m_rgba->data[0] + static_cast<std::ptrdiff_t>(row) * m_rgba->linesize[0], rowBytes);
+    }
     ++picture.version;
+  }
+
+  bool MakeRgba(int width, int height) {
+    if (m_rgba != nullptr && m_rgba->width == width && m_rgba->height == height) return true;
+    av_frame_free(&m_rgba);
+    m_rgba = av_frame_alloc();
+    if (m_rgba == nullptr) return false;
+    m_rgba->format = AV_PIX_FMT_RGBA;
+    m_rgba->width = width;
+    m_rgba->height = height;
+    return av_frame_get_buffer(m_rgba, 64) == 0;
   }
 
   // Reads the whole sound track into 16-bit samples (at most two channels) for one OpenAL buffer.
@@ -246,6 +264,7 @@ class FfmpegVideoStream : public VideoStream {
   AVFormatContext* m_format = nullptr;
   AVCodecContext* m_decoder = nullptr;
   AVFrame* m_frame = nullptr;
+  AVFrame* m_rgba = nullptr;  // the scaler's padded output
   AVPacket* m_packet = nullptr;
   SwsContext* m_scale = nullptr;
   std::unique_ptr<VideoSound> m_sound;
