@@ -23,10 +23,7 @@ void Video::SetBackend(std::unique_ptr<VideoBackend> backend) {
 }
 
 std::string Video::Locate(const std::string& path) const {
-  if (!DataPath::IsInside(path)) {
-    DataPath::Resolve("", path, "Video", "it shows no picture");
-    return {};
-  }
+  if (!DataPath::IsInside(path)) return {};
   if (m_folders.empty()) return path;
   for (const std::string& folder : m_folders) {
     const std::filesystem::path file = std::filesystem::path(folder) / path;

@@ -31,8 +31,8 @@ class Video {
   // folders (the web page) the path itself is the address, beside the page.
   void SetFolders(std::vector<std::string> folders) { m_folders = std::move(folders); }
   // Where the video of a data path is: the first folder holding it, else the first folder's path
-  // (so the failure names it); the path itself with no folders. Empty, with a log line, for a path
-  // that leaves the data folder.
+  // (so the failure names it); the path itself with no folders. Empty for a path that leaves the
+  // data folder, which is then never opened.
   std::string Locate(const std::string& path) const;
 
   // The picture of the playing player whose targetTexture is `name`; none when no player shows one.

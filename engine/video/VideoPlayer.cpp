@@ -24,7 +24,7 @@ bool VideoPlayer::Open() {
   if (m_failed) return false;
   Video& video = GetWorld().Module<Video>();
   const std::string location = url.IsNone() ? std::string() : video.Locate(url.path);
-  std::string error = url.IsNone() ? "no video file is set" : "";
+  std::string error = url.IsNone() ? "no video file is set" : "not a path inside the data folder";
   if (!location.empty()) m_stream = video.Backend().Open(location, error);
   if (!m_stream) {
     m_failed = true;
@@ -98,7 +98,7 @@ void VideoPlayer::Advance(double seconds) {
 }
 
 void VideoPlayer::ReachEnd() {
-  m_time = std::max(m_time, Length());
+  m_time = Length();
   m_playing = false;
   m_ended = true;
   m_stream->Stop();

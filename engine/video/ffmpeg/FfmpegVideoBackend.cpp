@@ -279,12 +279,12 @@ class FfmpegVideoStream : public VideoStream {
 }  // namespace
 
 void FfmpegVideoBackend::Install(World& world) {
-  // A damaged file is told in the player's one line, not in the decoder's own.
-  av_log_set_level(AV_LOG_QUIET);
   world.Module<Video>().SetBackend(std::make_unique<FfmpegVideoBackend>());
 }
 
 std::unique_ptr<VideoStream> FfmpegVideoBackend::Open(const std::string& location, std::string& error) {
+  // A damaged file is told in the player's one line, not in the decoder's own.
+  av_log_set_level(AV_LOG_QUIET);
   auto stream = std::make_unique<FfmpegVideoStream>();
   if (!stream->Open(location, error)) return nullptr;
   return stream;
