@@ -62,11 +62,19 @@ class Reader {
   }
 
   std::optional<double> Float(const Element& element) const {
+    // The web build's library has no std::bit_cast: the bits are copied.
     if (element.size == 4) {
       const auto bits = static_cast<std::uint32_t>(Unsigned(element));
-      return static_cast<double>(std::bit_cast<float>(bits));
+      float value = 0;
+      std::memcpy(&value, &bits, sizeof value);
+      return static_cast<double>(value);
     }
-    if (element.size == 8) return std::bit_cast<double>(Unsigned(element));
+    if (element.size == 8) {
+      const std::uint64_t bits = Unsigned(element);
+      double value = 0;
+      std::memcpy(&value, &bits, sizeof value);
+      return value;
+    }
     return std::nullopt;
   }
 

@@ -15,12 +15,12 @@ namespace {
 // A new element on the address; the number it is kept under.
 EM_JS(int, sidestep_video_open, (const char* address), {
   const videos = Module.sidestepVideos = Module.sidestepVideos || {next: 1, table: {}};
-  const element = document.createElement('video');
-  const entry = {element: element, canvas: null, context: null, shown: -1, failure: ''};
-  element.preload = 'auto';
+  const element = document.createElement("video");
+  const entry = {element: element, canvas: null, context: null, shown: -1, failure: ""};
+  element.preload = "auto";
   element.playsInline = true;
-  element.addEventListener('error', () => {
-    entry.failure = 'the browser cannot play it (' + (element.error ? element.error.code : '?') + ')';
+  element.addEventListener("error", () => {
+    entry.failure = "the browser cannot play it (" + (element.error ? element.error.code : "?") + ")";
   });
   element.src = UTF8ToString(address);
   const id = videos.next++;
@@ -32,7 +32,7 @@ EM_JS(void, sidestep_video_close, (int id), {
   const entry = Module.sidestepVideos.table[id];
   if (!entry) return;
   entry.element.pause();
-  entry.element.removeAttribute('src');
+  entry.element.removeAttribute("src");
   entry.element.load();
   delete Module.sidestepVideos.table[id];
 });
@@ -70,26 +70,26 @@ EM_JS(int, sidestep_video_ended, (int id), {
   return Module.sidestepVideos.table[id].element.ended ? 1 : 0;
 });
 
-// The failure's text, made by the caller's free(); null while the element plays well.
+// The failure"s text, made by the caller"s free(); null while the element plays well.
 EM_JS(char*, sidestep_video_failure, (int id), {
   const failure = Module.sidestepVideos.table[id].failure;
   return failure ? stringToNewUTF8(failure) : 0;
 });
 
-// The picture's size once the element knows it; 0 before.
+// The picture"s size once the element knows it; 0 before.
 EM_JS(int, sidestep_video_width, (int id), { return Module.sidestepVideos.table[id].element.videoWidth; });
 EM_JS(int, sidestep_video_height, (int id), { return Module.sidestepVideos.table[id].element.videoHeight; });
 
-// Copies the element's picture into the buffer when it moved on since the last copy; 1 if it did.
+// Copies the element"s picture into the buffer when it moved on since the last copy; 1 if it did.
 EM_JS(int, sidestep_video_picture, (int id, unsigned char* pixels, int width, int height), {
   const entry = Module.sidestepVideos.table[id];
   const element = entry.element;
   if (element.readyState < 2 || element.currentTime === entry.shown) return 0;
   if (!entry.canvas || entry.canvas.width !== width || entry.canvas.height !== height) {
-    entry.canvas = document.createElement('canvas');
+    entry.canvas = document.createElement("canvas");
     entry.canvas.width = width;
     entry.canvas.height = height;
-    entry.context = entry.canvas.getContext('2d', {willReadFrequently: true});
+    entry.context = entry.canvas.getContext("2d", {willReadFrequently: true});
   }
   entry.context.drawImage(element, 0, 0, width, height);
   HEAPU8.set(entry.context.getImageData(0, 0, width, height).data, pixels);
