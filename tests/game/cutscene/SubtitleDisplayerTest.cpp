@@ -214,7 +214,7 @@ TEST_F(SubtitleTest, NoSubtitleFileEndsAtTheFirstLookAndNoMusicIsLeftAlone) {
 
 // The shipped cut-scene scene, played headless to its end, with its video file swapped for a
 // missing or a damaged one: one line says so, and the subtitles still run the scene to the menu.
-TEST(CutsceneSceneTest, AMissingOrDamagedVideoCostsOneLineAndTheSceneStillEnds) {
+TEST(CutsceneSceneTest, AMissingOrDamagedVideoCostsOneLineAndTheSceneStillEndsAsItDoesWithItsVideo) {
   engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
   UseLanguage("01");
   testsupport::TempFolder folder("cutscene-videos");
@@ -223,18 +223,22 @@ TEST(CutsceneSceneTest, AMissingOrDamagedVideoCostsOneLineAndTheSceneStillEnds) 
   struct Case {
     const char* what;
     std::string videos;  // where the video is looked up
+    int warnings;        // lines saying the video cannot be played
   };
-  const Case cases[] = {{"damaged", folder.Path().string()}, {"missing", (folder.Path() / "nothing").string()}};
+  const Case cases[] = {{"damaged", folder.Path().string(), 1},
+                        {"missing", (folder.Path() / "nothing").string(), 1},
+                        {"made by the build", SIDESTEP_VIDEOS_FOLDER, 0}};
   for (const Case& c : cases) {
     game::GameSession session{{SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders}};
     session.GetWorld().Module<engine::Video>().SetFolders({c.videos});
     engine::Log::Clear();
     ASSERT_TRUE(session.GetScenes().LoadScene("Cutscene_1")) << c.what;
     for (int frame = 0; frame < 60 * 28; ++frame) session.Step(kFrame);
-    EXPECT_EQ(CountLogged("cannot be played"), 1) << c.what;
+    EXPECT_EQ(CountLogged("cannot be played"), c.warnings) << c.what;
     EXPECT_TRUE(Logged("Subtitles ended")) << c.what;
     EXPECT_TRUE(Logged("loading MainMenuGameFull")) << c.what;
-    EXPECT_FALSE(Logged("А на этом все!")) << c.what << ": no video reached its end";
+    // The video is as long as its subtitles and a second more: it ends first.
+    EXPECT_EQ(Logged("А на этом все!"), c.warnings == 0) << c.what;
   }
 }
 
