@@ -2,7 +2,7 @@
 #include "engine/video/Video.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdio>
 
 #include "engine/core/DataPath.h"
 #include "engine/core/World.h"
@@ -25,12 +25,15 @@ void Video::SetBackend(std::unique_ptr<VideoBackend> backend) {
 std::string Video::Locate(const std::string& path) const {
   if (!DataPath::IsInside(path)) return {};
   if (m_folders.empty()) return path;
+  // A plain open, not std::filesystem: the web build would carry its whole library for this.
   for (const std::string& folder : m_folders) {
-    const std::filesystem::path file = std::filesystem::path(folder) / path;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return file.string();
+    const std::string file = folder + "/" + path;
+    if (std::FILE* opened = std::fopen(file.c_str(), "rb"); opened != nullptr) {
+      std::fclose(opened);
+      return file;
+    }
   }
-  return (std::filesystem::path(m_folders.front()) / path).string();
+  return m_folders.front() + "/" + path;
 }
 
 const VideoPicture* Video::FindPicture(const std::string& name) const {

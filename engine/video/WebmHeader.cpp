@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -198,14 +198,15 @@ std::optional<WebmInfo> WebmHeader::Read(std::string_view bytes, std::string& er
 }
 
 std::optional<WebmInfo> WebmHeader::ReadFile(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Through the C library, as every file the game reads: no iostreams in any build.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
     error = "no such file";
     return std::nullopt;
   }
   std::string bytes(kHeaderBytes, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  std::fclose(file);
   return Read(bytes, error);
 }
 
