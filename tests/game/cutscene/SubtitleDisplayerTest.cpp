@@ -69,7 +69,7 @@ class SubtitleTest : public testing::Test {
   }
 
   // The displayer is made last, on an object made active only once its fields are set.
-  game::SubtitleDisplayer& Make(bool subsEnabled = true) {
+  game::SubtitleDisplayer& Make(bool subsEnabled = true, float fadeTime = 0.9f) {
     m_first = MakeLabel("Subtitle");
     m_second = MakeLabel("Subtitle2");
     engine::Object& video = World().CreateObject("Main Camera");
@@ -84,7 +84,7 @@ class SubtitleTest : public testing::Test {
     displayer->Text = m_first;
     displayer->Text2 = m_second;
     displayer->subsEnabled = subsEnabled;
-    displayer->FadeTime = 0.9f;
+    displayer->FadeTime = fadeTime;
     object.SetActive(true);
     return *displayer;
   }
@@ -199,6 +199,16 @@ TEST_F(SubtitleTest, TheMusicIsMutedForTheVideoAndComesBackAtItsSetting) {
     World().Destroy(music.GetObject());
     Play(kFrame);
     engine::Log::Clear();
+  }
+}
+
+TEST_F(SubtitleTest, AFadeTimeIsCutDownToWholeTenthsOfASecond) {
+  const std::pair<float, float> cases[] = {{0.9f, 0.9f}, {0.97f, 0.9f}, {1.0f, 1.0f}, {0.35f, 0.3f}, {0.05f, 0.0f}};
+  for (const auto& [given, used] : cases) {
+    game::SubtitleDisplayer& displayer = Make(true, given);
+    EXPECT_FLOAT_EQ(displayer.FadeTime, used) << given;
+    World().Destroy(displayer.GetObject());
+    Play(kFrame);
   }
 }
 
