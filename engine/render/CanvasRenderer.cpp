@@ -93,11 +93,12 @@ void CanvasRenderer::DrawItem(const CanvasItem& item, UiDrawList& ui) {
 
 TextureHandle CanvasRenderer::ImageTexture(const std::string& sprite) const {
   const Video* video = m_world != nullptr ? m_world->FindModule<Video>() : nullptr;
-  if (const VideoPicture* picture = video != nullptr ? video->FindPicture(sprite) : nullptr) {
-    return m_renderer.StreamTexture(sprite, {picture->width, picture->height, TextureFormat::Rgba8, picture->pixels},
-                                    picture->version);
-  }
-  return m_renderer.LoadTexture(sprite);
+  if (video == nullptr || !video->IsTarget(sprite)) return m_renderer.LoadTexture(sprite);
+  // A video still loading (the browser's element) shows the image's colour until its first picture.
+  const VideoPicture* picture = video->FindPicture(sprite);
+  if (picture == nullptr) return {};
+  return m_renderer.StreamTexture(sprite, {picture->width, picture->height, TextureFormat::Rgba8, picture->pixels},
+                                  picture->version);
 }
 
 }  // namespace engine

@@ -45,6 +45,12 @@ const VideoPicture* Video::FindPicture(const std::string& name) const {
   return nullptr;
 }
 
+bool Video::IsTarget(const std::string& name) const {
+  return std::any_of(m_players.begin(), m_players.end(), [&name](const Ref<VideoPlayer>& handle) {
+    return handle.Get() != nullptr && handle.Get()->targetTexture == name;
+  });
+}
+
 void Video::Track(VideoPlayer& player) { m_players.emplace_back(&player); }
 
 void Video::Advance() {

@@ -35,8 +35,10 @@ class Video {
   // data folder, which is then never opened.
   std::string Locate(const std::string& path) const;
 
-  // The picture of the playing player whose targetTexture is `name`; none when no player shows one.
+  // The picture of the player whose targetTexture is `name`; none when no player shows one yet.
   const VideoPicture* FindPicture(const std::string& name) const;
+  // Whether a player that has tried to open its video shows it under `name`, picture or not.
+  bool IsTarget(const std::string& name) const;
 
   // The frame's video pass.
   void Advance();
@@ -46,7 +48,7 @@ class Video {
   friend class VideoPlayer;
 
   explicit Video(World& world);
-  // The player has a video open: the pass moves it on and its picture can be found.
+  // The player has tried to open its video: the pass moves it on and its picture can be found.
   void Track(VideoPlayer& player);
 
   World& m_world;

@@ -26,6 +26,9 @@ bool VideoPlayer::Open() {
   const std::string location = url.IsNone() ? std::string() : video.Locate(url.path);
   std::string error = url.IsNone() ? "no video file is set" : "not a path inside the data folder";
   if (!location.empty()) m_stream = video.Backend().Open(location, error);
+  // Tracked even when it fails: an image showing it then draws its colour, with no line of its own.
+  if (!m_tracked) video.Track(*this);
+  m_tracked = true;
   if (!m_stream) {
     m_failed = true;
     Log::Warning("Video \"", url.path, "\" of ", GetObject().Name(), " cannot be played (", error,
@@ -33,8 +36,6 @@ bool VideoPlayer::Open() {
     return false;
   }
   m_stream->SetVolume(m_directVolume);
-  if (!m_tracked) video.Track(*this);
-  m_tracked = true;
   return true;
 }
 
