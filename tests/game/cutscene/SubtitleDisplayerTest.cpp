@@ -117,26 +117,32 @@ TEST_F(SubtitleTest, TwoEntriesCrossFadeOnTheClockAndTheLastTextStaysAsTheMenuLo
   struct Moment {
     float clock;  // seconds of the subtitle clock
     const char* firstText;
-    float firstAlpha;  // < 0: strictly between 0 and 1, mid-fade
+    float firstAlpha;  // kMidFade: strictly between 0 and 1; kAny: not checked
   };
+  constexpr float kMidFade = -1;
+  constexpr float kAny = -2;
   // At 0 the blank entry keeps the routine busy for 0.3 + 0.9 s; the first entry is taken at 1.2
   // and fades in from 1.5; the blank entry fades it out from 3; the second is taken at 5 and
-  // fades in from 5.3; just after 7 the subtitles end with the second text shown.
-  const Moment moments[] = {{1.1f, "", 0},         {1.45f, "first", 0}, {1.95f, "first", -1},
-                            {2.5f, "first", 1},    {3.4f, "first", -1}, {4.0f, "first", 0},
-                            {5.25f, "second", 0},  {5.8f, "second", -1}, {6.3f, "second", 1},
+  // fades in from 5.3; just after 7 the subtitles end with the second text shown. The moments the
+  // design names are each a frame or two late: a routine resumes in the frame after its wait ends.
+  const Moment moments[] = {{0.05f, "", 0},          {1.1f, "", 0},          {1.25f, "first", 0},
+                            {1.45f, "first", 0},     {1.55f, "first", kAny}, {1.95f, "first", kMidFade},
+                            {2.5f, "first", 1},      {3.05f, "first", kAny}, {3.4f, "first", kMidFade},
+                            {4.0f, "first", 0},      {5.05f, "second", 0},   {5.25f, "second", 0},
+                            {5.8f, "second", kMidFade}, {6.3f, "second", 1},  {7.05f, "second", 1},
                             {7.2f, "second", 1}};
   float clock = 0;
   for (const Moment& moment : moments) {
     Play(moment.clock - clock);
     clock = moment.clock;
-    std::printf("clock %.2f s: Subtitle \"%s\" alpha %.3f, Subtitle2 \"%s\" alpha %.3f\n", clock,
-                m_first->GetText().c_str(), m_first->color.a, m_second->GetText().c_str(), m_second->color.a);
+    std::printf("clock %.2f s: Subtitle \"%s\" alpha %.3f, Subtitle2 \"%s\" alpha %.3f%s\n", clock,
+                m_first->GetText().c_str(), m_first->color.a, m_second->GetText().c_str(), m_second->color.a,
+                Logged("Subtitles ended") ? " (subtitles ended)" : "");
     EXPECT_EQ(m_first->GetText(), moment.firstText) << "clock " << clock;
-    if (moment.firstAlpha < 0) {
+    if (moment.firstAlpha == kMidFade) {
       EXPECT_GT(m_first->color.a, 0.02f) << "clock " << clock;
       EXPECT_LT(m_first->color.a, 0.98f) << "clock " << clock;
-    } else {
+    } else if (moment.firstAlpha != kAny) {
       EXPECT_NEAR(m_first->color.a, moment.firstAlpha, 1e-4f) << "clock " << clock;
     }
     EXPECT_EQ(Logged("Subtitles ended"), clock > 7) << "clock " << clock;
