@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/Video.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/cutscene/Briefing.h"
 #include "game/cutscene/SubtitleDisplayer.h"
 #include "game/keys/PreferenceKeys.h"
 #include "game/session/GameSession.h"
@@ -73,7 +74,10 @@ class SubtitleTest : public testing::Test {
     m_first = MakeLabel("Subtitle");
     m_second = MakeLabel("Subtitle2");
     engine::Object& video = World().CreateObject("Main Camera");
+    video.SetActive(false);
     m_player = video.AddComponent<engine::VideoPlayer>();
+    m_player->playOnAwake = false;  // the subtitles alone: their tests need no video
+    video.SetActive(true);
     engine::Object& object = World().CreateObject("Subtitles");
     object.SetActive(false);
     auto* displayer = object.AddComponent<game::SubtitleDisplayer>();
@@ -226,6 +230,44 @@ TEST_F(SubtitleTest, NoSubtitleFileEndsAtTheFirstLookAndNoMusicIsLeftAlone) {
   EXPECT_TRUE(Logged("Subtitle file is null"));
   EXPECT_TRUE(Logged("Subtitles ended"));
   EXPECT_EQ(displayer.myAsyncAudio.Get(), nullptr);
+}
+
+TEST_F(SubtitleTest, TheBriefingRaisesItsStartThenPlaysTheCamerasVideoAndSaysWhenItIsOver) {
+  struct Case {
+    bool withPlayer;
+    bool warned;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    engine::Log::Clear();
+    engine::VideoPlayer* player = nullptr;
+    if (c.withPlayer) {
+      engine::Object& camera = World().CreateObject("Main Camera");
+      camera.SetActive(false);
+      player = camera.AddComponent<engine::VideoPlayer>();
+      player->playOnAwake = false;
+      player->url.path = "videos/Intro.webm";
+      camera.SetActive(true);
+    }
+    engine::Object& object = World().CreateObject("Briefing");
+    object.SetActive(false);
+    auto* briefing = object.AddComponent<game::Briefing>();
+    bool startedBeforeVideo = false;
+    briefing->startEvent.AddListener([&](const engine::Argument&) {
+      startedBeforeVideo = player == nullptr || !player->HasFailed();
+    });
+    object.SetActive(true);
+    Play(2 * kFrame);
+    EXPECT_TRUE(startedBeforeVideo) << c.withPlayer;
+    if (player != nullptr) {
+      EXPECT_TRUE(player->HasFailed()) << "the fixtures hold no video: it was asked to play";
+    }
+    EXPECT_EQ(Logged("no video player"), c.warned) << c.withPlayer;
+    briefing->End();
+    EXPECT_EQ(engine::Log::Texts().back(), "А на этом все!");
+    World().Destroy(object);
+    if (player != nullptr) World().Destroy(player->GetObject());
+    Play(kFrame);
+  }
 }
 
 // The shipped cut-scene scene, played headless to its end, with its video file swapped for a
