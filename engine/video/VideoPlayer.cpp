@@ -41,7 +41,8 @@ bool VideoPlayer::Open() {
 
 void VideoPlayer::Play() {
   if (!IsActiveAndEnabled()) {
-    Log::Warning("Video of ", GetObject().Name(), " asked to play while its object is hidden; it stays stopped");
+    Log::Warning("Video of ", GetObject().Name(),
+                 " asked to play while its object is hidden; it stays stopped");
     return;
   }
   if (!Open()) return;

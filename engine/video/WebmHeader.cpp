@@ -4,8 +4,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -159,7 +159,8 @@ std::optional<WebmInfo> WebmHeader::Read(std::string_view bytes, std::string& er
   for (std::size_t inner = header->body; inner < EndOf(*header, bytes.size());) {
     const std::optional<Element> child = reader.Next(inner, EndOf(*header, bytes.size()));
     if (!child) break;
-    if (child->id == kDocType) webm = reader.Text(*child).starts_with("webm") || reader.Text(*child).starts_with("matroska");
+    if (child->id == kDocType)
+      webm = reader.Text(*child).starts_with("webm") || reader.Text(*child).starts_with("matroska");
   }
   const std::optional<Element> segment = reader.Next(at, bytes.size());
   if (!webm || !segment || segment->id != kSegment) {

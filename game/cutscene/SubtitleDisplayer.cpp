@@ -135,12 +135,11 @@ engine::Routine SubtitleDisplayer::Fade(engine::Ref<engine::Text> text, engine::
   if (!text) co_return;
   // The tween belongs to the label, so a label going away ends its fade with it. It runs on the
   // game's scaled clock, as the wait does: the routine ends in the frame the tween completes.
-  engine::TweenValue(
-      text->GetObject(), text->color, toColor, FadeTime,
-      [text](engine::Color color) {
-        if (text) text->SetColor(color);
-      },
-      {.ease = ease});
+  engine::TweenValue(text->GetObject(), text->color, toColor, FadeTime,
+                     [text](engine::Color color) {
+                       if (text) text->SetColor(color);
+                     },
+                     {.ease = ease});
   co_await engine::WaitSeconds(FadeTime);
 }
 

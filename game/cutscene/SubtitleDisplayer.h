@@ -62,9 +62,9 @@ class SubtitleDisplayer : public engine::Component {
   engine::AssetRef<engine::TextAsset> subsRu;    // language "02"
   engine::Ref<engine::Text> Text;
   engine::Ref<engine::Text> Text2;  // over the first
-  bool subsEnabled = true;  // false: the labels stay off while the timing runs
-  float FadeTime = 1.0f;    // seconds of one fade
-  engine::Event endVideo;   // set by scenes; nothing raises it
+  bool subsEnabled = true;          // false: the labels stay off while the timing runs
+  float FadeTime = 1.0f;            // seconds of one fade
+  engine::Event endVideo;           // set by scenes; nothing raises it
 };
 
 }  // namespace game

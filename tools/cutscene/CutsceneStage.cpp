@@ -114,7 +114,8 @@ void Stage::PosePiece(std::size_t index, double time) {
   if (gone) return;
   Vector3 heading;
   const Vector3 position = Between(
-      piece.path, time, [this](const Key& key) { return m_script.NodePosition(key.value.x, key.value.z); }, &heading);
+      piece.path, time, [this](const Key& key) { return m_script.NodePosition(key.value.x, key.value.z); },
+      &heading);
   // A piece faces the way it walks; one standing keeps its last heading.
   if (heading.Length() > 1e-3f) m_yaw[index] = std::atan2(heading.x, heading.z) * 180.0f / 3.14159265f;
   const float yaw = m_yaw[index] + piece.spin * static_cast<float>(time);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <utility>
 
 namespace cutscene {
@@ -13,11 +14,15 @@ std::optional<Encoder> Encoder::Start(const EncoderDesc& desc) {
   const std::string rate = std::to_string(desc.fps);
   // Real-time VP8 at its fastest setting, on one thread: the videos are small, and ffmpeg's worker
   // threads would spend more time waiting on each other than encoding.
-  std::vector<std::string> arguments = {
-      "ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgba", "-s", size, "-r", rate,
-      "-i", "pipe:0", "-i", desc.soundFile, "-map", "0:v", "-map", "1:a", "-c:v", "libvpx", "-b:v", "400k",
-      "-deadline", "realtime", "-cpu-used", "8", "-g", rate, "-pix_fmt", "yuv420p", "-threads", "1", "-filter_threads", "1", "-c:a", "libvorbis",
-      "-q:a", "2", "-shortest", desc.outFile};
+  std::vector<std::string> arguments = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
+  const auto add = [&arguments](std::initializer_list<std::string> group) {
+    arguments.insert(arguments.end(), group);
+  };
+  add({"-f", "rawvideo", "-pix_fmt", "rgba", "-s", size, "-r", rate, "-i", "pipe:0"});  // the pictures
+  add({"-i", desc.soundFile, "-map", "0:v", "-map", "1:a"});                            // and the sound
+  add({"-c:v", "libvpx", "-b:v", "400k", "-deadline", "realtime", "-cpu-used", "8", "-g", rate});
+  add({"-pix_fmt", "yuv420p", "-threads", "1", "-filter_threads", "1"});
+  add({"-c:a", "libvorbis", "-q:a", "2", "-shortest", desc.outFile});
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   const pid_t child = fork();

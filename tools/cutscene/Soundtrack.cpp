@@ -11,7 +11,7 @@ namespace cutscene {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kSwell = 1.5;     // seconds the chord takes to come in and to go out
+constexpr double kSwell = 1.5;  // seconds the chord takes to come in and to go out
 constexpr double kTickLength = 0.06;
 
 void PutWord(std::ofstream& file, std::uint32_t value, int bytes) {
@@ -38,7 +38,8 @@ bool Soundtrack::Write(const Script& script, double seconds, const std::string& 
   for (const Piece& piece : script.pieces) {
     for (std::size_t k = 1; k < piece.path.size(); ++k) {
       const auto start = static_cast<std::size_t>(piece.path[k].at * kSampleRate);
-      for (std::size_t i = 0; i < static_cast<std::size_t>(kTickLength * kSampleRate) && start + i < count; ++i) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(kTickLength * kSampleRate) && start + i < count;
+           ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         mix[start + i] += 0.25 * std::exp(-t * 60) * std::sin(2 * kPi * 880 * t);
       }

@@ -64,13 +64,20 @@ std::optional<Options> Parse(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const std::string value = argv[i + 1];
-    if (option == "--script") options.script = value;
-    else if (option == "--subtitles") options.subtitles.push_back(value);
-    else if (option == "--out") options.out = value;
-    else if (option == "--report") options.report = value;
-    else if (option == "--size" && ParseSize(value, options.width, options.height)) continue;
-    else if (option == "--fps" && ParseInt(value, options.fps)) continue;
-    else return std::nullopt;
+    if (option == "--script")
+      options.script = value;
+    else if (option == "--subtitles")
+      options.subtitles.push_back(value);
+    else if (option == "--out")
+      options.out = value;
+    else if (option == "--report")
+      options.report = value;
+    else if (option == "--size" && ParseSize(value, options.width, options.height))
+      continue;
+    else if (option == "--fps" && ParseInt(value, options.fps))
+      continue;
+    else
+      return std::nullopt;
   }
   if (argc % 2 == 0 || options.script.empty() || options.out.empty() || options.subtitles.empty())
     return std::nullopt;
@@ -108,7 +115,8 @@ std::optional<SubtitleFigures> ReadSubtitles(const std::vector<std::string>& fil
     // A shipped subtitle file reads cleanly: a skipped block would be a line the player never sees.
     if (warned || parser.Remaining().empty()) return std::nullopt;
     figures.counts.push_back(static_cast<int>(parser.Remaining().size()));
-    for (const engine::SubtitleBlock& block : parser.Remaining()) figures.lastEnd = std::max(figures.lastEnd, block.To);
+    for (const engine::SubtitleBlock& block : parser.Remaining())
+      figures.lastEnd = std::max(figures.lastEnd, block.To);
   }
   return figures;
 }
@@ -117,7 +125,8 @@ double MeanChange(const std::vector<std::uint8_t>& a, const std::vector<std::uin
   double sum = 0;
   std::size_t channels = 0;
   for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
-    for (std::size_t c = 0; c < 3; ++c) sum += std::abs(static_cast<int>(a[i + c]) - static_cast<int>(b[i + c]));
+    for (std::size_t c = 0; c < 3; ++c)
+      sum += std::abs(static_cast<int>(a[i + c]) - static_cast<int>(b[i + c]));
     channels += 3;
   }
   return channels > 0 ? sum / static_cast<double>(channels) : 0;

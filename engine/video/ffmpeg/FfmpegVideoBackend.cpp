@@ -15,8 +15,8 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -150,7 +150,8 @@ class FfmpegVideoStream : public VideoStream {
   static AVCodecContext* OpenDecoder(const AVCodec* codec, const AVCodecParameters* parameters) {
     AVCodecContext* decoder = avcodec_alloc_context3(codec);
     if (decoder == nullptr) return nullptr;
-    if (avcodec_parameters_to_context(decoder, parameters) < 0 || avcodec_open2(decoder, codec, nullptr) < 0) {
+    if (avcodec_parameters_to_context(decoder, parameters) < 0 ||
+        avcodec_open2(decoder, codec, nullptr) < 0) {
       avcodec_free_context(&decoder);
       return nullptr;
     }

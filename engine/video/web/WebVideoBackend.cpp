@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// The JavaScript below keeps its own layout.
+// clang-format off
+
 // A new element on the address; the number it is kept under.
 EM_JS(int, sidestep_video_open, (const char* address), {
   const videos = Module.sidestepVideos = Module.sidestepVideos || {next: 1, table: {}};
@@ -96,6 +99,8 @@ EM_JS(int, sidestep_video_picture, (int id, unsigned char* pixels, int width, in
   entry.shown = element.currentTime;
   return 1;
 });
+
+// clang-format on
 
 class WebVideoStream : public VideoStream {
  public:

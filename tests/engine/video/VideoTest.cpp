@@ -34,11 +34,14 @@ TEST(WebmHeaderTest, ReadsTheLengthAndSizeOrSaysWhyNot) {
       {"eight-byte duration", WebmOf(25.5), 25.5, ""},
       {"four-byte duration in whole seconds",
        EbmlHeader() + Element(0x18538067, Info(Float32(12), 1000000000) + track), 12, ""},
-      {"segment of unknown size", EbmlHeader() + Element(0x18538067, Info(Float64(2000)) + track, true), 2, ""},
+      {"segment of unknown size", EbmlHeader() + Element(0x18538067, Info(Float64(2000)) + track, true), 2,
+       ""},
       {"matroska", EbmlHeader("matroska") + Element(0x18538067, Info(Float64(1500))), 1.5, ""},
       {"not EBML", "RIFF....WAVEfmt ", -1, "not a WebM file"},
-      {"another document", EbmlHeader("mp4x") + Element(0x18538067, Info(Float64(1000))), -1, "not a WebM file"},
-      {"no duration", EbmlHeader() + Element(0x18538067, Info("") + track), -1, "its header gives no duration"},
+      {"another document", EbmlHeader("mp4x") + Element(0x18538067, Info(Float64(1000))), -1,
+       "not a WebM file"},
+      {"no duration", EbmlHeader() + Element(0x18538067, Info("") + track), -1,
+       "its header gives no duration"},
       {"cut inside the info", whole.substr(0, whole.find('\x44') + 1), -1, "its header gives no duration"},
       {"empty", "", -1, "not a WebM file"},
   };
@@ -54,7 +57,8 @@ TEST(WebmHeaderTest, ReadsTheLengthAndSizeOrSaysWhyNot) {
     EXPECT_DOUBLE_EQ(info->seconds, c.seconds) << c.what;
   }
   std::string error;
-  const std::optional<engine::WebmInfo> sized = engine::WebmHeader::Read(EbmlHeader() + Element(0x18538067, Info(Float64(1000)) + track), error);
+  const std::optional<engine::WebmInfo> sized =
+      engine::WebmHeader::Read(EbmlHeader() + Element(0x18538067, Info(Float64(1000)) + track), error);
   ASSERT_TRUE(sized);
   EXPECT_EQ(sized->width, 320);
   EXPECT_EQ(sized->height, 180);
@@ -87,7 +91,8 @@ class VideoPlayerTest : public testing::Test {
 
   int Warnings() const {
     int count = 0;
-    for (const engine::LogLine& line : engine::Log::Lines()) count += line.level == engine::LogLevel::Warning ? 1 : 0;
+    for (const engine::LogLine& line : engine::Log::Lines())
+      count += line.level == engine::LogLevel::Warning ? 1 : 0;
     return count;
   }
 

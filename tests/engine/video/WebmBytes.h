@@ -32,15 +32,18 @@ inline std::string Unsigned(std::uint64_t value, int bytes) {
 inline std::string Float64(double value) { return Unsigned(std::bit_cast<std::uint64_t>(value), 8); }
 inline std::string Float32(float value) { return Unsigned(std::bit_cast<std::uint32_t>(value), 4); }
 
-inline std::string EbmlHeader(const std::string& docType = "webm") { return Element(0x1A45DFA3, Element(0x4282, docType)); }
+inline std::string EbmlHeader(const std::string& docType = "webm") {
+  return Element(0x1A45DFA3, Element(0x4282, docType));
+}
 
 inline std::string Info(const std::string& duration, std::uint64_t timecodeScale = 1000000) {
-  return Element(0x1549A966, Element(0x2AD7B1, Unsigned(timecodeScale, 4)) + (duration.empty() ? "" : Element(0x4489, duration)));
+  return Element(0x1549A966, Element(0x2AD7B1, Unsigned(timecodeScale, 4)) +
+                                 (duration.empty() ? "" : Element(0x4489, duration)));
 }
 
 inline std::string VideoTrack(int width, int height) {
   const std::string video = Element(0xE0, Element(0xB0, Unsigned(static_cast<std::uint64_t>(width), 2)) +
-                                                Element(0xBA, Unsigned(static_cast<std::uint64_t>(height), 2)));
+                                              Element(0xBA, Unsigned(static_cast<std::uint64_t>(height), 2)));
   return Element(0x1654AE6B, Element(0xAE, Element(0x83, Unsigned(1, 1)) + video));
 }
 

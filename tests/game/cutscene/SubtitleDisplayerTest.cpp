@@ -47,7 +47,8 @@ int CountLogged(const std::string& text) {
 
 void UseLanguage(const char* code) {
   engine::Localization& localization = engine::Localization::Instance();
-  localization.SetTable(engine::TranslationTable::Parse("key,01 English,02 Русский,03 Deutsch\nhello,hi,привет,hallo\n"));
+  localization.SetTable(
+      engine::TranslationTable::Parse("key,01 English,02 Русский,03 Deutsch\nhello,hi,привет,hallo\n"));
   localization.ChangeLanguage(code);
 }
 
@@ -129,11 +130,21 @@ TEST_F(SubtitleTest, TwoEntriesCrossFadeOnTheClockAndTheLastTextStaysAsTheMenuLo
   // and fades in from 1.5; the blank entry fades it out from 3; the second is taken at 5 and
   // fades in from 5.3; just after 7 the subtitles end with the second text shown. The moments the
   // design names are each a frame or two late: a routine resumes in the frame after its wait ends.
-  const Moment moments[] = {{0.05f, "", 0},          {1.1f, "", 0},          {1.25f, "first", 0},
-                            {1.45f, "first", 0},     {1.55f, "first", kAny}, {1.95f, "first", kMidFade},
-                            {2.5f, "first", 1},      {3.05f, "first", kAny}, {3.4f, "first", kMidFade},
-                            {4.0f, "first", 0},      {5.05f, "second", 0},   {5.25f, "second", 0},
-                            {5.8f, "second", kMidFade}, {6.3f, "second", 1},  {7.05f, "second", 1},
+  const Moment moments[] = {{0.05f, "", 0},
+                            {1.1f, "", 0},
+                            {1.25f, "first", 0},
+                            {1.45f, "first", 0},
+                            {1.55f, "first", kAny},
+                            {1.95f, "first", kMidFade},
+                            {2.5f, "first", 1},
+                            {3.05f, "first", kAny},
+                            {3.4f, "first", kMidFade},
+                            {4.0f, "first", 0},
+                            {5.05f, "second", 0},
+                            {5.25f, "second", 0},
+                            {5.8f, "second", kMidFade},
+                            {6.3f, "second", 1},
+                            {7.05f, "second", 1},
                             {7.2f, "second", 1}};
   float clock = 0;
   for (const Moment& moment : moments) {
@@ -199,7 +210,8 @@ TEST_F(SubtitleTest, TheMusicIsMutedForTheVideoAndComesBackAtItsSetting) {
     game::SubtitleDisplayer& displayer = Make();
     EXPECT_EQ(displayer.myAsyncAudio.Get(), &music) << "found among the persistent objects";
     EXPECT_FLOAT_EQ(music.Volume(), 0) << c.before;
-    EXPECT_FLOAT_EQ(m_player->GetDirectAudioVolume(0), c.stored) << "the video's sound follows the music setting";
+    EXPECT_FLOAT_EQ(m_player->GetDirectAudioVolume(0), c.stored)
+        << "the video's sound follows the music setting";
     EXPECT_FALSE(engine::Cursor::Visible());
     displayer.BeginAll();
     Play(1.8f + 7.2f);
@@ -213,7 +225,8 @@ TEST_F(SubtitleTest, TheMusicIsMutedForTheVideoAndComesBackAtItsSetting) {
 }
 
 TEST_F(SubtitleTest, AFadeTimeIsCutDownToWholeTenthsOfASecond) {
-  const std::pair<float, float> cases[] = {{0.9f, 0.9f}, {0.97f, 0.9f}, {1.0f, 1.0f}, {0.35f, 0.3f}, {0.05f, 0.0f}};
+  const std::pair<float, float> cases[] = {
+      {0.9f, 0.9f}, {0.97f, 0.9f}, {1.0f, 1.0f}, {0.35f, 0.3f}, {0.05f, 0.0f}};
   for (const auto& [given, used] : cases) {
     game::SubtitleDisplayer& displayer = Make(true, given);
     EXPECT_FLOAT_EQ(displayer.FadeTime, used) << given;
@@ -252,9 +265,8 @@ TEST_F(SubtitleTest, TheBriefingRaisesItsStartThenPlaysTheCamerasVideoAndSaysWhe
     object.SetActive(false);
     auto* briefing = object.AddComponent<game::Briefing>();
     bool startedBeforeVideo = false;
-    briefing->startEvent.AddListener([&](const engine::Argument&) {
-      startedBeforeVideo = player == nullptr || !player->HasFailed();
-    });
+    briefing->startEvent.AddListener(
+        [&](const engine::Argument&) { startedBeforeVideo = player == nullptr || !player->HasFailed(); });
     object.SetActive(true);
     Play(2 * kFrame);
     EXPECT_TRUE(startedBeforeVideo) << c.withPlayer;
@@ -287,7 +299,8 @@ TEST(CutsceneSceneTest, AMissingOrDamagedVideoCostsOneLineAndTheSceneStillEndsAs
                         {"missing", (folder.Path() / "nothing").string(), 1},
                         {"made by the build", SIDESTEP_VIDEOS_FOLDER, 0}};
   for (const Case& c : cases) {
-    game::GameSession session{{SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders}};
+    game::GameSession session{
+        {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders}};
     session.GetWorld().Module<engine::Video>().SetFolders({c.videos});
     engine::Log::Clear();
     ASSERT_TRUE(session.GetScenes().LoadScene("Cutscene_1")) << c.what;

@@ -52,7 +52,8 @@ TEST(FfmpegVideoTest, PicturesFollowTheClockAndARestartShowsTheSameAgain) {
 TEST(FfmpegVideoTest, AFileThatIsNotAVideoIsRefusedWithItsReason) {
   testsupport::TempFolder folder("ffmpeg");
   const std::string damaged = (folder.Path() / "damaged.webm").string();
-  std::ofstream(damaged, std::ios::binary) << std::string("\x1A\x45\xDF\xA3\x9F", 5) << std::string(300, '\x42');
+  std::ofstream(damaged, std::ios::binary)
+      << std::string("\x1A\x45\xDF\xA3\x9F", 5) << std::string(300, '\x42');
   const std::string cut = (folder.Path() / "cut.webm").string();
   {
     std::ifstream whole(kVideo, std::ios::binary);

@@ -30,8 +30,8 @@ class CutsceneWindowTest : public testing::Test {
     auto store = engine::SqlitePreferenceStore::Open({m_home.Path() / "sidestep" / "prefs.sqlite", {}});
     store->SetFloat("mySoundMusic", 0.8f);
     store->Save();
-    std::ofstream(m_home.Path() / "alsoft.conf") << "[general]\ndrivers = wave\n[wave]\nfile = " << WavePath()
-                                                 << "\n";
+    std::ofstream(m_home.Path() / "alsoft.conf")
+        << "[general]\ndrivers = wave\n[wave]\nfile = " << WavePath() << "\n";
   }
 
   // A data folder whose first cut-scene has one short subtitle, so its end comes within seconds;
@@ -51,12 +51,14 @@ class CutsceneWindowTest : public testing::Test {
     return data.string();
   }
 
-  ProgramRun RunGame(int frames, const std::string& screenshot, const std::string& dataFolder = SIDESTEP_DATA_FOLDER) {
+  ProgramRun RunGame(int frames, const std::string& screenshot,
+                     const std::string& dataFolder = SIDESTEP_DATA_FOLDER) {
     const std::string conf = (m_home.Path() / "alsoft.conf").string();
-    return ProgramRun::Run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + conf + "' '" + SIDESTEP_GAME_PATH + "' --data '" +
-                               dataFolder + "' --level Cutscene_1 --check-gl --size " +
-                               std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
-                               std::to_string(frames) + (screenshot.empty() ? "" : " --screenshot '" + screenshot + "'"),
+    return ProgramRun::Run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + conf + "' '" +
+                               SIDESTEP_GAME_PATH + "' --data '" + dataFolder +
+                               "' --level Cutscene_1 --check-gl --size " + std::to_string(kWidth) + "x" +
+                               std::to_string(kHeight) + " --frames " + std::to_string(frames) +
+                               (screenshot.empty() ? "" : " --screenshot '" + screenshot + "'"),
                            screenshot, m_home.Path().string());
   }
 
@@ -139,7 +141,8 @@ TEST_F(CutsceneWindowTest, TheEndOfTheSubtitlesAsksForTheMenuBehindTheLoadingOve
   ASSERT_NE(ended, std::string::npos) << run.output;
   // Until the menu ships, its scene is refused with one line; the load is asked for all the same.
   EXPECT_NE(run.output.find("loading MainMenuGameFull", ended), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("cannot be played"), std::string::npos) << "the build's video is found\n" << run.output;
+  EXPECT_EQ(run.output.find("cannot be played"), std::string::npos) << "the build's video is found\n"
+                                                                    << run.output;
 }
 
 }  // namespace
