@@ -333,7 +333,8 @@ MeshData BuildCrateModel() {
   return mesh;
 }
 
-// A door's mesh with its outline, which keeps its edge apart from the board in every light.
+// A mesh standing on the board with its outline, which keeps its edge apart from the board in every
+// light: doors and cameras.
 MeshData Outlined(MeshBuilder& b) {
   MeshData mesh = b.Build();
   AddOutline(mesh, kOutline, 0);
@@ -543,7 +544,7 @@ MeshData BuildSecurityCameraModel() {
   b.AddTorus(0.075f, 0.018f, 20, 8);
   b.SetPlacement(head + tilt * Vector3{0.08f, 0.06f, 0.285f}, tilt);
   b.AddSphere(0.02f, 8, 4);
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildViewConeModel() {
