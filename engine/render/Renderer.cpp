@@ -253,11 +253,12 @@ void Renderer::Render(const DrawList& list, int width, int height) {
   const Vector3 direction = list.light.direction.Normalized();
   frame.light.direction = direction == Vector3::Zero() ? LightDesc{}.direction.Normalized() : direction;
   frame.fog = list.fog;
-  frame.fog.enabled = list.fog.enabled && frame.quality.fog && list.fog.end > list.fog.start;
+  frame.fog.enabled = list.fog.enabled && frame.quality.fog && list.fog.end > list.fog.start && !list.flat;
   frame.time = list.time;
+  frame.flat = list.flat;
   ResolveDraws(list, frame);
   SortIntoViews(list, frame);
-  frame.shadows = frame.quality.shadows && !frame.views.empty();
+  frame.shadows = frame.quality.shadows && !frame.views.empty() && !list.flat;
   frame.shadowMapSize = m_desc.shadowMapSize;
   if (frame.shadows) FitShadow(frame);
   BatchShadowCasters(frame);
@@ -294,6 +295,11 @@ void Renderer::ResolveDraws(const DrawList& list, BackendFrame& frame) {
     out.doubleSided = material->doubleSided;
     out.castShadows = draw.castShadows && out.blend == BlendMode::Opaque;
     out.mirrored = Determinant3(draw.transform) < 0;
+    if (list.flat) {
+      // The draw's own colour, solid, whatever its material makes of it.
+      out.color = {draw.color.r, draw.color.g, draw.color.b, 1};
+      out.blend = BlendMode::Opaque;
+    }
     frame.draws.push_back(out);
     m_drawBounds.push_back(mesh->bounds.Transformed(draw.transform));
     m_drawTriangles.push_back(mesh->triangles);
@@ -528,6 +534,21 @@ TextureHandle Renderer::LoadTexture(const std::string& path) {
   if (texture.IsNone()) Log::Warning("Renderer: no picture for \"", path, "\"; drawing its colour alone");
   m_loadedTextures.emplace(path, texture);
   return texture;
+}
+
+TextureHandle Renderer::StreamTexture(const std::string& name, const TextureDesc& desc, std::uint64_t version) {
+  StreamSlot& slot = m_streamTextures[name];
+  if (slot.version == version && IsValid(slot.texture)) return slot.texture;
+  if (!IsValid(slot.texture) || slot.width != desc.width || slot.height != desc.height) {
+    if (IsValid(slot.texture)) DestroyTexture(slot.texture);
+    slot.texture = CreateTexture(desc);
+    slot.width = desc.width;
+    slot.height = desc.height;
+  } else {
+    UpdateTexture(slot.texture, desc);
+  }
+  slot.version = version;
+  return slot.texture;
 }
 
 std::optional<Picture> Renderer::ReadPixels() {
