@@ -10,6 +10,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyboardDirections.h"
 #include "engine/input/SwipeGesture.h"
 
 namespace looktest {
@@ -49,11 +50,17 @@ inline std::vector<Script> ScriptsIn(const std::string& folder, const std::strin
 // Every winning script that ships, by level key.
 inline std::vector<Script> WinningScripts() { return ScriptsIn(SIDESTEP_LEVEL_SOURCES, ".win.json"); }
 
-// A swipe in the direction, as the runner raises it.
+// A direction as the runner raises it: a swipe where the swipe layer is on (the gesture scheme),
+// else the keyboard's (a fresh store plays with the direction pad, its swipes off).
 inline void Swipe(engine::World& world, const std::string& direction) {
+  bool swiped = false;
   for (auto* gesture : world.FindComponents<engine::SwipeGesture>()) {
-    if (gesture->Enabled()) gesture->swiped.Invoke(direction);
+    if (!gesture->Enabled()) continue;
+    gesture->swiped.Invoke(direction);
+    swiped = true;
   }
+  if (swiped) return;
+  for (auto* keys : world.FindComponents<engine::KeyboardDirections>()) keys->pressed.Invoke(direction);
 }
 
 }  // namespace looktest
