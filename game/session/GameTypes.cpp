@@ -14,6 +14,7 @@
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
@@ -40,11 +41,13 @@ void RegisterGameTypes() {
   BoardTypes board(registry);
   EnemiesTypes enemies(registry);
   AidsTypes aids(registry);
+  CameraTypes camera(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
+  camera.AddFields();
   progress.AddFields();
   flow.AddFields();
 }
