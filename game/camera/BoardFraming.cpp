@@ -11,6 +11,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/board/Node.h"
 #include "game/camera/MyCameraController.h"
 #include "game/camera/Viewpoint.h"
@@ -142,6 +143,9 @@ void BoardFraming::FrameViews() {
     if (!m_hasNodes) return;
   }
   const Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+  // A level's first frame may come before the HUD's first layout: the camera starts where the
+  // laid-out HUD leaves room.
+  if (!m_placedCamera) engine::UpdateCanvases(GetWorld());
   const Viewpoint* start = nullptr;
   if (engine::Transform* first = controller->currentView.Get()) start = first->GetObject().GetComponent<Viewpoint>();
   if (start == nullptr) return;

@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TemplateLink.h"
 #include "game/board/DoorAnimation.h"
+#include "game/camera/BoardFraming.h"
 #include "game/board/Link.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
@@ -191,6 +192,14 @@ bool UseLevelViewpoint(engine::World& world, const Bounds& bounds) {
   return true;
 }
 
+// The level camera's framing fits the board through the lens the camera has now (the settings
+// may widen or narrow it).
+void KeepFramingLens(engine::World& world) {
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (camera == nullptr) return;
+  for (game::BoardFraming* framing : world.FindComponents<game::BoardFraming>()) framing->fieldOfView = camera->fieldOfView;
+}
+
 void AddLight(engine::World& world) {
   Object& object = world.CreateObject("Key Light");
   object.GetTransform().SetRotation(Quaternion::LookRotation(engine::LightDesc{}.direction));
@@ -211,6 +220,7 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
     if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);
   }
   if (world.FindComponent<engine::Light>() == nullptr) AddLight(world);
+  KeepFramingLens(world);
 }
 
 std::string_view BoardPresenter::EnemyModel(int movementType) {
