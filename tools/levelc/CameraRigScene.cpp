@@ -102,13 +102,18 @@ Json CameraRigScene::Objects(const LevelSource& level, const CameraRigIds& ids, 
                            {"components", Json::array({Json{{"type", "Viewpoint"},
                                                             {"fields", ViewpointFields(level, top ? 0 : area)}}})}});
   }
-  objects.push_back(Json{{"id", ids.joystick},
-                         {"instance", "CameraJoystick"},
-                         {"name", "CameraJoystick"},
-                         {"overrides", Json::array({Json{{"object", ""},
-                                                         {"component", "JoystickRelay"},
-                                                         {"field", "levelCamera"},
-                                                         {"value", Ref(ids.rig, "MyCameraController")}}})}});
+  Json relay = Json::array({Json{{"object", ""},
+                                 {"component", "JoystickRelay"},
+                                 {"field", "levelCamera"},
+                                 {"value", Ref(ids.rig, "MyCameraController")}}});
+  if (!level.rifles.empty()) {
+    relay.push_back(Json{{"object", ""},
+                         {"component", "JoystickRelay"},
+                         {"field", "turntable"},
+                         {"value", Ref(ids.sniperView, "CameraOrbit")}});
+  }
+  objects.push_back(
+      Json{{"id", ids.joystick}, {"instance", "CameraJoystick"}, {"name", "CameraJoystick"}, {"overrides", relay}});
   return objects;
 }
 

@@ -16,6 +16,7 @@ struct CameraRigIds {
   int camera = 0;     // the level camera, which the board and the panels switch
   int firstView = 0;  // five area viewpoints, then the top view
   int joystick = 0;
+  int sniperView = 0;  // the rifle's turntable, in a level with a rifle
   int hud = 0;
   int taskPanel = 0;
   int hintButton = 0;

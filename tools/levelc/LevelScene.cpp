@@ -39,6 +39,7 @@ constexpr CameraRigIds kCameraRigIds{.rig = 40,
                                      .camera = kCameraId,
                                      .firstView = 42,
                                      .joystick = 48,
+                                     .sniperView = 49,
                                      .hud = kHudId,
                                      .taskPanel = kTaskPanelId,
                                      .hintButton = kHintButtonId};
@@ -353,6 +354,14 @@ class Writer {
                            {"name", "SniperPanel"},
                            {"position", Json::array({kPanelX, 0, 0})},
                            {"overrides", overrides}});
+    // The rifle's turntable with its viewpoints; the HUD's joystick turns it too. It stands
+    // outside the panel so it starts with the level, before the level camera sets the frame rate.
+    objects.push_back(Json{{"id", kCameraRigIds.sniperView},
+                           {"instance", "SniperView"},
+                           {"name", "SniperView"},
+                           {"position", Json::array({kPanelX, 0, 0})},
+                           {"overrides", Json::array({Override("CameraOrbit", "target",
+                                                               Json{{"object", kSniperPanelId}, {"path", "Turntable"}})})}});
   }
 
   Json NodeObject(size_t index) const {
