@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/input/InputTypes.h"
+#include "engine/input/SwipeGesture.h"
 #include "engine/ui/Joystick.h"
 
 namespace uitest {
@@ -109,6 +111,43 @@ TEST_F(JoystickTest, APointerPressedElsewhereOrADisabledJoystickGivesNothing) {
   joystick->GetObject().SetActive(false);
   EXPECT_TRUE(Near(joystick->Value(), {0, 0})) << "a hidden joystick rests";
   EXPECT_TRUE(reports.empty() || Near(reports.back(), {0, 0}));
+}
+
+// The agent's swipes are read from every finger and the mouse: a drag the joystick follows is the
+// joystick's, while the same drag beside it still swipes.
+TEST_F(JoystickTest, ADragOnTheJoystickIsNoSwipe) {
+  engine::RegisterInputTypes(engine::TypeRegistry::Instance());
+  auto* swipe = world.CreateObject("Swipe").AddComponent<engine::SwipeGesture>();
+  std::vector<std::string> swipes;
+  swipe->swiped.AddListener([&swipes](const engine::Argument& direction) { swipes.push_back(std::get<std::string>(direction)); });
+  struct Case {
+    const char* what;
+    Vector2 start;
+    bool finger;
+    size_t swipesAfter;
+  };
+  const Case cases[] = {{"a finger on the joystick", kCentre, true, 0},
+                        {"the mouse on the joystick", kCentre, false, 0},
+                        {"a finger beside it", {600, 300}, true, 1},
+                        {"the mouse beside it", {600, 300}, false, 2},
+                        {"a finger on it again, after the others", kCentre, true, 2}};
+  int finger = 1;
+  for (const Case& c : cases) {
+    const Vector2 end = c.start + Vector2{0, 150};
+    if (c.finger) {
+      Finger(finger, engine::TouchPhase::Began, c.start);
+      Finger(finger, engine::TouchPhase::Moved, end);
+      Finger(finger, engine::TouchPhase::Ended, end);
+      ++finger;
+    } else {
+      Mouse(c.start, true);
+      Mouse(end, true);
+      Mouse(end, false);
+    }
+    Frame();
+    EXPECT_EQ(swipes.size(), c.swipesAfter) << c.what;
+  }
+  EXPECT_EQ(swipes, (std::vector<std::string>{"Up", "Up"}));
 }
 
 }  // namespace
