@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/Node.h"
 #include "game/camera/BoardFraming.h"
+#include "game/session/GameTypes.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/screen/ScreenSession.h"
 
@@ -184,6 +185,7 @@ TEST(BoardFramingTest, AFitPutsEveryPointInsideAnOffCentreViewAndTouchesTwoEdges
                         {"a column right of centre", {600, 0, 1100, 720}},
                         {"a low band", {0, 40, 1280, 300}},
                         {"a small corner", {1000, 500, 1260, 700}}};
+  game::RegisterGameTypes();  // the component base first, then the lens
   engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
   for (const Case& c : cases) {
     const auto pose = BoardFraming::Fit(points, rotation, 45, screen, c.free);
