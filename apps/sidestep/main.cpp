@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
+#include "engine/prefs/FolderDataFiles.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/session/LevelCatalog.h"
@@ -65,6 +66,10 @@ std::optional<Options> Parse(int argc, char** argv) {
 void UseStore() {
   engine::Preferences::Use(engine::SqlitePreferenceStore::Open(
       engine::SqlitePreferenceStoreDesc{{}, [](std::string_view line) { engine::Log::Warning(line); }}));
+  // The settings' small files ("QualitySettings.ini") live beside the store; with no home folder
+  // they are kept in memory, as the store is.
+  const std::filesystem::path store = engine::DefaultPreferencePath();
+  if (!store.empty()) engine::DataFiles::Use(std::make_unique<engine::FolderDataFiles>(store.parent_path()));
 }
 
 }  // namespace

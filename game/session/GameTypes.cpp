@@ -18,6 +18,8 @@
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/audio/GameAudioTypes.h"
 
 namespace game {
 
@@ -44,12 +46,16 @@ void RegisterGameTypes() {
   CameraTypes camera(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
+  SettingsTypes settings(registry);
+  GameAudioTypes audio(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   camera.AddFields();
   progress.AddFields();
   flow.AddFields();
+  settings.AddFields();
+  audio.AddFields();
 }
 
 }  // namespace game
