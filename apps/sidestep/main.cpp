@@ -22,6 +22,7 @@
 #include "engine/prefs/FolderDataFiles.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/video/ffmpeg/FfmpegVideoBackend.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
   game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
+  // The cut-scenes' videos decoded here, their sound on the same OpenAL context.
+  engine::FfmpegVideoBackend::Install(session.GetWorld());
   game::LevelFlow flow(session, options.level);
   game::LevelReload reload(session, flow);
   engine::DesktopHostDesc desc;

@@ -27,8 +27,10 @@
 #include "engine/prefs/LocalStorage.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/WebPreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/web/WebVideoBackend.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
@@ -149,6 +151,8 @@ int main() {
   engine::OpenAlAudioBackend::Install(session.GetWorld());
   game::MusicTracks::AwaitScores(session.GetWorld().Module<engine::Audio>().Clips());
   startup.Mark("audio");
+  // The cut-scenes' videos play in the browser's own video element.
+  engine::WebVideoBackend::Install(session.GetWorld());
   engine::WebHost& page = *host;
   host->SetFrameBody([&session, &page](float seconds) { session.StepFor(page, seconds); });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
@@ -159,6 +163,7 @@ int main() {
   engine::WebPage::ExposeHooks(
       [&page, &flow] { return PageState(page, flow); },
       [](const std::string& key, int value) { engine::Preferences::Store().SetInt(key, value); });
+  engine::WebPage::ExposeSceneHook([&session](const std::string& name) { session.GetScenes().LoadScene(name); });
   host->SetAfterFrame([&startup](engine::WebHost& drawn) {
     if (drawn.FrameCount() != 1) return;
     startup.Mark("frame");

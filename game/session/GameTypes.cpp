@@ -11,10 +11,12 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
 #include "game/camera/CameraTypes.h"
+#include "game/cutscene/CutsceneTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
@@ -32,6 +34,7 @@ void RegisterEngineTypes(engine::TypeRegistry& registry) {
   engine::RegisterAnimTypes(registry);
   engine::RegisterUiTypes(registry);
   engine::RegisterL10nTypes(registry);
+  engine::RegisterVideoTypes(registry);
 }
 
 void RegisterGameTypes() {
@@ -48,6 +51,7 @@ void RegisterGameTypes() {
   FlowTypes flow(registry);
   SettingsTypes settings(registry);
   GameAudioTypes audio(registry);
+  CutsceneTypes cutscene(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
@@ -56,6 +60,7 @@ void RegisterGameTypes() {
   flow.AddFields();
   settings.AddFields();
   audio.AddFields();
+  cutscene.AddFields();
 }
 
 }  // namespace game
