@@ -313,6 +313,7 @@ GameState ReadGameState(engine::World& world) {
   state.snipers = SnipersOf(world);
   state.lockpicks = board->lockPicksCount;
   state.counters = CountersOf(*board);
+  state.aids = ReadAidsState(world);
   return state;
 }
 
@@ -327,7 +328,7 @@ engine::Value GameStateAsValue(const GameState& state) {
   }
   engine::Value counters = engine::Value::object();
   for (const auto& [name, count] : state.counters) counters[name] = count;
-  return {{"agent", state.agent ? PieceValue(*state.agent) : engine::Value()},
+  engine::Value value = {{"agent", state.agent ? PieceValue(*state.agent) : engine::Value()},
           {"turn", state.turn},
           {"phase", state.phase},
           {"lost", state.lost},
@@ -340,6 +341,8 @@ engine::Value GameStateAsValue(const GameState& state) {
           {"cameras", CamerasValue(state.cameras)},
           {"snipers", SnipersValue(state.snipers)},
           {"counters", std::move(counters)}};
+  AddAidsValue(state.aids, value);
+  return value;
 }
 
 }  // namespace sim

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/sim/AidsState.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -100,13 +101,15 @@ struct GameState {
   std::vector<SniperState> snipers;
   int lockpicks = 0;                                  // the lockpicks the agent holds
   std::vector<std::pair<std::string, int>> counters;  // the board's counters by field name
+  AidsState aids;                                     // the terminal, the area and the compass
   bool operator==(const GameState&) const = default;
 };
 
 // Reads the level of the active scene; hasLevel stays false when it has no board or game manager.
 GameState ReadGameState(engine::World& world);
 // The JSON form: agent, turn, phase, lost, enemies with their watched nodes, goal, doors, items,
-// lockpicks, restricted nodes, cameras, snipers and counters (nodes, links and obstacles are left
+// lockpicks, restricted nodes, cameras, snipers, counters, and the terminal, area and compass where
+// the level has them (nodes, links and obstacles are left
 // out: the scene dump has them).
 engine::Value GameStateAsValue(const GameState& state);
 

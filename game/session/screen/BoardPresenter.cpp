@@ -118,8 +118,8 @@ void DressPieces(engine::World& world) {
   }
 }
 
-// Doors by their slab; keys, briefcases, timers, lockpicks, cameras and the hint marker by the
-// template they were made from.
+// Doors by their slab; keys, briefcases, timers, lockpicks, cameras, the hint marker, the compass
+// arrows and the terminal by the template they were made from.
 void DressItems(engine::World& world) {
   for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
     Object* slab = door->doorOne.Get();
@@ -136,7 +136,9 @@ void DressItems(engine::World& world) {
                                         {"Timer", "Timer", palette::kLightAccent},
                                         {"Lockpick", "Lockpick", palette::kLock},
                                         {"SecurityCamera", "SecurityCamera", palette::kSurveillance},
-                                        {"HintMarker", "Sphere", palette::kHint}};
+                                        {"HintMarker", "Sphere", palette::kHint},
+                                        {"CompassArrow", "CompassArrow", palette::kHint},
+                                        {"Terminal", "Terminal", palette::kSurveillance}};
   for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
     for (const ItemLook& item : kItems) {
       if (link->templateName != item.templateName || IsDressed(link->GetObject())) continue;
