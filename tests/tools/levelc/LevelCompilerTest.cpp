@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
             "lines ended every way at once",
             "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
             "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
-            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view or level"},
+            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, area, task, hint, view or level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
