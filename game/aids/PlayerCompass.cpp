@@ -19,12 +19,6 @@ void PlayerCompass::OnCreate() {
   SetupArrows();
 }
 
-void PlayerCompass::OnFirstEnable() {
-  for (const engine::Ref<engine::Object>& arrow : m_arrows) {
-    if (arrow) arrow->SetActive(false);
-  }
-}
-
 void PlayerCompass::OnUpdate() {
   if (m_shown || !m_board || m_arrows.size() != Board::directions.size()) return;
   const Node* p = m_board->PlayerNode();
@@ -54,6 +48,8 @@ void PlayerCompass::SetupArrows() {
     transform.SetLocalPosition(RestingPlace(i));
     transform.SetLocalRotation(engine::Quaternion::LookRotation(DirectionOf(i)));
     transform.SetLocalScale({scale, scale, scale});
+    // Hidden until the agent's node is linked and the compass shows the ways open from it.
+    arrow->SetActive(false);
     m_arrows.emplace_back(arrow);
   }
 }

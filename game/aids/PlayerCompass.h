@@ -48,7 +48,6 @@ class PlayerCompass : public AgentCompass {
   void OnCreate() override;
   // The arrows wait hidden for the board's reveal to link the agent's node, then show: the
   // player sees the ways open from the level's first turn, not only after the first step.
-  void OnFirstEnable() override;
   void OnUpdate() override;
   // The ring keeps the board's directions whichever way the agent turns.
   void OnAfterUpdate() override;
