@@ -188,7 +188,9 @@ void QuestButtonPC::DisableButtons() {
 }
 
 void QuestButtonPC::OnUpdate() {
-  if (timer >= 0 && !gameWin) {
+  // A lost terminal's clock stays at the zero it shows: counted on, the zero would tick below it
+  // and show "-0.02" under "TERMINAL LOCKED".
+  if (timer >= 0 && !gameWin && !gameLose) {
     timer -= GetTime().DeltaTime();
     ShowTimer();
     return;

@@ -46,7 +46,7 @@ std::optional<LevelError> AidsEntries::ReadTerminalSettings(const std::vector<En
       continue;
     }
     int number = 0;
-    if (!WholeNumber(value, number)) return LevelError{valueAt, "the terminal's " + name + " is a whole number"};
+    if (!WholeNumber(value, number)) return LevelError{valueAt, "the number of " + name + " is a whole number"};
     (name == "targets" ? terminal.targets : terminal.keys) = number;
   }
   const SourcePosition entry = terminal.position;
@@ -97,7 +97,11 @@ std::optional<LevelError> AidsEntries::CheckAreaHoldsNodes(const LevelSource& le
 }
 
 std::optional<LevelError> AidsEntries::CheckTerminal(const LevelSource& level) {
-  if (!level.terminal || !level.cameras.empty()) return std::nullopt;
+  if (!level.terminal) return std::nullopt;
+  // Ending a move there would win the level and open the panel at once.
+  if (level.terminal->at == level.goal)
+    return LevelError{level.terminal->position, "the terminal stands on the goal"};
+  if (!level.cameras.empty()) return std::nullopt;
   return LevelError{level.terminal->position,
                     "the terminal breaks the security cameras, and the level has none: add a 'camera' entry"};
 }

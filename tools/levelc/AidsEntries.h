@@ -38,7 +38,8 @@ class AidsEntries {
                                                  const std::vector<AreaEntry>& earlier);
   // A box that covers no node serves nothing.
   static std::optional<LevelError> CheckAreaHoldsNodes(const LevelSource& level, const AreaEntry& area);
-  // A terminal breaks the level's security cameras, so a level with one needs one.
+  // A terminal breaks the level's security cameras, so a level with one needs one; it stands
+  // off the goal.
   static std::optional<LevelError> CheckTerminal(const LevelSource& level);
 };
 

@@ -224,6 +224,10 @@ TEST(QuestButtonPCTest, WithExactlyZeroLeftOneMoreFrameIsCountedBeforeTheLoss) {
   panel.Host().RunFrames(1);
   EXPECT_TRUE(panel.Puzzle().gameLose);
   EXPECT_EQ(panel.Clock(), "0.00");
+  // The lost clock stands at zero for the second before the panel closes.
+  panel.Host().RunFrames(30);
+  EXPECT_EQ(panel.Puzzle().timer, 0);
+  EXPECT_EQ(panel.Clock(), "0.00");
 }
 
 TEST(QuestButtonPCTest, OpeningThePanelGivesTheChosenKeyTheKeyboardFocus) {
