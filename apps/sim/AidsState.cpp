@@ -2,6 +2,7 @@
 #include "apps/sim/AidsState.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -106,6 +107,35 @@ void AddAidsValue(const AidsState& state, engine::Value& value) {
   }
   if (state.area) value["area"] = {{"number", state.area->area}, {"inverted", state.area->inverted}};
   if (state.hasCompass) value["compass"] = state.compass;
+}
+
+std::vector<std::string> AidsLines(const AidsState& state) {
+  std::vector<std::string> lines;
+  if (state.terminal && state.terminal->open) {
+    const TerminalState& terminal = *state.terminal;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%.2f", static_cast<double>(terminal.timer));
+    std::string line = "== TERMINAL " + std::string(clock) + " s | match:";
+    for (const std::string& target : terminal.targets) line += " " + target;
+    line += " | keys:";
+    // The keys by the keyboard key that presses them: 1 to 9, 0, -.
+    static const char kKeyNames[] = "1234567890-";
+    for (size_t i = 0; i < terminal.keys.size() && i + 1 < sizeof kKeyNames; ++i) {
+      if (!terminal.keys[i].empty()) line += std::string(" ") + kKeyNames[i] + "=" + terminal.keys[i];
+    }
+    if (!terminal.status.empty()) line += " | " + terminal.status;
+    lines.push_back(line + " ==  (keys 1-9, 0, -)");
+  }
+  if (state.area && state.area->area != 0) {
+    lines.push_back("Area " + std::to_string(state.area->area) +
+                    (state.area->inverted ? ": controls inverted" : ""));
+  }
+  if (state.hasCompass && !state.compass.empty()) {
+    std::string line = "Compass:";
+    for (const std::string& direction : state.compass) line += " " + direction;
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace sim

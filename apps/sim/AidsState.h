@@ -47,5 +47,8 @@ struct AidsState {
 AidsState ReadAidsState(engine::World& world);
 // Adds "terminal", "area" and "compass" to a state's JSON where the level has them.
 void AddAidsValue(const AidsState& state, engine::Value& value);
+// The terminal player's lines for them: the open terminal with its targets, numbered keys,
+// countdown and status; the area and its inversion; the compass's arrows.
+std::vector<std::string> AidsLines(const AidsState& state);
 
 }  // namespace sim

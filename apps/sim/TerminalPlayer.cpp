@@ -23,6 +23,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
@@ -75,6 +76,18 @@ void PressButton(engine::World& world, const char* name) {
   engine::Object* object = world.Find(name);
   engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
   if (button != nullptr) button->Press();
+}
+
+// A terminal keypad key pressed as a tap presses it: selected first, so the terminal knows which
+// key it was; nothing while the panel is shut or the key hidden.
+void PressKeypad(engine::World& world, int key) {
+  engine::Object* panel = world.Find("TerminalPanel");
+  engine::Object* object = panel != nullptr ? world.Find("Key" + std::to_string(key)) : nullptr;
+  engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+  engine::EventSystem* events = engine::EventSystem::Current(world);
+  if (button == nullptr || events == nullptr) return;
+  events->SetSelectedGameObject(object);
+  button->Press();
 }
 
 // The texts of the window or panel on screen, one line, with the keys that answer it.
@@ -158,6 +171,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
+      if (command.kind == KeyCommand::Kind::Keypad) PressKeypad(world, command.keypad);
       if (command.kind == KeyCommand::Kind::Restart) {
         logLines.clear();
         directions.clear();
@@ -181,8 +195,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
     const TerminalSize size = TerminalMode::Size();
     std::deque<std::string> lines = logLines;
     for (const std::string& line : PanelLines(world)) lines.push_back(line);
-    const std::string frame =
-        FrameText(BoardView::Draw(level, ReadGameState(world), lines, size.width, size.height));
+    const GameState state = ReadGameState(world);
+    for (const std::string& line : AidsLines(state.aids)) lines.push_back(line);
+    const std::string frame = FrameText(BoardView::Draw(level, state, lines, size.width, size.height));
     if (frame != shown) {
       WriteAll(frame);
       shown = frame;
