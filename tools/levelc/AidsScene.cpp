@@ -50,7 +50,7 @@ void AidsScene::AddTerminalObjects(const LevelSource& level, const AidsSceneRefs
   Json keys = Json::array();
   Json overrides = Json::array();
   for (int i = 0; i < kPanelTargets; ++i) {
-    const std::string path = "Border/Panel/Target" + std::to_string(i + 1);
+    const std::string path = "Border/Panel/Targets/Target" + std::to_string(i + 1);
     if (i < terminal.targets)
       targets.push_back(Json{{"object", kTerminalPanelId}, {"path", path}, {"component", "Button"}});
     else
