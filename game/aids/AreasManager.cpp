@@ -32,7 +32,9 @@ void AreasManager::OnFirstEnable() {
   engine::World& world = GetWorld();
   if (!m_playerInput) m_playerInput = world.FindComponent<PlayerInput>();
   if (!m_board) m_board = world.FindComponent<Board>();
-  if (!m_cameraOrbit) {
+  // The level camera rig named by the level, or else the scene's one: a rig that carries its
+  // views on a child of the named object is found there too.
+  if (Views() == nullptr) {
     if (auto* views = world.FindComponent<LevelViews>()) m_cameraOrbit = &views->GetObject();
   }
   std::vector<engine::Ref<engine::Object>>* const lists[] = {&allAreasOne, &allAreasTwo, &allAreasThree,
@@ -93,7 +95,9 @@ void AreasManager::SelectArea(bool invert, int viewpoint) {
 }
 
 LevelViews* AreasManager::Views() const {
-  return m_cameraOrbit ? m_cameraOrbit->GetComponent<LevelViews>() : nullptr;
+  if (!m_cameraOrbit) return nullptr;
+  if (auto* views = m_cameraOrbit->GetComponent<LevelViews>()) return views;
+  return m_cameraOrbit->GetComponentInChildren<LevelViews>();
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ void AddVolume(FeatureBuilder& features, const std::string& tag, float x0, float
 
 // Area one: the bottom row's first two nodes and, from a second box, the column above (2, 0), so
 // (2, 0) lies in both boxes; area two: the left column above the agent, with the controls
-// inverted. The camera stand-in sits on the level camera's object.
+// inverted. The camera stand-in sits on the level camera's object, which the level does not name.
 FeatureLevel AreasLevel(const std::vector<std::string>& sniperNodes = {}) {
   // The game's types first: the stand-in names the level camera's type as its base.
   fixtures::RegisterLevelTypes();
@@ -52,7 +52,11 @@ FeatureLevel AreasLevel(const std::vector<std::string>& sniperNodes = {}) {
     AddVolume(features, "AreaTwo", 0, 2, 0, 4);
     features.Scene().CreateObject("LevelCamera").AddComponent<RecordingViews>();
     for (engine::Object* root : features.Scene().RootObjects()) {
-      if (auto* areas = root->GetComponent<game::AreasManager>()) areas->controlsInvertTwo = true;
+      auto* areas = root->GetComponent<game::AreasManager>();
+      if (areas == nullptr) continue;
+      areas->controlsInvertTwo = true;
+      // The level names an object without the camera's views: the manager finds the scene's own.
+      areas->m_cameraOrbit = &features.Scene().CreateObject("CameraMount");
     }
     for (const std::string& name : sniperNodes) features.Board().isSniperNodes.emplace_back(features.Node(name));
   });
