@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/aids/QuestButtonPC.h"
 #include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
@@ -78,15 +79,16 @@ void PressButton(engine::World& world, const char* name) {
   if (button != nullptr) button->Press();
 }
 
-// A terminal keypad key pressed as a tap presses it: selected first, so the terminal knows which
-// key it was; nothing while the panel is shut or the key hidden.
+// A terminal keypad key (1 to 11) pressed as a tap presses it: selected first, so the terminal
+// knows which key it was; nothing while the panel is shut or the key hidden. The key is taken from
+// the terminal's own keypad, not by name: a level's key items are named "Key1" too.
 void PressKeypad(engine::World& world, int key) {
-  engine::Object* panel = world.Find("TerminalPanel");
-  engine::Object* object = panel != nullptr ? world.Find("Key" + std::to_string(key)) : nullptr;
-  engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+  const auto* terminal = world.FindComponent<game::QuestButtonPC>();
+  if (terminal == nullptr || key < 1 || key > static_cast<int>(terminal->selectableButtons.size())) return;
+  engine::Button* button = terminal->selectableButtons[static_cast<size_t>(key - 1)].Get();
   engine::EventSystem* events = engine::EventSystem::Current(world);
-  if (button == nullptr || events == nullptr) return;
-  events->SetSelectedGameObject(object);
+  if (button == nullptr || events == nullptr || !button->GetObject().ActiveInHierarchy()) return;
+  events->SetSelectedGameObject(&button->GetObject());
   button->Press();
 }
 

@@ -25,7 +25,6 @@ namespace {
 
 using game::QuestButtonPC;
 
-constexpr const char* kKeyPath = "TerminalPanel/Border/Panel/Key";
 constexpr float kStartSeconds = 20;  // the fixture's time=20
 
 class TerminalLevel {
@@ -57,10 +56,8 @@ class TerminalLevel {
 
   // A click as a person makes it: the pointer pressed over the key's centre, released a frame later.
   void Click(size_t key) {
-    const std::string path = kKeyPath + std::to_string(key + 1);
-    engine::Object* object = m_level.World().Find("Key" + std::to_string(key + 1));
-    ASSERT_NE(object, nullptr) << path;
-    const engine::Vector3 centre = object->GetComponent<engine::RectTransform>()->WorldCenter();
+    const engine::Object& object = Puzzle().selectableButtons.at(key)->GetObject();
+    const engine::Vector3 centre = object.GetComponent<engine::RectTransform>()->WorldCenter();
     engine::Input& input = m_level.World().Module<engine::Input>();
     input.QueuePointer({centre.x, centre.y}, true);
     Host().RunFrames(1);
