@@ -6,13 +6,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "apps/sim/GameState.h"
 #include "engine/core/Object.h"
 #include "engine/core/WholeFile.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
+#include "engine/input/Touch.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "game/aids/QuestButtonPC.h"
@@ -62,6 +66,31 @@ class TerminalLevel {
     input.QueuePointer({centre.x, centre.y}, true);
     Host().RunFrames(1);
     input.QueuePointer({centre.x, centre.y}, false);
+    Host().RunFrames(1);
+  }
+  // A tap of one finger on the key.
+  void Tap(size_t key) {
+    const engine::Vector3 centre =
+        Puzzle().selectableButtons.at(key)->GetObject().GetComponent<engine::RectTransform>()->WorldCenter();
+    engine::Input& input = m_level.World().Module<engine::Input>();
+    input.QueueTouch(1, engine::TouchPhase::Began, {centre.x, centre.y});
+    Host().RunFrames(1);
+    input.QueueTouch(1, engine::TouchPhase::Ended, {centre.x, centre.y});
+    Host().RunFrames(1);
+  }
+  // A key pressed for a frame and let go, as a keyboard's arrive.
+  void Key(engine::Key key) {
+    engine::Input& input = m_level.World().Module<engine::Input>();
+    input.QueueKey(key, true);
+    Host().RunFrames(1);
+    input.QueueKey(key, false);
+    Host().RunFrames(1);
+  }
+  void Pad(engine::GamepadButton button) {
+    engine::Input& input = m_level.World().Module<engine::Input>();
+    input.QueueGamepadButton(button, true);
+    Host().RunFrames(1);
+    input.QueueGamepadButton(button, false);
     Host().RunFrames(1);
   }
   // The key that shows the text, by the runner's view of the keypad.
@@ -123,6 +152,40 @@ TEST(TerminalLevelTest, KeypadClicksInTheTargetsOrderBreakTheCameraAndAWrongOneC
   level.Move("Left");
   level.Move("Right");
   EXPECT_FALSE(level.State().aids.terminal->open);
+}
+
+// The keypad's fifth key, below the first, pressed by touch, by keyboard and by gamepad: the focus
+// starts on the first key, a move down reaches the fifth.
+TEST(TerminalLevelTest, TouchKeyboardAndGamepadReachTheKeypadThroughTheEventSystem) {
+  struct Way {
+    const char* name;
+    std::function<void(TerminalLevel&)> press;
+  };
+  const std::vector<Way> ways = {
+      {"touch", [](TerminalLevel& level) { level.Tap(4); }},
+      {"keyboard",
+       [](TerminalLevel& level) {
+         level.Key(engine::Key::Down);
+         level.Key(engine::Key::Enter);
+       }},
+      {"gamepad", [](TerminalLevel& level) {
+         level.Pad(engine::GamepadButton::DPadDown);
+         level.Pad(engine::GamepadButton::A);
+       }}};
+  for (const Way& way : ways) {
+    TerminalLevel level;
+    level.OpenTerminal();
+    const sim::TerminalState before = *level.State().aids.terminal;
+    way.press(level);
+    const sim::TerminalState after = *level.State().aids.terminal;
+    if (before.keys[4] == before.targets.front()) {
+      EXPECT_EQ(after.matched, 1) << way.name;
+      EXPECT_EQ(after.status, before.keys[4]) << way.name;
+    } else {
+      EXPECT_EQ(after.status, QuestButtonPC::kWarnText) << way.name;
+      EXPECT_LT(after.timer, before.timer - QuestButtonPC::kPenaltySeconds) << way.name;
+    }
+  }
 }
 
 TEST(TerminalLevelTest, WrongClicksUseUpTheClockAndLockTheTerminalWithTheCameraWatching) {
