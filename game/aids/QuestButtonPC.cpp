@@ -195,7 +195,9 @@ void QuestButtonPC::OnUpdate() {
     ShowTimer();
     return;
   }
-  if (timer <= 0 && !gameLose) {
+  // A solved terminal stays solved: a late wrong press may take its stopped clock below zero, but
+  // does not lock it under "CAMERA DEACTIVATION: ACTIVE".
+  if (timer <= 0 && !gameLose && !gameWin) {
     timer = 0;
     ShowTimer();
     GameOver();

@@ -188,6 +188,12 @@ TEST(QuestButtonPCTest, PressesAreJudgedByLabelInOrderAndAWrongOneCostsTwoSecond
   EXPECT_EQ(panel.Status(), QuestButtonPC::kWarnText);
   EXPECT_FLOAT_EQ(puzzle.timer, stopped - QuestButtonPC::kPenaltySeconds);
   EXPECT_TRUE(panel.KeypadEnabled());
+  // Late presses that take the stopped clock below zero do not lock a solved terminal.
+  for (int press = 0; press < 3; ++press) panel.Press(1);
+  EXPECT_LT(puzzle.timer, 0);
+  panel.Host().RunFrames(2);
+  EXPECT_FALSE(puzzle.gameLose);
+  EXPECT_EQ(panel.Status(), QuestButtonPC::kWarnText);
   panel.Host().RunSeconds(1.1);
   EXPECT_FALSE(panel.KeypadEnabled());
   EXPECT_EQ(TotalTerminals(), 1);
