@@ -21,9 +21,9 @@ struct AidsSceneRefs {
 
 class AidsScene {
  public:
-  // Object ids of the terminal's model and its panel.
-  static constexpr int kTerminalModelId = 12;
-  static constexpr int kTerminalPanelId = 13;
+  // Object ids of the terminal's model and its panel, beside the fixed ids of LevelScene.
+  static constexpr int kTerminalModelId = 30;
+  static constexpr int kTerminalPanelId = 31;
   // The keypad and target buttons of the TerminalPanel template.
   static constexpr int kPanelTargets = 6;
   static constexpr int kPanelKeys = 11;

@@ -34,6 +34,7 @@ constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
 constexpr int kLevelUnlockId = 23;
+// 30 and 31 are the terminal's model and panel (AidsScene).
 // Each kind of piece takes a block of ids of its own, starting at its usual hundred (a node at
 // 100, a crate at 1000, ...) or, when the kinds before it fill that, at the next free hundred:
 // small levels keep the ids they always had, and no board is too big for unique ids.
