@@ -63,8 +63,10 @@ std::optional<LevelError> AidsEntries::ReadTerminalSettings(const std::vector<En
 }
 
 std::optional<LevelError> AidsEntries::ReadAreaView(const EntryWord& word, AreaEntry& area) {
-  if (!WholeNumber(word.text, area.view) || area.view < 0 || area.view >= kViews)
-    return LevelError{word.position, "an area names its viewpoint, 0 to 4"};
+  int number = 0;
+  if (!WholeNumber(word.text, number) || number < 1 || number > kAreas)
+    return LevelError{word.position, "an area's number is from 1 to 5, as its viewpoint's"};
+  area.view = number - 1;
   return std::nullopt;
 }
 
@@ -79,7 +81,7 @@ std::optional<LevelError> AidsEntries::ReadAreaFlags(const std::vector<EntryWord
   const auto same = std::find_if(earlier.begin(), earlier.end(),
                                  [&area](const AreaEntry& other) { return other.view == area.view; });
   if (same != earlier.end() && same->invert != area.invert) {
-    return LevelError{area.position, "area " + Count(area.view) + " is " + (same->invert ? "" : "not ") +
+    return LevelError{area.position, "area " + Count(area.view + 1) + " is " + (same->invert ? "" : "not ") +
                                          "inverted at line " + Count(same->position.line) +
                                          ": every box of one area inverts the controls alike"};
   }

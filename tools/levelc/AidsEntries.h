@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "tools/levelc/LevelSource.h"
+#include "tools/levelc/ViewpointEntries.h"
 
 namespace levelc {
-
-// One word of an entry and where it was written.
-struct EntryWord {
-  std::string text;
-  SourcePosition position;
-};
 
 class AidsEntries {
  public:
@@ -25,13 +20,13 @@ class AidsEntries {
   static constexpr float kMaxSeconds = 300;
   static constexpr int kMaxTargets = 6;
   static constexpr int kMaxKeys = 11;
-  // Viewpoints 0 to 4, one per area.
-  static constexpr int kViews = 5;
+  // Areas 1 to 5, each seen from its own viewpoint (the camera's `viewpoint` entry of that number).
+  static constexpr int kAreas = 5;
 
   // "time=SECONDS targets=N keys=N", each optional, in any order.
   static std::optional<LevelError> ReadTerminalSettings(const std::vector<EntryWord>& words,
                                                         TerminalEntry& terminal);
-  // The area's viewpoint, 0 to 4.
+  // The area's number, 1 to 5; its viewpoint index is one less.
   static std::optional<LevelError> ReadAreaView(const EntryWord& word, AreaEntry& area);
   // The optional "invert" after the corners; every box of one area must agree on it.
   static std::optional<LevelError> ReadAreaFlags(const std::vector<EntryWord>& words, AreaEntry& area,

@@ -13,7 +13,7 @@ namespace levelc {
 // What the aids refer to in the rest of the scene.
 struct AidsSceneRefs {
   int board = 0;       // the board's object id
-  int levelCamera = 0;  // the level camera's object id
+  int levelCamera = 0;  // the level camera rig's object id, which carries its views
   int agent = 0;       // the agent's object id
   int firstArea = 0;   // the first area box's object id; the others follow
   std::function<nlohmann::ordered_json(GridPoint)> nodeRef;  // a reference to a node's Node component

@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "9:1: the keypad needs a key for each of the 3 targets, and has 2"},
         EntryCase{"camera 1,0 2,0\nterminal 2,0 keys=12\n",
                   "9:1: the keypad has at most 11 keys: its extra numbers are drawn without repeats from 1 to 11"},
-        EntryCase{"area 5 a g\n", "8:6: an area names its viewpoint, 0 to 4"},
-        EntryCase{"area 0 a\n", "8:10: 'area' needs its viewpoint and two opposite corners"},
-        EntryCase{"area 0 a 9,9\n", "8:10: (9,9) is off the board, which is 3 nodes wide and 2 deep"},
-        EntryCase{"area 0 a g flip\n", "8:12: after an area's corners only 'invert' may follow"},
-        EntryCase{"area 0 a g invert twice\n", "8:19: an area ends with its corners and 'invert'"},
-        EntryCase{"area 0 1,0 1,0\n", "8:1: the area's box holds no node"},
-        EntryCase{"area 0 a a invert\narea 0 g g\n",
-                  "9:1: area 0 is inverted at line 8: every box of one area inverts the controls alike"}));
+        EntryCase{"area 0 a g\n", "8:6: an area's number is from 1 to 5, as its viewpoint's"},
+        EntryCase{"area 1 a\n", "8:10: 'area' needs its viewpoint and two opposite corners"},
+        EntryCase{"area 1 a 9,9\n", "8:10: (9,9) is off the board, which is 3 nodes wide and 2 deep"},
+        EntryCase{"area 1 a g flip\n", "8:12: after an area's corners only 'invert' may follow"},
+        EntryCase{"area 1 a g invert twice\n", "8:19: an area ends with its corners and 'invert'"},
+        EntryCase{"area 1 1,0 1,0\n", "8:1: the area's box holds no node"},
+        EntryCase{"area 1 a a invert\narea 1 g g\n",
+                  "9:1: area 1 is inverted at line 8: every box of one area inverts the controls alike"}));
 
 nlohmann::json ObjectNamed(const nlohmann::json& scene, const std::string& name) {
   for (const nlohmann::json& object : scene["objects"]) {
@@ -84,7 +84,7 @@ nlohmann::json ObjectNamed(const nlohmann::json& scene, const std::string& name)
 
 TEST(AidsEntries, BecomeTheTerminalsPanelAndTaggedBoxesOnTheGrid) {
   const CompileResult result = LevelCompiler::Compile(
-      std::string(kLevel) + kCamera + "terminal 2,0 time=12.5 targets=2 keys=5\narea 0 a 2,0\narea 3 g 2,1 invert\n",
+      std::string(kLevel) + kCamera + "terminal 2,0 time=12.5 targets=2 keys=5\narea 1 a 2,0\narea 4 g 2,1 invert\n",
       "data/levels/1_9.level");
   ASSERT_EQ(result.error, "");
   const nlohmann::json scene = nlohmann::json::parse(result.scene);
@@ -120,7 +120,7 @@ TEST(AidsEntries, BecomeTheTerminalsPanelAndTaggedBoxesOnTheGrid) {
   const nlohmann::json areas = ObjectNamed(scene, "AreasManager")["components"][0]["fields"];
   EXPECT_EQ(areas["controlsInvertFour"], true);
   EXPECT_FALSE(areas.contains("controlsInvertOne"));
-  EXPECT_EQ(areas["m_cameraOrbit"]["object"], ObjectNamed(scene, "LevelCamera")["id"]);
+  EXPECT_EQ(areas["m_cameraOrbit"]["object"], ObjectNamed(scene, "CameraRig")["id"]);
 }
 
 }  // namespace
