@@ -37,14 +37,10 @@ bool PlainKey(char key, KeyCommand& command) {
     case '\n': command = {KeyCommand::Kind::Enter, ""}; return true;
     default: break;
   }
-  if (key >= '1' && key <= '9') {
-    command = {KeyCommand::Kind::Choose, std::string(1, key)};
-    return true;
-  }
-  if (key == '0') {
-    command = {KeyCommand::Kind::Choose, "10"};
-    return true;
-  }
+  // The keypad's keys in the order of a keyboard's number row: 1 to 9, then 0 and - for 10 and 11.
+  if (key >= '1' && key <= '9') return command = {KeyCommand::Kind::Keypad, "", key - '0'}, true;
+  if (key == '0') return command = {KeyCommand::Kind::Keypad, "", 10}, true;
+  if (key == '-') return command = {KeyCommand::Kind::Keypad, "", 11}, true;
   return key == kCtrlC ? (command = {KeyCommand::Kind::Quit, ""}, true) : false;
 }
 

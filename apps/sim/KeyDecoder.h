@@ -1,7 +1,8 @@
 // Turns the bytes a terminal sends for key presses into the terminal player's commands: the arrow
 // keys and W, A, S, D as direction texts, r to restart, n for the next level, p to pause or go on,
-// m for the menu, Enter to press the menu's selected button, a digit to press the menu's button of
-// that number (0 is the tenth), Esc to go back (out of a level: to leave), q or Ctrl-C to leave.
+// m for the menu, Enter to press the menu's selected button, Esc to go back (out of a level: to
+// leave), q or Ctrl-C to leave; 1 to 9, 0 and - press the terminal keypad's keys 1 to 11 (in the
+// menu, the button of that number).
 #pragma once
 
 #include <string>
@@ -11,10 +12,10 @@
 namespace sim {
 
 struct KeyCommand {
-  enum class Kind { Direction, Restart, Next, Pause, Quit, Back, Enter, Choose, Menu };
+  enum class Kind { Direction, Restart, Next, Pause, Quit, Keypad, Back, Enter, Menu };
   Kind kind = Kind::Direction;
-  // "Up", "Down", "Left" or "Right" for a direction; the button's number ("1" to "10") to choose
-  std::string direction;
+  std::string direction;  // "Up", "Down", "Left" or "Right" for a direction
+  int keypad = 0;         // the terminal keypad's key, 1 to 11; in the menu, the button's number
   bool operator==(const KeyCommand&) const = default;
 };
 
