@@ -21,9 +21,10 @@
 #include "game/keys/PreferenceKeys.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/solver/SolutionScript.h"
+#include "tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelParser.h"
 #include "tools/solver/LevelSolver.h"
+#include "tools/solver/SolvedAids.h"
 #include "tools/solver/SolverLevel.h"
 #include "tools/solver/TurnModel.h"
 
@@ -154,7 +155,7 @@ TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
 TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
   ASSERT_TRUE(shortest.won) << shortest.reason;
-  const engine::Value script = solvertest::SolutionScript(GetParam(), shortest.moves);
+  const engine::Value script = solver::SolutionScript::Of(GetParam(), shortest.moves);
   const testsupport::TempFolder folder("solution");
   const std::string path = (folder.Path() / "solution.json").string();
   std::ofstream(path) << script.dump();
@@ -184,24 +185,49 @@ TEST_P(ShippedLevel, StaysWinnableWhicheverLockIsOpenedFirst) {
   EXPECT_FALSE(trap.has_value()) << "these moves leave the first lock shut for good and no win: " << moves;
 }
 
+// The level as the build compiles it: its hint path and move budget filled from its proof.
+levelc::LevelSource AidedLevel(const std::string& key) {
+  levelc::LevelSource level = ParsedLevel(key);
+  const std::optional<levelc::LevelError> error = solver::SolvedAids().Fill(level);
+  EXPECT_FALSE(error.has_value()) << (error ? error->message : "");
+  return level;
+}
+
 // The level's hint path is the agent's way along its winning script, a shortest win: the node it
-// stands on after each move, a timer's wait included, since the marker steps once per resolution.
+// stands on after each move, where a timer's wait repeats the node, since the marker steps once
+// per resolution.
 TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
-  const auto parsed = ParseLevel(GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
-  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+  const levelc::LevelSource level = AidedLevel(GetParam());
   ASSERT_TRUE(level.agent.has_value());
-  ASSERT_TRUE(level.timers.empty()) << "a timer's wait would keep the agent in place for one entry";
   levelc::GridPoint at = *level.agent;
+  std::vector<levelc::GridPoint> timers = level.timers;
+  bool waiting = false;
   std::vector<levelc::GridPoint> way;
   for (const std::string& move : ScriptMoves(GetParam())) {
-    if (move == "Up") ++at.row;
-    if (move == "Down") --at.row;
-    if (move == "Left") --at.column;
-    if (move == "Right") ++at.column;
+    if (!waiting) {
+      if (move == "Up") ++at.row;
+      if (move == "Down") --at.row;
+      if (move == "Left") --at.column;
+      if (move == "Right") ++at.column;
+    }
     way.push_back(at);
+    const auto timer = std::find(timers.begin(), timers.end(), at);
+    waiting = !waiting && timer != timers.end();
+    if (waiting) timers.erase(timer);
   }
   EXPECT_EQ(level.hint, way);
+}
+
+// Every level asks for a move budget, a little more than its shortest win, and its winning
+// script stays within it: the task panel never shows a budget of nothing.
+TEST_P(ShippedLevel, AsksForAMoveBudgetItsWinningScriptMeets) {
+  const levelc::LevelSource level = AidedLevel(GetParam());
+  const auto budget = std::find_if(level.tasks.begin(), level.tasks.end(),
+                                   [](const levelc::TaskEntry& task) { return task.kind == "moves"; });
+  ASSERT_NE(budget, level.tasks.end());
+  const int shortest = static_cast<int>(ScriptMoves(GetParam()).size());
+  EXPECT_GE(budget->goal, shortest);
+  EXPECT_LE(budget->goal, shortest + 3) << "a budget far above the shortest win asks nothing";
 }
 
 // The marker's node names in the order a run logs them, with the agent's moves between them.
@@ -238,10 +264,8 @@ TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
   }
 
   const simtest::SimRun play = PlayScriptWith(GetParam(), "win", "--store " + store);
-  const auto parsed = ParseLevel(GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
   std::vector<std::string> expected;
-  for (const levelc::GridPoint& node : std::get<levelc::LevelSource>(parsed).hint) {
+  for (const levelc::GridPoint& node : AidedLevel(GetParam()).hint) {
     expected.push_back("Node_" + std::to_string(node.column) + "_" + std::to_string(node.row) + " (Node)");
     expected.push_back("move");
   }

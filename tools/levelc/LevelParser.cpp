@@ -815,12 +815,23 @@ class Reader {
       return ErrorAt(tokens[2].position,
                      task.task == 1 ? "task 1 is cases, kills or camera" : "task 2 is cases, lock or moves");
     }
-    const size_t count = kind->second.second ? 4 : 3;
-    if (Failure failure = NeedCount(tokens, count, "its goal")) return failure;
+    task.position = tokens[0].position;
+    // A move budget may be written as the margin over the shortest win: "task 2 moves margin 2".
+    const bool margin = task.kind == "moves" && tokens.size() > 3 && tokens[3].text == "margin";
+    const size_t count = (kind->second.second ? 4 : 3) + (margin ? 1 : 0);
+    if (Failure failure = NeedCount(tokens, count, margin ? "the margin over the shortest win" : "its goal"))
+      return failure;
     if (Failure failure = NoMore(tokens, count)) return failure;
-    if (kind->second.second && (!ParseInt(tokens[3].text, task.goal) || task.goal < 0)) {
-      return ErrorAt(tokens[3].position, Quoted(tokens[3].text) + " is no goal: use a whole number");
+    const Token& goal = tokens[count - 1];
+    int number = 0;
+    if (kind->second.second && (!ParseInt(goal.text, number) || number < 0)) {
+      return ErrorAt(goal.position, Quoted(goal.text) + (margin ? " is no margin" : " is no goal") +
+                                        ": use a whole number");
     }
+    if (margin)
+      task.margin = number;
+    else
+      task.goal = number;
     m_level.tasks.push_back(task);
     return std::nullopt;
   }

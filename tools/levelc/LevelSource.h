@@ -112,6 +112,10 @@ struct TaskEntry {
   int task = 1;
   std::string kind;  // "cases", "kills", "camera", "lock" or "moves"
   int goal = 0;
+  // "moves margin N": the budget is the shortest win's length and N more, which the compiler's
+  // aids fill in as `goal`; none for a budget written as a number.
+  std::optional<int> margin;
+  SourcePosition position;
 };
 
 // The largest board the compiler takes, in nodes across and deep: bigger than any level needs,

@@ -42,4 +42,10 @@ std::string SolveReport::CasesLine(const SolveResult& result, int cases) {
          " a task asks for: " + WinText(result);
 }
 
+std::string SolveReport::DifficultyLine(const SolveResult& result) {
+  return "  difficulty " + std::to_string(LevelSolver::Difficulty(result)) + " (" +
+         std::to_string(result.moves.size()) + " moves, " + std::to_string(result.losingMovesNearPath) +
+         " losing steps beside them)\n";
+}
+
 }  // namespace solver

@@ -13,6 +13,8 @@ class SolveReport {
   static std::string Text(const SolveResult& result);
   // One line on the win that takes exactly the briefcases a task asks for.
   static std::string CasesLine(const SolveResult& result, int cases);
+  // One line on how hard the win is: its length and the losing steps beside it, added up.
+  static std::string DifficultyLine(const SolveResult& result);
 };
 
 }  // namespace solver

@@ -17,7 +17,7 @@
 #include "engine/core/Value.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/solver/SolutionScript.h"
+#include "tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelCompiler.h"
 #include "tools/levelc/LevelParser.h"
 #include "tools/solver/LevelSolver.h"
@@ -206,7 +206,7 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
     data = " --data " + folder.Path().string();
   }
   const std::string scriptPath = (folder.Path() / "script.json").string();
-  std::ofstream(scriptPath) << solvertest::SolutionScript(name, moves).dump();
+  std::ofstream(scriptPath) << solver::SolutionScript::Of(name, moves).dump();
   const simtest::SimRun run = simtest::RunSim("script " + scriptPath + data);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const std::vector<engine::Value> snapshots = Snapshots(run.out);
