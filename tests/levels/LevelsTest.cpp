@@ -78,6 +78,38 @@ std::vector<std::string> ScriptMoves(const std::string& key, const std::string& 
   return moves;
 }
 
+size_t Occurrences(const std::string& out, const std::string& text) {
+  size_t count = 0;
+  for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
+  return count;
+}
+
+// How a script ends the panels its move opens: the sniper panel's button it fires (or -1), and
+// whether it presses during the lock minigame, which loses it.
+struct PanelEnd {
+  int target = -1;
+  bool lockFailed = false;
+};
+
+PanelEnd PanelEndOf(const std::string& key, const std::string& kind, size_t move) {
+  const engine::Value script =
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + "." + kind + ".json"), nullptr, false);
+  const auto during = [move](const engine::Value& item) {
+    const double at = item.value("at", -1.0);
+    return at >= solver::SolutionScript::MoveTime(move) && at < solver::SolutionScript::MoveTime(move + 1);
+  };
+  PanelEnd end;
+  if (!script.is_object()) return end;
+  for (const engine::Value& call : script.value("calls", engine::Value::array())) {
+    if (during(call) && call.value("call", "").find("KillTarget") != std::string::npos)
+      end.target = call.value("argument", -1);
+  }
+  for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
+    if (during(input) && input.contains("key")) end.lockFailed = true;
+  }
+  return end;
+}
+
 class ShippedLevel : public testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedLevel, IsWonByItsWinningScript) {
@@ -145,7 +177,14 @@ TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
         break;
       }
       ASSERT_EQ(outcome, solver::Outcome::Going) << "after swipe " << i + 1;
-      state = next.front().state;
+      // The script ends the panels that opened as the scripts say: the button it fires, the
+      // minigame won by its call or lost by its press.
+      const PanelEnd panel = PanelEndOf(GetParam(), kind, i);
+      const auto taken = std::find_if(next.begin(), next.end(), [&panel](const solver::Successor& successor) {
+        return successor.move.target == panel.target && (successor.move.lock < 0 || successor.move.lockOpened != panel.lockFailed);
+      });
+      ASSERT_NE(taken, next.end()) << "after swipe " << i + 1;
+      state = taken->state;
     }
   }
 }
@@ -155,7 +194,10 @@ TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
 TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
   ASSERT_TRUE(shortest.won) << shortest.reason;
-  const engine::Value script = solver::SolutionScript::Of(GetParam(), shortest.moves);
+  const auto built = solver::SolverLevel::From(ParsedLevel(GetParam()));
+  ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
+  const engine::Value script =
+      solver::SolutionScript::Of(GetParam(), shortest.moves, &std::get<solver::SolverLevel>(built));
   const testsupport::TempFolder folder("solution");
   const std::string path = (folder.Path() / "solution.json").string();
   std::ofstream(path) << script.dump();
@@ -164,7 +206,9 @@ TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   const engine::Value game = simtest::FinalState(run.out)["game"];
   EXPECT_EQ(game.value("phase", ""), "won");
   EXPECT_FALSE(game.value("lost", true));
-  EXPECT_EQ(game["counters"]["moveCounts"], shortest.moves.size());
+  // A swipe that outlives a timer's wait is played as a step too, toward no link: refused, logged
+  // and counted, and nothing on the board moves.
+  EXPECT_EQ(game["counters"]["moveCounts"], shortest.moves.size() + Occurrences(run.out, "MOVER Error"));
   if (const int cases = solver::LevelSolver::CasesAskedFor(ParsedLevel(GetParam())); cases >= 0) {
     EXPECT_EQ(game["counters"]["statsIsCase"], cases);
   }
@@ -242,6 +286,8 @@ std::vector<std::string> MarkerAndMoves(const std::string& out) {
     if (line.find(kMarker) != std::string::npos)
       seen.push_back(line.substr(line.find(kMarker) + kMarker.size()));
     if (text == "Up" || text == "Down" || text == "Left" || text == "Right") seen.push_back("move");
+    // A step refused toward no link moves nothing: the swipe that outlived a timer's wait.
+    if (text.find("MOVER Error") != std::string::npos && !seen.empty() && seen.back() == "move") seen.pop_back();
   }
   return seen;
 }

@@ -28,11 +28,22 @@ class SolutionScript {
   static constexpr double kMissDelay = 1.7;
 
   static double MoveTime(size_t move) { return kFirstMove + kMoveSpacing * static_cast<double>(move); }
-  // The scenario that plays the moves in the scene.
-  static engine::Value Of(const std::string& scene, const std::vector<Move>& moves);
-  // A loss beside the win: the win's moves up to the first position from which one step loses at
-  // once, then that step; none when no position of the win has a losing step.
-  static std::optional<std::vector<Move>> LossBeside(const SolverLevel& level, const std::vector<Move>& win);
+  // The scenario that plays the moves in the scene. A timer's wait is spent by a swipe toward a
+  // side of the timer's node with no link, when the level is given and the node has one: the game
+  // plays a swipe that outlives the wait as a step of its own, and that step is then refused.
+  static engine::Value Of(const std::string& scene, const std::vector<Move>& moves,
+                          const SolverLevel* level = nullptr);
+  // The loss a losing script shows: the win's moves up to the first position from which one step
+  // loses at once, then that step; when no position of the win has one, the shortest play that
+  // loses at all; none when nothing loses within `maxStates` positions.
+  static std::optional<std::vector<Move>> Loss(const SolverLevel& level, const std::vector<Move>& win,
+                                               size_t maxStates = 200000);
+
+ private:
+  static std::optional<std::vector<Move>> LossBeside(const TurnModel& model, const std::vector<Move>& win);
+  static std::optional<std::vector<Move>> ShortestLoss(const TurnModel& model, size_t maxStates);
+  // The swipe that spends a wait on the node: toward its first side with no link, else up.
+  static const char* WaitSwipe(const SolverLevel* level, int node);
 };
 
 }  // namespace solver

@@ -26,15 +26,16 @@ void WriteScript(const std::string& source, const std::string& kind, const engin
 }
 
 void WriteScripts(const std::string& source, const levelc::LevelSource& level, const solver::SolveResult& win) {
-  WriteScript(source, "win", solver::SolutionScript::Of(level.key, win.moves));
   const auto built = solver::SolverLevel::From(level);
   if (!std::holds_alternative<solver::SolverLevel>(built)) return;
-  const auto loss = solver::SolutionScript::LossBeside(std::get<solver::SolverLevel>(built), win.moves);
+  const solver::SolverLevel& model = std::get<solver::SolverLevel>(built);
+  WriteScript(source, "win", solver::SolutionScript::Of(level.key, win.moves, &model));
+  const auto loss = solver::SolutionScript::Loss(model, win.moves);
   if (!loss) {
-    std::cout << "  no step beside the win loses at once: write " << level.key << ".lose.json by hand\n";
+    std::cout << "  nothing in the level loses: write " << level.key << ".lose.json by hand\n";
     return;
   }
-  WriteScript(source, "lose", solver::SolutionScript::Of(level.key, *loss));
+  WriteScript(source, "lose", solver::SolutionScript::Of(level.key, *loss, &model));
 }
 
 }  // namespace
