@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -326,6 +327,65 @@ INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(LevelKeys()),
 }  // namespace
 
 namespace {
+
+// The board of a level as the plan draws it: its size, its nodes and its crates, whatever stands on it.
+std::vector<int> LayoutOf(const levelc::LevelSource& level) {
+  std::vector<int> layout = {level.columns, level.rows};
+  for (int row = 0; row < level.rows; ++row) {
+    for (int column = 0; column < level.columns; ++column) {
+      const levelc::GridPoint at{column, row};
+      int cell = level.NodeAt(at) != nullptr ? 1 : 0;
+      if (level.IsBlocked(at, {column + 1, row})) cell |= 2;
+      if (level.IsBlocked(at, {column, row + 1})) cell |= 4;
+      layout.push_back(cell);
+    }
+  }
+  return layout;
+}
+
+// Each level has a board of its own: no two share the same plan of nodes and crates.
+TEST(LevelFolder, NoTwoLevelsShareALayout) {
+  const std::vector<std::string> keys = LevelKeys();
+  ASSERT_FALSE(keys.empty());
+  std::vector<std::vector<int>> layouts;
+  for (const std::string& key : keys) layouts.push_back(LayoutOf(ParsedLevel(key)));
+  for (size_t first = 0; first < keys.size(); ++first) {
+    for (size_t second = first + 1; second < keys.size(); ++second)
+      EXPECT_NE(layouts[first], layouts[second]) << keys[first] << " and " << keys[second] << " share a board";
+  }
+}
+
+// The middle of sorted lengths; the mean of the two middle ones for an even count.
+double Median(std::vector<size_t> lengths) {
+  std::sort(lengths.begin(), lengths.end());
+  const size_t middle = lengths.size() / 2;
+  if (lengths.size() % 2 == 1) return static_cast<double>(lengths[middle]);
+  return (static_cast<double>(lengths[middle - 1]) + static_cast<double>(lengths[middle])) / 2;
+}
+
+// The chapters grow harder: the median shortest win of each chapter is at least the one before's.
+TEST(LevelFolder, EachChaptersMedianLengthIsAtLeastThePreviousOnes) {
+  std::map<char, std::vector<size_t>> lengths;
+  for (const std::string& key : LevelKeys()) {
+    const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(key));
+    ASSERT_TRUE(shortest.won) << key << ": " << shortest.reason;
+    lengths[key[0]].push_back(shortest.moves.size());
+  }
+  ASSERT_EQ(lengths.size(), 5u) << "five chapters";
+  double previous = 0;
+  for (const auto& [chapter, chapterLengths] : lengths) {
+    const double median = Median(chapterLengths);
+    EXPECT_GE(median, previous) << "chapter " << chapter;
+    previous = median;
+  }
+}
+
+// The median the chapters are held to, on the cases that tell it apart.
+TEST(LevelFolder, MedianTakesTheMiddleOrTheMeanOfTheTwoMiddles) {
+  const std::vector<std::pair<std::vector<size_t>, double>> cases = {
+      {{9}, 9}, {{13, 5, 9}, 9}, {{5, 7, 13, 9}, 8}, {{7, 7, 20, 7}, 7}};
+  for (const auto& [lengths, median] : cases) EXPECT_EQ(Median(lengths), median);
+}
 
 // Winning the first chapter's last level grants its bonus hint once over the game's life, and every
 // win opens the level after it; a second program reads both from the store file.

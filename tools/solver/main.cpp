@@ -1,7 +1,8 @@
-// sidestep-solve [--scripts] LEVEL...: solves each level source and prints its shortest win or why
-// it has none, and the level's difficulty. Exits 0 when every level is won, 1 when one is not, 2
-// when a source cannot be read; a task's briefcases get a line of their own. With --scripts, a
-// level without a winning or a losing script beside its source gets one made from the solution.
+// sidestep-solve [--scripts | --table] LEVEL...: solves each level source and prints its shortest
+// win or why it has none, and the level's difficulty. Exits 0 when every level is won, 1 when one
+// is not, 2 when a source cannot be read; a task's briefcases get a line of their own. With
+// --scripts, a level without a winning or a losing script beside its source gets one made from the
+// solution; with --table, the report is the difficulty table, one row per level.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,12 +43,18 @@ void WriteScripts(const std::string& source, const levelc::LevelSource& level, c
 
 int main(int argc, char** argv) {
   int first = 1;
-  const bool scripts = argc > 1 && std::string(argv[1]) == "--scripts";
-  if (scripts) ++first;
+  const std::string option = argc > 1 ? argv[1] : "";
+  const bool scripts = option == "--scripts";
+  const bool table = option == "--table";
+  if (scripts || table) ++first;
   if (argc <= first) {
-    std::cerr << "usage: sidestep-solve [--scripts] LEVEL.level...\n";
+    std::cerr << "usage: sidestep-solve [--scripts | --table] LEVEL.level...\n";
     return 2;
   }
+  // The table's rows follow its header; the per-level report goes nowhere then.
+  std::ostringstream unused;
+  std::ostream& report = table ? unused : std::cout;
+  if (table) std::cout << solver::SolveReport::TableHeader();
   int status = 0;
   for (int i = first; i < argc; ++i) {
     const std::string path = argv[i];
@@ -70,18 +77,19 @@ int main(int argc, char** argv) {
     // The level is won by reaching the goal; a briefcase task asks for a win of its own, and that
     // one is the level's proof: its hint, its budget and its difficulty.
     const solver::SolveResult result = solver::LevelSolver::Solve(level);
-    std::cout << solver::SolveReport::Text(result);
+    report << solver::SolveReport::Text(result);
     if (!result.won && status == 0) status = 1;
     solver::SolveResult proof = result;
     if (const int cases = solver::LevelSolver::CasesAskedFor(level); cases >= 0) {
       solver::SolveOptions options;
       options.cases = cases;
       proof = solver::LevelSolver::Solve(level, options);
-      std::cout << solver::SolveReport::CasesLine(proof, cases);
+      report << solver::SolveReport::CasesLine(proof, cases);
       if (!proof.won && status == 0) status = 1;
     }
     if (!proof.won) continue;
-    std::cout << solver::SolveReport::DifficultyLine(proof);
+    report << solver::SolveReport::DifficultyLine(proof);
+    if (table) std::cout << solver::SolveReport::TableRow(level, proof);
     if (scripts) WriteScripts(path, level, proof);
   }
   return status;
