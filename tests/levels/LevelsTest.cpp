@@ -63,9 +63,18 @@ simtest::SimRun PlayScriptWith(const std::string& key, const std::string& kind, 
   return run;
 }
 
+// The runner's output for a script of the level on a fresh store, played once a test run: the
+// winning script's run also stands for the solver's moves when they are the same script.
+const simtest::SimRun& ScriptRun(const std::string& key, const std::string& kind) {
+  static std::map<std::string, simtest::SimRun> runs;
+  const std::string name = key + "." + kind;
+  if (!runs.contains(name)) runs.emplace(name, PlayScriptWith(key, kind, ""));
+  return runs.at(name);
+}
+
 // The game's state at the end of a script the runner played.
 engine::Value PlayScript(const std::string& key, const std::string& kind) {
-  return simtest::FinalState(PlayScriptWith(key, kind, "").out)["game"];
+  return simtest::FinalState(ScriptRun(key, kind).out)["game"];
 }
 
 std::vector<std::string> ScriptMoves(const std::string& key, const std::string& kind = "win") {
@@ -202,7 +211,9 @@ TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   const testsupport::TempFolder folder("solution");
   const std::string path = (folder.Path() / "solution.json").string();
   std::ofstream(path) << script.dump();
-  const simtest::SimRun run = simtest::RunSim("script " + path);
+  const engine::Value written =
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".win.json"), nullptr, false);
+  const simtest::SimRun run = written == script ? ScriptRun(GetParam(), "win") : simtest::RunSim("script " + path);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const engine::Value game = simtest::FinalState(run.out)["game"];
   EXPECT_EQ(game.value("phase", ""), "won");
@@ -291,6 +302,18 @@ std::vector<std::string> MarkerAndMoves(const std::string& out) {
     if (text.find("MOVER Error") != std::string::npos && !seen.empty() && seen.back() == "move") seen.pop_back();
   }
   return seen;
+}
+
+// The level's title, beside its number on the HUD, reads in both languages.
+TEST_P(ShippedLevel, HasATitleInBothLanguages) {
+  const levelc::LevelSource level = ParsedLevel(GetParam());
+  ASSERT_FALSE(level.title.empty());
+  static const engine::TranslationTable table =
+      engine::TranslationTable::Parse(ReadFile(simtest::SourcePath("data/translations.csv")));
+  for (const char* language : {"01", "02"}) {
+    const auto text = table.Translate(level.title, language);
+    EXPECT_TRUE(text.has_value() && !text->empty()) << level.title << " in " << language;
+  }
 }
 
 // A hint bought with the hint button on a fresh store shows from the level's next start: the

@@ -422,11 +422,12 @@ class Reader {
     if (keyword == "targets") return ReadTargets(tokens);
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "hint") return ReadHint(tokens);
+    if (keyword == "title") return ReadTitle(tokens);
     if (keyword == "view") return ReadView(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, task, hint, view or level");
+                       "camera, sniper, rifle, targets, task, hint, title, view or level");
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
@@ -833,6 +834,15 @@ class Reader {
     else
       task.goal = number;
     m_level.tasks.push_back(task);
+    return std::nullopt;
+  }
+
+  // "title KEY": the translation key of the title the HUD shows beside the level's number.
+  Failure ReadTitle(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 2, "the translation key of the title")) return failure;
+    if (Failure failure = NoMore(tokens, 2)) return failure;
+    if (!m_level.title.empty()) return ErrorAt(tokens[0].position, "a second title");
+    m_level.title = tokens[1].text;
     return std::nullopt;
   }
 

@@ -143,6 +143,7 @@ struct LevelSource {
   std::vector<GridPoint> rifles;
   std::vector<GridPoint> targets;  // the sniper panel's buttons, one target node each
   std::vector<TaskEntry> tasks;
+  std::string title;  // the translation key of the level's title on the HUD; none shows no title
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer

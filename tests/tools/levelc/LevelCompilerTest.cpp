@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
                   "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, "
-                  "view or level"},
+                  "title, view or level"},
         ErrorCase{"a lock on a node with no door to it",
                   std::string(kBoard) + "agent a up\ngoal g\nlockpick 1,1\nlock a 1,1\n",
                   "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:8:11: 'inf' is no number: the zoom is a finite number"},
         ErrorCase{"a tilt too big for a number", std::string(kBoard) + "agent a up\ngoal g\nview tilt=1e99\n",
                   "data/levels/1_9.level:8:11: '1e99' is no number: the tilt is a finite number of degrees"},
+        ErrorCase{"a title with more than a key", std::string(kBoard) + "agent a up\ngoal g\ntitle The Walk\n",
+                  "data/levels/1_9.level:8:11: unexpected 'Walk'"},
         ErrorCase{"a margin that is no number", std::string(kBoard) + "agent a up\ngoal g\ntask 2 moves margin two\n",
                   "data/levels/1_9.level:8:21: 'two' is no margin: use a whole number"},
         ErrorCase{"a margin left without the solver", std::string(kBoard) + "agent a up\ngoal g\ntask 2 moves margin 2\n",
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
             "lines ended every way at once",
             "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
             "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
-            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view or level"},
+            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, title, view or "
+            "level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
