@@ -292,7 +292,9 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                          testing::Values("walkers", "ring", "sweeps", "interceptor", "camera", "lock",
                                          "lockfail", "marksman", "rifle", "cutline", "sweeps2", "doorwalk",
-                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5"));
+                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
+                                         // later chapters' last levels, where their mechanics meet
+                                         "3_6", "4_9", "5_7"));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
