@@ -63,9 +63,39 @@ simtest::SimRun PlayScriptWith(const std::string& key, const std::string& kind, 
   return run;
 }
 
-// The runner's output for a script of the level on a fresh store, played once a test run: the
-// winning script's run also stands for the solver's moves when they are the same script.
+// A level's winning script as the suite plays it, once a test run: on a fresh store the hint
+// button buys the level's hint (the store is read back at once), then the winning script plays on
+// that store, so its run also shows the marker walking the hint's path.
+struct HintedWin {
+  simtest::SimRun buy;
+  int purse = -1;
+  int bought = -1;
+  int used = -1;
+  simtest::SimRun win;
+};
+
+const HintedWin& HintedWinOf(const std::string& key) {
+  static std::map<std::string, HintedWin> runs;
+  if (runs.contains(key)) return runs.at(key);
+  const std::string store = ::testing::TempDir() + "/hint-" + key + ".sqlite";
+  std::filesystem::remove(store);
+  HintedWin run;
+  run.buy = simtest::RunSim("run " + key + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
+  if (const std::unique_ptr<engine::PreferenceStore> stored =
+          engine::SqlitePreferenceStore::Open({.path = store, .warn = {}})) {
+    run.purse = stored->GetInt(game::kHintPurse);
+    run.bought = stored->GetInt(game::HintKey(key));
+    run.used = stored->GetInt(game::kTotalHintsUsed);
+  }
+  run.win = PlayScriptWith(key, "win", "--store " + store);
+  return runs.emplace(key, std::move(run)).first->second;
+}
+
+// The runner's output for a script of the level, played once a test run: the winning script's
+// (on the store its hint was bought into) also stands for the solver's moves when they are the same
+// script; the losing script plays on a fresh store.
 const simtest::SimRun& ScriptRun(const std::string& key, const std::string& kind) {
+  if (kind == "win") return HintedWinOf(key).win;
   static std::map<std::string, simtest::SimRun> runs;
   const std::string name = key + "." + kind;
   if (!runs.contains(name)) runs.emplace(name, PlayScriptWith(key, kind, ""));
@@ -319,21 +349,13 @@ TEST_P(ShippedLevel, HasATitleInBothLanguages) {
 // A hint bought with the hint button on a fresh store shows from the level's next start: the
 // marker goes to the first node of the way at once and on to the next one after each move.
 TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
-  const std::string store = ::testing::TempDir() + "/hint-" + GetParam() + ".sqlite";
-  std::filesystem::remove(store);
-  const simtest::SimRun buy =
-      simtest::RunSim("run " + GetParam() + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
-  ASSERT_EQ(buy.exitCode, 0) << buy.out.substr(0, 2000);
-  {
-    const std::unique_ptr<engine::PreferenceStore> stored =
-        engine::SqlitePreferenceStore::Open({.path = store, .warn = {}});
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->GetInt(game::kHintPurse), 0);
-    EXPECT_EQ(stored->GetInt(game::HintKey(GetParam())), 1);
-    EXPECT_EQ(stored->GetInt(game::kTotalHintsUsed), 1);
-  }
+  const HintedWin& run = HintedWinOf(GetParam());
+  ASSERT_EQ(run.buy.exitCode, 0) << run.buy.out.substr(0, 2000);
+  EXPECT_EQ(run.purse, 0);
+  EXPECT_EQ(run.bought, 1);
+  EXPECT_EQ(run.used, 1);
 
-  const simtest::SimRun play = PlayScriptWith(GetParam(), "win", "--store " + store);
+  const simtest::SimRun& play = run.win;
   std::vector<std::string> expected;
   for (const levelc::GridPoint& node : AidedLevel(GetParam()).hint) {
     expected.push_back("Node_" + std::to_string(node.column) + "_" + std::to_string(node.row) + " (Node)");
