@@ -19,8 +19,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
+#include "engine/prefs/FolderDataFiles.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/video/ffmpeg/FfmpegVideoBackend.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -65,6 +67,10 @@ std::optional<Options> Parse(int argc, char** argv) {
 void UseStore() {
   engine::Preferences::Use(engine::SqlitePreferenceStore::Open(
       engine::SqlitePreferenceStoreDesc{{}, [](std::string_view line) { engine::Log::Warning(line); }}));
+  // The settings' small files ("QualitySettings.ini") live beside the store; with no home folder
+  // they are kept in memory, as the store is.
+  const std::filesystem::path store = engine::DefaultPreferencePath();
+  if (!store.empty()) engine::DataFiles::Use(std::make_unique<engine::FolderDataFiles>(store.parent_path()));
 }
 
 }  // namespace
@@ -91,6 +97,8 @@ int main(int argc, char** argv) {
   game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
+  // The cut-scenes' videos decoded here, their sound on the same OpenAL context.
+  engine::FfmpegVideoBackend::Install(session.GetWorld());
   game::LevelFlow flow(session, options.level);
   game::LevelReload reload(session, flow);
   engine::DesktopHostDesc desc;

@@ -11,7 +11,9 @@
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/Video.h"
 #include "game/board/GameSounds.h"
+#include "game/audio/MusicTracks.h"
 #include "game/session/GameTypes.h"
 
 namespace game {
@@ -36,6 +38,12 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   engine::AudioClips& clips = m_world->Module<engine::Audio>().Clips();
   clips.SetFolder(m_dataFolder);
   GameSounds::Install(clips);
+  MusicTracks::Install(clips, SIDESTEP_MUSIC_FOLDER);
+#ifdef SIDESTEP_VIDEOS_FOLDER
+  // The cut-scenes' videos are made by the build, beside the compiled levels; on the web page a
+  // video's path is its address beside the page, fetched when it first plays.
+  m_world->Module<engine::Video>().SetFolders({m_dataFolder, SIDESTEP_VIDEOS_FOLDER});
+#endif
   // Every label of the game reads its text from the one translation table; a data folder of
   // logic alone (a test's) has none, and its labels show their keys.
   if (std::filesystem::exists(std::filesystem::path(m_dataFolder) / kTranslationsFile)) {

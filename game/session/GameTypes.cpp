@@ -11,12 +11,16 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
+#include "game/cutscene/CutsceneTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/settings/SettingsTypes.h"
+#include "game/audio/GameAudioTypes.h"
 
 namespace game {
 
@@ -29,6 +33,7 @@ void RegisterEngineTypes(engine::TypeRegistry& registry) {
   engine::RegisterAnimTypes(registry);
   engine::RegisterUiTypes(registry);
   engine::RegisterL10nTypes(registry);
+  engine::RegisterVideoTypes(registry);
 }
 
 void RegisterGameTypes() {
@@ -42,11 +47,17 @@ void RegisterGameTypes() {
   AidsTypes aids(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
+  SettingsTypes settings(registry);
+  GameAudioTypes audio(registry);
+  CutsceneTypes cutscene(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   progress.AddFields();
   flow.AddFields();
+  settings.AddFields();
+  audio.AddFields();
+  cutscene.AddFields();
 }
 
 }  // namespace game
