@@ -21,16 +21,17 @@ moves_of() {
   echo "${count:--1}"
 }
 
-# Waits until the level takes the player's move: the status line says so, the move count has
-# reached the one given, and the board has stood still for a second (the agent's own step shows
-# the player's turn too, and a key sent during it is lost). Fails after 30 seconds.
+# Waits until the level takes the player's move: the status line says so, the move count is past
+# the one given, and the board has stood still for a second and a half (the agent's own step shows
+# the player's turn too, and a key sent during it is lost; a timer's wait may count a refused step
+# of its own just after it). Fails after 30 seconds.
 await_turn() {
-  local session=$1 wanted=$2 last="" now still=0
+  local session=$1 past=$2 last="" now still=0
   for _ in $(seq 1 300); do
     now=$(screen_of "$session" | head -16)
     if [[ $now == "$last" ]]; then still=$((still + 1)); else still=0; fi
     last=$now
-    if ((still >= 10)) && [[ $now == *"Turn: Player"* ]] && (($(moves_of "$session") >= wanted)); then
+    if ((still >= 15)) && [[ $now == *"Turn: Player"* ]] && (($(moves_of "$session") > past)); then
       return 0
     fi
     sleep 0.1
@@ -39,7 +40,7 @@ await_turn() {
 }
 
 play() {
-  local key=$1 move=0 direction
+  local key=$1 move=0 before=-1 direction
   local directions
   directions=$(grep -o '"direction": "[A-Za-z]*"' "$levels/$key.win.json" | grep -o '[A-Za-z]*"$' | tr -d '"')
   # The agent takes input once the level's start is logged.
@@ -48,7 +49,8 @@ play() {
     sleep 0.1
   done
   for direction in $directions; do
-    await_turn "$key" "$move" || { echo "FAIL $key: the level never waited for move $((move + 1))"; return 1; }
+    await_turn "$key" "$before" || { echo "FAIL $key: the level never waited for move $((move + 1))"; return 1; }
+    before=$(moves_of "$key")
     tmux -L "$socket" send-keys -t "$key" "$direction"
     move=$((move + 1))
   done
