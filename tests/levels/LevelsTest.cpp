@@ -77,8 +77,9 @@ struct HintedWin {
 const HintedWin& HintedWinOf(const std::string& key) {
   static std::map<std::string, HintedWin> runs;
   if (runs.contains(key)) return runs.at(key);
-  const std::string store = ::testing::TempDir() + "/hint-" + key + ".sqlite";
-  std::filesystem::remove(store);
+  // A folder of this test run's own: another run of the suite at the same time has its stores.
+  static const testsupport::TempFolder folder("hinted-wins");
+  const std::string store = (folder.Path() / ("hint-" + key + ".sqlite")).string();
   HintedWin run;
   run.buy = simtest::RunSim("run " + key + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
   if (const std::unique_ptr<engine::PreferenceStore> stored =
@@ -435,8 +436,8 @@ TEST(LevelFolder, MedianTakesTheMiddleOrTheMeanOfTheTwoMiddles) {
 // Winning the first chapter's last level grants its bonus hint once over the game's life, and every
 // win opens the level after it; a second program reads both from the store file.
 TEST(ChapterOneWin, GrantsItsBonusHintOnceAndOpensTheNextChapter) {
-  const std::string store = ::testing::TempDir() + "/chapter-one.sqlite";
-  std::filesystem::remove(store);
+  const testsupport::TempFolder folder("chapter-one");
+  const std::string store = (folder.Path() / "chapter-one.sqlite").string();
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     const simtest::SimRun win = PlayScriptWith("1_5", "win", "--store " + store);
