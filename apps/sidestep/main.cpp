@@ -4,7 +4,7 @@
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
 //            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--check-gl]
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
-// a run is the same on every machine; --script presses arrow keys at those times. Exit status:
+// a run is the same on every machine; --script presses arrow keys (or the view keys 1 to 6) at those times. Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
 #include <cstdio>
 #include <filesystem>
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::fputs(
         "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
-        "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right,...\"] [--check-gl]\n",
+        "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right|1-6,...\"] [--check-gl]\n",
         stderr);
     return 2;
   }

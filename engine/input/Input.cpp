@@ -102,6 +102,7 @@ void Input::BeginFrame() {
   UpdateVirtualReleases();
   ApplyQueue();
   m_pointerDelta = m_pointerJumped ? Vector2{} : m_pointerPosition - m_pointerAtFrameStart;
+  if (!m_pointerButton.held) m_pointerPressClaimed = false;
   UpdateAnalogPresses();
   UpdateSmoothing();
 }
@@ -114,6 +115,17 @@ void Input::RollTouchesOver() {
     record.touch.phase = TouchPhase::Stationary;
     record.touch.delta = {};
   }
+  std::erase_if(m_claimedTouches, [this](int id) {
+    return std::none_of(m_touches.begin(), m_touches.end(), [id](const TouchRecord& r) { return r.touch.id == id; });
+  });
+}
+
+void Input::ClaimTouch(int id) {
+  if (!IsTouchClaimed(id)) m_claimedTouches.push_back(id);
+}
+
+bool Input::IsTouchClaimed(int id) const {
+  return std::find(m_claimedTouches.begin(), m_claimedTouches.end(), id) != m_claimedTouches.end();
 }
 
 void Input::ApplyQueue() {

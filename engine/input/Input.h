@@ -99,6 +99,14 @@ class Input {
   // The touch with the host's finger id, or none.
   const Touch* FindTouch(int id) const;
 
+  // A widget that follows a drag itself (a joystick, a slider) claims the finger or the mouse press
+  // that landed on it, so the gestures read elsewhere leave that drag alone. A finger's claim ends
+  // when it lifts; the mouse's when its button is released.
+  void ClaimTouch(int id);
+  bool IsTouchClaimed(int id) const;
+  void ClaimPointerPress() { m_pointerPressClaimed = true; }
+  bool IsPointerPressClaimed() const { return m_pointerPressClaimed; }
+
   float DevicePixelRatio() const { return m_devicePixelRatio; }
   Vector2 ScreenSize() const { return m_screenSize; }
 
@@ -187,6 +195,8 @@ class Input {
 
   std::vector<TouchRecord> m_touches;
   std::optional<int> m_primaryTouch;  // the finger that drives the pointer
+  std::vector<int> m_claimedTouches;  // fingers whose drag a widget follows
+  bool m_pointerPressClaimed = false;
 
   float m_devicePixelRatio = 1;
   Vector2 m_screenSize;

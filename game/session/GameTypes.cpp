@@ -15,6 +15,7 @@
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/cutscene/CutsceneTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes() {
   BoardTypes board(registry);
   EnemiesTypes enemies(registry);
   AidsTypes aids(registry);
+  CameraTypes camera(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
   SettingsTypes settings(registry);
@@ -53,6 +55,7 @@ void RegisterGameTypes() {
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
+  camera.AddFields();
   progress.AddFields();
   flow.AddFields();
   settings.AddFields();

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/levelc/ViewpointEntries.h"
+
 namespace levelc {
 namespace {
 
@@ -424,10 +426,19 @@ class Reader {
     if (keyword == "hint") return ReadHint(tokens);
     if (keyword == "title") return ReadTitle(tokens);
     if (keyword == "view") return ReadView(tokens);
+    if (keyword == "viewpoint" || keyword == "topview") return ReadViewpoint(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, task, hint, title, view or level");
+                       "camera, sniper, rifle, targets, task, hint, title, view, viewpoint, topview or level");
+  }
+
+  Failure ReadViewpoint(const std::vector<Token>& tokens) {
+    std::vector<EntryWord> words;
+    for (const Token& token : tokens) words.push_back({token.text, token.position});
+    return ReadViewpointEntry(words, m_level, [this](const EntryWord& word, GridPoint& point) {
+      return NodeOf(Token{word.text, word.position}, point);
+    });
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {

@@ -122,6 +122,17 @@ struct TaskEntry {
 // and small enough that its scene loads and plays.
 inline constexpr int kMaxBoardSide = 256;
 
+// A preset viewpoint of the level camera: one per board area (1 to 5) or the top view (area 0).
+struct ViewpointEntry {
+  int area = 0;
+  std::optional<float> tilt;  // degrees down from the horizontal; the level's view tilt when unset
+  float turn = 0;             // degrees round from up the plan, clockwise seen from above
+  bool wholeBoard = true;     // frames every node; else the box between the two nodes below
+  GridPoint frameFrom;
+  GridPoint frameTo;
+  SourcePosition position;
+};
+
 struct LevelSource {
   std::string key;
   int columns = 0;
@@ -147,6 +158,7 @@ struct LevelSource {
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer
+  std::vector<ViewpointEntry> viewpoints;  // area views in the order written; the top view has area 0
 
   // Sets the board's size in nodes and clears its nodes and obstacles.
   void SetSize(int columnCount, int rowCount);
