@@ -141,12 +141,12 @@ PanelEnd PanelEndOf(const std::string& key, const std::string& kind, size_t move
   };
   PanelEnd end;
   if (!script.is_object()) return end;
-  for (const engine::Value& call : script.value("calls", engine::Value::array())) {
-    if (during(call) && call.value("call", "").find("KillTarget") != std::string::npos)
-      end.target = call.value("argument", -1);
-  }
+  const std::string shoot = "SniperPanel/Shoot";
   for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
-    if (during(input) && input.contains("key")) end.lockFailed = true;
+    if (!during(input)) continue;
+    if (input.contains("key")) end.lockFailed = true;
+    const std::string clicked = input.value("click", "");
+    if (clicked.rfind(shoot, 0) == 0) end.target = std::stoi(clicked.substr(shoot.size())) - 1;
   }
   return end;
 }

@@ -2,6 +2,7 @@
 #include "tools/solver/SolutionScript.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 namespace solver {
@@ -38,11 +39,9 @@ engine::Value SolutionScript::Of(const std::string& scene, const std::vector<Mov
             {{"at", at + kPanelDelay},
              {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
     }
-    // The panel's buttons are bound to this call with their number.
+    // A click on the panel's button for the target, as a player takes the shot.
     if (move.target >= 0)
-      calls.push_back({{"at", at + kPanelDelay},
-                       {"call", "SniperPanel/SniperAttack.KillTarget"},
-                       {"argument", move.target}});
+      inputs.push_back({{"at", at + kPanelDelay}, {"click", "SniperPanel/Shoot" + std::to_string(move.target + 1)}});
     snapshots.push_back(at + kSnapshotDelay);
   }
   return engine::Value{{"scene", scene},
