@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/achievements/AchievementsTypes.h"
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   aids.AddFields();
   progress.AddFields();
   flow.AddFields();
+  RegisterAchievementsTypes(registry);
 }
 
 }  // namespace game
