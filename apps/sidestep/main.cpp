@@ -21,6 +21,8 @@
 #include "engine/platform/desktop/DesktopHost.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServices.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -63,8 +65,16 @@ std::optional<Options> Parse(int argc, char** argv) {
 // else ~/.local/share/sidestep/): an empty path asks the store for that place. Without a home
 // folder, or with a file there that is not a store, the store keeps them in memory and says so.
 void UseStore() {
-  engine::Preferences::Use(engine::SqlitePreferenceStore::Open(
-      engine::SqlitePreferenceStoreDesc{{}, [](std::string_view line) { engine::Log::Warning(line); }}));
+  const auto warn = [](std::string_view line) { engine::Log::Warning(line); };
+  engine::Preferences::Use(engine::SqlitePreferenceStore::Open(engine::SqlitePreferenceStoreDesc{{}, warn}));
+  // Unlocks and best scores in their own file beside the preferences, so erasing the saved game
+  // leaves them, as a platform's account would. Without a home folder they last for the run.
+  const std::filesystem::path preferences = engine::DefaultPreferencePath();
+  engine::LocalGameServicesDesc services;
+  if (!preferences.empty()) {
+    services.store = engine::SqlitePreferenceStore::Open({preferences.parent_path() / "services.sqlite", warn});
+  }
+  engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(std::move(services)));
 }
 
 }  // namespace

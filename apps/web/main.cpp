@@ -22,7 +22,10 @@
 #include "engine/platform/web/WebPage.h"
 #include "engine/prefs/LocalStorage.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServices.h"
 #include "engine/prefs/WebPreferenceStore.h"
+#include "engine/services/PrefixedBrowserStorage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/Mover.h"
@@ -60,6 +63,11 @@ void Configure() {
   });
   engine::Preferences::Use(engine::WebPreferenceStore::Open(
       {std::make_unique<engine::LocalStorage>(), [](std::string_view line) { engine::Log::Warning(line); }}));
+  // Unlocks and best scores under their own prefix: erasing the saved game leaves them.
+  engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(engine::LocalGameServicesDesc{
+      engine::WebPreferenceStore::Open(
+          {std::make_unique<engine::PrefixedBrowserStorage>(std::make_unique<engine::LocalStorage>(), "services:"),
+           [](std::string_view line) { engine::Log::Warning(line); }})}));
 }
 
 engine::Value AgentState(const engine::World& world) {

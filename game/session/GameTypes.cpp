@@ -15,6 +15,7 @@
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
+#include "game/dialogue/DialogueTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
   progress.AddFields();
   flow.AddFields();
   RegisterAchievementsTypes(registry);
+  RegisterDialogueTypes(registry);
 }
 
 }  // namespace game
