@@ -33,6 +33,8 @@ void ShowWithGhost(engine::Text& text, const std::string& key, const std::string
 
 void ShowSpeech(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Object>& panel,
                 const std::string& key, const std::string* ghostName) {
+  const bool wasShown = panel && panel->ActiveSelf();
+  const std::string before = label ? label->GetText() : std::string();
   // The panel first: its labels (the hero's name among them) are live when the line arrives.
   if (panel) panel->SetActive(true);
   if (label) {
@@ -44,7 +46,8 @@ void ShowSpeech(const engine::Ref<engine::Text>& label, const engine::Ref<engine
   } else {
     engine::Log::Warning("DIALOG: no label for ", key);
   }
-  if (label) engine::Log::Info("DIALOG ", key, ": ", label->GetText());
+  // A ghost pacing through its area again brings nothing new to the log.
+  if (label && (!wasShown || label->GetText() != before)) engine::Log::Info("DIALOG ", key, ": ", label->GetText());
 }
 
 }  // namespace game

@@ -12,7 +12,10 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "tools/levelc/DialogueEntryReader.h"
 
 namespace levelc {
 namespace {
@@ -423,10 +426,11 @@ class Reader {
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "hint") return ReadHint(tokens);
     if (keyword == "view") return ReadView(tokens);
+    if (keyword == "dialogue") return ReadDialogue(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, task, hint, view or level");
+                       "camera, sniper, rifle, targets, task, hint, view, dialogue or level");
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {
@@ -833,6 +837,19 @@ class Reader {
                      "a second hint entry, after the one at line " + std::to_string(m_hintPosition.line));
     m_hintPosition = tokens[0].position;
     return NodesOf(tokens, m_level.hint);
+  }
+
+  Failure ReadDialogue(const std::vector<Token>& tokens) {
+    std::vector<DialogueWord> words;
+    for (const Token& token : tokens) words.push_back({token.text, token.position});
+    if (m_level.dialogue) {
+      return ErrorAt(tokens[0].position, "a second dialogue: a level has one, at line " +
+                                             std::to_string(m_level.dialogue->position.line));
+    }
+    std::variant<DialogueEntry, LevelError> read = ReadDialogueEntry(words, EndOf(tokens));
+    if (auto* error = std::get_if<LevelError>(&read)) return *error;
+    m_level.dialogue = std::get<DialogueEntry>(std::move(read));
+    return std::nullopt;
   }
 
   Failure ReadView(const std::vector<Token>& tokens) {

@@ -9,6 +9,7 @@
 #include "engine/math/MathUtil.h"
 #include "game/board/Board.h"
 #include "game/keys/PreferenceKeys.h"
+#include "tools/levelc/DialogueObjects.h"
 
 namespace levelc {
 namespace {
@@ -157,6 +158,7 @@ class Writer {
     objects.push_back(HudObject());
     objects.push_back(
         Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
+    AddDialogueObjects(m_level, objects);
     return Json{{"format", 1}, {"objects", objects}};
   }
 

@@ -118,6 +118,15 @@ struct TaskEntry {
 // and small enough that its scene loads and plays.
 inline constexpr int kMaxBoardSide = 256;
 
+// A ghost walking beside the board and the line of dialogue it hears when it walks into its area.
+struct DialogueEntry {
+  int npc = 1;              // the character whose line it is
+  int line = 1;             // the line's number
+  std::string ghost;        // the ghost's name, filled into "{ghostName}"
+  std::string hero = "Max"; // the hero's name, filled into "{heroName}"
+  SourcePosition position;
+};
+
 struct LevelSource {
   std::string key;
   int columns = 0;
@@ -140,6 +149,7 @@ struct LevelSource {
   std::vector<GridPoint> targets;  // the sniper panel's buttons, one target node each
   std::vector<TaskEntry> tasks;
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
+  std::optional<DialogueEntry> dialogue;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer
 
