@@ -15,6 +15,7 @@
 #include "game/aids/AidsTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
+#include "game/console/ConsoleTypes.h"
 #include "game/dialogue/DialogueTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
   flow.AddFields();
   RegisterAchievementsTypes(registry);
   RegisterDialogueTypes(registry);
+  RegisterConsoleTypes(registry);
 }
 
 }  // namespace game
