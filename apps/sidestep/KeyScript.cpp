@@ -21,7 +21,8 @@ engine::Key ArrowOf(std::string_view name) {
   // The HUD's keys: Enter presses the selected button, Escape the pause button.
   if (name == "Enter") return engine::Key::Enter;
   if (name == "Escape") return engine::Key::Escape;
-  return engine::Key::None;
+  // Any other key by its name ("F1", "A", "Shift", "Period"): the developer console is typed into.
+  return engine::KeyFromName(name);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/GameServices.h"
 #include "game/console/ConsoleValue.h"
 #include "game/console/ObjectPath.h"
 #include "game/console/ScenarioReplay.h"
@@ -108,13 +109,14 @@ void ConsoleCommands::Run(std::string_view line) {
   if (command == "timescale") return TimeScale(words);
   if (command == "replay") return Replay(words);
   if (command == "log") return Log(words);
+  if (command == "services") return Services(words);
   engine::Log::Warning(kPrefix, "no command \"", command, "\"; try help");
 }
 
 void ConsoleCommands::Help() {
   engine::Log::Info(kPrefix,
                     "type NAME | select PATH | get TYPE.FIELD | set TYPE.FIELD VALUE | call TYPE.OPERATION [ARG] | "
-                    "load SCENE | timescale X | replay FILE | log all|info|warning");
+                    "load SCENE | timescale X | replay FILE | log all|info|warning | services signin|achievements|leaderboards");
 }
 
 void ConsoleCommands::Type(const Words& words) {
@@ -237,6 +239,21 @@ void ConsoleCommands::Log(const Words& words) {
     return engine::Log::Warning(kPrefix, "log all|info|warning");
   }
   engine::Log::Info(kPrefix, "showing ", level, " lines");
+}
+
+void ConsoleCommands::Services(const Words& words) {
+  engine::GameServicesClient& client = engine::GameServices::Client();
+  const std::string what = words.size() == 2 ? words[1] : "";
+  if (what == "signin") {
+    client.ManagedInitialisation();
+  } else if (what == "achievements") {
+    client.ShowAchievements();
+  } else if (what == "leaderboards") {
+    client.ShowLeaderboards();
+  } else {
+    return engine::Log::Warning(kPrefix, "services signin|achievements|leaderboards");
+  }
+  engine::Log::Info(kPrefix, "services ", what, client.IsInitialised() ? " (signed in)" : " (not signed in)");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/achievements/ServicesScreens.h"
 #include "game/board/GameSounds.h"
 #include "game/console/DeveloperConsole.h"
 #include "game/session/GameTypes.h"
@@ -38,6 +39,7 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   clips.SetFolder(m_dataFolder);
   GameSounds::Install(clips);
   DeveloperConsole::Install(*m_world);
+  m_world->Module<ServicesScreens>();
   // Every label of the game reads its text from the one translation table; a data folder of
   // logic alone (a test's) has none, and its labels show their keys.
   if (std::filesystem::exists(std::filesystem::path(m_dataFolder) / kTranslationsFile)) {
