@@ -1,8 +1,8 @@
 // The console's commands.
 #include "game/console/ConsoleCommands.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -210,9 +210,11 @@ void ConsoleCommands::Load(const Words& words) {
 void ConsoleCommands::TimeScale(const Words& words) {
   float scale = -1;
   if (words.size() == 2) {
+    // from_chars for floats is missing from the web build's standard library; strtof reads the same.
     const std::string& text = words[1];
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (error != std::errc() || end != text.data() + text.size()) scale = -1;
+    char* end = nullptr;
+    scale = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) scale = -1;
   }
   // Beyond 100 a frame would run thousands of fixed steps.
   if (!std::isfinite(scale) || scale < 0 || scale > 100) {
