@@ -80,7 +80,9 @@ void UseStore() {
   const std::filesystem::path preferences = engine::DefaultPreferencePath();
   engine::LocalGameServicesDesc services;
   if (!preferences.empty()) {
-    services.store = engine::SqlitePreferenceStore::Open({preferences.parent_path() / "services.sqlite", warn});
+    services.store = engine::SqlitePreferenceStore::Open(
+        {preferences.parent_path() / "services.sqlite",
+         [](std::string_view line) { engine::Log::Warning("GameServices: ", line); }});
   }
   engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(std::move(services)));
 }

@@ -67,7 +67,7 @@ void Configure() {
   engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(engine::LocalGameServicesDesc{
       engine::WebPreferenceStore::Open(
           {std::make_unique<engine::PrefixedBrowserStorage>(std::make_unique<engine::LocalStorage>(), "services:"),
-           [](std::string_view line) { engine::Log::Warning(line); }})}));
+           [](std::string_view line) { engine::Log::Warning("GameServices: ", line); }})}));
 }
 
 engine::Value AgentState(const engine::World& world) {

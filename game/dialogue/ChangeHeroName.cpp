@@ -7,14 +7,12 @@
 
 namespace game {
 
-void ChangeHeroName::OnUpdate() {
+void ChangeHeroName::OnUpdate() { ApplyIfChanged(); }
+
+void ChangeHeroName::OnEnable() { ApplyIfChanged(); }
+
+void ChangeHeroName::ApplyIfChanged() {
   if (m_applied == heroName) return;
-  Apply();
-}
-
-void ChangeHeroName::OnEnable() { Apply(); }
-
-void ChangeHeroName::Apply() {
   auto* label = GetObject().GetComponent<engine::LocalizedText>();
   if (label == nullptr) {
     // Said once: the name is noted as handled, so the line does not repeat every frame.

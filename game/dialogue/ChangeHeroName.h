@@ -21,7 +21,7 @@ class ChangeHeroName : public engine::Component {
   void OnEnable() override;
 
  private:
-  void Apply();
+  void ApplyIfChanged();
 
   std::optional<std::string> m_applied;  // the name last handed to the label
 };
