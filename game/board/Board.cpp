@@ -3,6 +3,7 @@
 #include "game/board/Board.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -72,10 +73,17 @@ void Board::CollectDoors() {
 void Board::GetNodeList() {
   m_allNodes.clear();
   for (Node* node : GetWorld().FindComponents<Node>()) m_allNodes.emplace_back(node);
+  m_nodeIndex.Clear();
 }
 
 Node* Board::FindNodeAt(engine::Vector3 pos) const {
   const engine::Vector2 coordinate = Utility::Vector2Round({pos.x, pos.z});
+  if (!m_nodeIndex.IsBuilt()) m_nodeIndex.Build(m_allNodes);
+  const std::optional<size_t> at = m_nodeIndex.Find(coordinate);
+  if (!at) return nullptr;
+  const engine::Ref<Node>& indexed = m_allNodes[*at];
+  if (indexed && indexed->Coordinate() == coordinate) return indexed.Get();
+  // The indexed node is gone since: another node of the list may stand on the same place.
   for (const engine::Ref<Node>& node : m_allNodes) {
     if (node && node->Coordinate() == coordinate) return node.Get();
   }

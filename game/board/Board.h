@@ -14,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "game/board/NodeIndex.h"
 
 namespace engine {
 class Animator;
@@ -55,7 +56,10 @@ class Board : public engine::Component {
   // Fills m_allNodes with every node of the scene.
   void GetNodeList();
   // The first node, in list order, whose board coordinate is that of (pos.x, pos.z); or none.
+  // Constant time: the coordinates are indexed at the first lookup after the node list changes.
   Node* FindNodeAt(engine::Vector3 pos) const;
+  // A node has recorded its coordinate: the index is made again at the next lookup.
+  void ForgetNodeIndex() { m_nodeIndex.Clear(); }
   // The first node marked as the level's goal, or none.
   Node* FindGoalNode() const;
   // The node under the agent; none while the agent is moving or when there is no agent.
@@ -173,6 +177,7 @@ class Board : public engine::Component {
 
  private:
   std::vector<engine::Ref<Node>> m_allNodes;
+  mutable NodeIndex m_nodeIndex;  // not a field: made from m_allNodes when first needed
   engine::Ref<Node> m_playerNode;
   engine::Ref<Node> m_goalNode;
 

@@ -47,6 +47,12 @@ engine::Routine EnemyManager::PlayTurnRoutine() {
   }
   co_await engine::NextFrame();
   if (!m_enemySensor || !m_enemyMover) co_return;
+  if (m_gameManager && m_gameManager->IsWinner()) {
+    // The agent reached the goal with its last step: the level is won, so the turn that step
+    // started ends here, with no enemy moving on or catching the agent on the goal.
+    FinishTurn();
+    co_return;
+  }
   if (!m_enemySensor->FoundPlayer()) {
     // The turn ends when the move raises the mover's end-of-move event, bound to FinishTurn.
     m_enemyMover->MoveOneTurn();

@@ -27,7 +27,15 @@ void GameManager::OnFirstEnable() {
 
 void GameManager::PlayLevel() { m_hasLevelStarted = true; }
 
-void GameManager::LoseLevel() { StartRoutine(LoseLevelRoutine()); }
+void GameManager::LoseLevel() {
+  // The enemies' turn that the agent's last step started still runs when the agent stands on the
+  // goal: a catch then would end a won level as lost as well.
+  if (IsWinner()) {
+    engine::Log::Info("The agent stands on the goal: the level is won, not lost");
+    return;
+  }
+  StartRoutine(LoseLevelRoutine());
+}
 
 engine::Routine GameManager::RunGameLoop() {
   co_await StartLevelRoutine();

@@ -32,8 +32,11 @@ class GameManager : public engine::Component {
 
   // Lets the start phase go on; called one second after the level's scene starts.
   void PlayLevel();
-  // Starts the lose routine beside the game loop.
+  // Starts the lose routine beside the game loop; nothing once the agent stands on the goal, whose
+  // win the next frame of the play phase announces.
   void LoseLevel();
+  // The agent stands on the goal node.
+  bool IsWinner() const;
   // Hands the turn to the other side once the current side has finished.
   void UpdateTurn();
 
@@ -53,8 +56,6 @@ class GameManager : public engine::Component {
   engine::Routine EndLevelRoutine();
   engine::Routine LoseLevelRoutine();
 
-  // The agent stands on the goal node.
-  bool IsWinner() const;
   void PlayPlayerTurn();
   void PlayEnemyTurn();
   // Every enemy is dead or has finished its turn.

@@ -71,17 +71,32 @@ void Node::ShowGeometry() {
 
 void Node::OnCreate() {
   m_board = GetWorld().FindComponent<Board>();
-  GetNodeList();
-  // A first guess only: the other nodes have not all recorded their coordinates yet, so the list
-  // that counts is the one made when the node is first enabled.
-  m_neighborNodes = FindNeighbors(my_allNodes);
   const engine::Vector3 position = GetTransform().Position();
   m_coordinate = {position.x, position.z};
+  if (m_board) {
+    // On a board the neighbours come from the board's index when the node is first enabled; a
+    // snapshot of every node per node would grow with the square of the board.
+    m_board->ForgetNodeIndex();
+  } else {
+    // A first guess only: the other nodes have not all recorded their coordinates yet.
+    GetNodeList();
+    m_neighborNodes = FindNeighbors(my_allNodes);
+  }
   if (geometry) geometry->GetTransform().SetLocalScale(engine::Vector3::Zero());
 }
 
 void Node::OnFirstEnable() {
-  if (m_board) m_neighborNodes = FindNeighbors(m_board->AllNodes());
+  if (m_board) m_neighborNodes = FindBoardNeighbors();
+}
+
+std::vector<engine::Ref<Node>> Node::FindBoardNeighbors() const {
+  std::vector<engine::Ref<Node>> neighbors;
+  const engine::Vector2 here = Coordinate();
+  for (const engine::Vector2& direction : Board::directions) {
+    Node* neighbor = m_board->FindNodeAt({here.x + direction.x, 0, here.y + direction.y});
+    if (neighbor != nullptr) AddOnce(neighbors, *neighbor);
+  }
+  return neighbors;
 }
 
 engine::Routine Node::InitNeighborsRoutine() {

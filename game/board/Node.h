@@ -36,7 +36,7 @@ class Node : public engine::Component {
   // The scale a revealed node's geometry grows to from nothing.
   static constexpr float kGrownScale = 10.0f;
 
-  // Fills my_allNodes with every node of the scene.
+  // Fills my_allNodes with every node of the scene (done only on a scene without a board).
   void GetNodeList();
   // The nodes of `nodes` one direction away, in the order of Board::directions, without repeats.
   std::vector<engine::Ref<Node>> FindNeighbors(const std::vector<engine::Ref<Node>>& nodes) const;
@@ -44,6 +44,9 @@ class Node : public engine::Component {
   Node* FindNeighborAt(const std::vector<engine::Ref<Node>>& nodes, engine::Vector2 dir) const;
   // The same over this node's neighbours.
   Node* FindNeighborAt(engine::Vector2 dir) const;
+  // The board's nodes one direction away, in the order of Board::directions, without repeats:
+  // FindNeighbors over the board's list, found through its coordinate index.
+  std::vector<engine::Ref<Node>> FindBoardNeighbors() const;
   // Reveals the node and carries the reveal on to its unobstructed neighbours; once per node.
   void InitNode();
   // Starts the growth of the node's model.

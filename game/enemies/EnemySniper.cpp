@@ -101,6 +101,8 @@ bool EnemySniper::CheckEnemies() {
 }
 
 void EnemySniper::ShootAgent(int index) {
+  // An agent on the goal has won: the marksman's shot would end the won level as lost as well.
+  if (myGM && myGM->IsWinner()) return;
   SetRayLength(index);
   if (myGM) myGM->LoseLevel();
   if (myPM) myPM->Die();

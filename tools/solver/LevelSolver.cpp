@@ -84,7 +84,6 @@ struct Findings {
   std::vector<bool> reached;   // nodes the agent stood on in some state
   std::uint32_t everOpen = 0;  // doors open in some state
   bool goalReached = false;    // a win with other briefcases than asked for
-  int caughtOnGoal = 0;
   int stuck = 0;
   std::map<std::pair<int, int>, int> losses;  // (kind, index) -> count
   bool gaveUp = false;
@@ -167,7 +166,6 @@ std::string WhyNoWin(const SolverLevel& level, const SolveOptions& options, cons
     }
     return "the goal is unreachable: every path to it crosses a door that never opens: " + doors;
   }
-  if (found.caughtOnGoal > 0) return "the agent is caught on the goal every time it gets there";
   std::string reason = "every route to the goal is watched";
   const auto worst = std::max_element(found.losses.begin(), found.losses.end(),
                                       [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -224,7 +222,7 @@ class Search {
       const Outcome outcome = m_model.Play(state, action, m_next, cause);
       if (outcome == Outcome::Refused) continue;
       if (outcome == Outcome::Lost) {
-        NoteLoss(state, action, cause);
+        NoteLoss(cause);
         if (index == 0) result.losingFirstMoves.push_back(kActionNames[action]);
         continue;
       }
@@ -247,10 +245,8 @@ class Search {
     return false;
   }
 
-  void NoteLoss(const SearchState& state, int action, LossCause cause) {
+  void NoteLoss(LossCause cause) {
     ++m_found.losses[{cause.kind == LossCause::Kind::Seen ? 0 : 1, cause.index}];
-    if (action != kWait && m_level.LinkedToward(state.agent, action) == m_level.Goal())
-      ++m_found.caughtOnGoal;
   }
 
   bool MeetsCases(const SearchState& state) const {

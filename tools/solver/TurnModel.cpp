@@ -48,14 +48,16 @@ Outcome TurnModel::Play(const SearchState& state, int action, std::vector<Succes
   after.agent = Byte(to);
   after.Set(SearchState::kWaitNext, false);
   const Arrival arrival = ResolveNode(after, waiting);
-  if (Catches(after, cause)) return Outcome::Lost;
-  EnemiesAndCamerasMove(after, state.Has(SearchState::kMoved) ? NodeOf(state.agent) : kNoNode);
-
   const Move move{static_cast<std::uint8_t>(action), -1, false, -1};
+  // On the goal the level is won: the agent still takes down a guard standing there, but the
+  // enemies' turn the step started ends before any look, shot or move.
   if (to == m_level.Goal()) {
+    CaptureAt(after, to);
     next.push_back({move, after});
     return Outcome::Won;
   }
+  if (Catches(after, cause)) return Outcome::Lost;
+  EnemiesAndCamerasMove(after, state.Has(SearchState::kMoved) ? NodeOf(state.agent) : kNoNode);
   CloseOpenedPanels(after, move, arrival, next);
   return next.empty() ? Outcome::Stuck : Outcome::Going;
 }

@@ -254,6 +254,30 @@ TEST(BoardLookupTest, TwoNodesOnOneCoordinateAnswerWithTheFirstInTheList) {
   EXPECT_EQ(NameOf(level.Board().FindNodeAt({2.4f, 0, 0.3f})), "N11");
 }
 
+TEST(BoardLookupTest, WhenTheFirstOfTwoNodesOnACoordinateIsGoneTheSecondAnswers) {
+  BoardLevel level({.withEnemy = false, .customize = [](engine::Scene& scene, game::Board&) {
+                      Object& twin = scene.CreateObject("Twin");
+                      twin.GetTransform().SetPosition({2.4f, 0, 0.3f});
+                      twin.AddComponent<Node>();
+                    }});
+  ASSERT_EQ(NameOf(level.Board().FindNodeAt({2, 0, 0})), "N11");
+  level.World().Destroy(level.Board().FindNodeAt({2, 0, 0})->GetObject());
+  level.Host().RunFrames(1);
+  EXPECT_EQ(NameOf(level.Board().FindNodeAt({2, 0, 0})), "Twin");
+  EXPECT_EQ(level.Board().FindNodeAt({100, 0, 100}), nullptr);
+}
+
+TEST(BoardLookupTest, IndexedNeighboursAreThoseAScanOfEveryNodeFinds) {
+  BoardLevel level({.withEnemy = false});
+  level.Start();
+  const game::Board& board = level.Board();
+  ASSERT_FALSE(board.AllNodes().empty());
+  for (const auto& node : board.AllNodes()) {
+    EXPECT_EQ(Names(node->NeighborNodes()), Names(node->FindNeighbors(board.AllNodes())))
+        << node->GetObject().Name();
+  }
+}
+
 TEST(BoardLookupTest, ThePlayerNodeIsNoneWhileTheAgentMoves) {
   BoardLevel level({.withEnemy = false});
   level.Start();

@@ -282,6 +282,29 @@ TEST(TurnLoopTest, ReachingTheGoalWinsTheLevelInTheNextFrame) {
   EXPECT_EQ(CountLogged("END LEVEL"), 1);
 }
 
+TEST(TurnLoopTest, AGuardWatchingTheGoalDoesNotCatchTheAgentThatReachedIt) {
+  // The guard stands below the goal, facing it: the agent's last step starts the guard's turn,
+  // whose look finds the agent on the goal. The level is won, and only won.
+  BoardLevel level({.customize = [](engine::Scene& scene, game::Board&) {
+    for (engine::Object* root : scene.RootObjects()) {
+      if (root->Name() == "Guard") root->GetTransform().SetPosition({6, 0, 2});
+    }
+  }});
+  level.Start();
+  EventProbe ended(level.GameManager().endLevelEvent, level.World());
+  EventProbe lost(level.GameManager().loseLevelEvent, level.World());
+  EventProbe death(level.AgentTurns().deathEvent, level.World());
+  for (const char* direction : {"Up", "Up", "Right", "Right", "Right"})
+    ASSERT_TRUE(level.Play(direction)) << direction;
+  level.Host().RunSeconds(4);
+  EXPECT_EQ(level.AgentPosition(), (Vector3{6, 0, 4}));
+  EXPECT_EQ(ended.raised, 1);
+  EXPECT_EQ(lost.raised, 0);
+  EXPECT_EQ(death.raised, 0);
+  EXPECT_FALSE(level.GameManager().HasLost());
+  EXPECT_EQ(FindLine("LOSE! ============================="), nullptr);
+}
+
 TEST(TurnLoopTest, TimerModeSpendsOneSingleAxisInputAsAWaitInPlace) {
   BoardLevel level;
   level.Start();

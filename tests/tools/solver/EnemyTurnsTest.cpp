@@ -54,7 +54,6 @@ struct Expected {
   engine::Value enemies = engine::Value::array();
   engine::Value doorsClosed = engine::Value::array();
   bool holdsLockpick = false;
-  bool caughtOnGoal = false;
 };
 
 const char* FacingName(int facing) {
@@ -150,9 +149,7 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
     }
     if (outcome == Outcome::Lost) {
       moves.push_back(wanted);
-      const int to =
-          wanted.action == solver::kWait ? state.agent : level.LinkedToward(state.agent, wanted.action);
-      expected.push_back({outcome, {}, {}, false, to == level.Goal()});
+      expected.push_back({outcome, {}, {}, false});
       return moves;
     }
     EXPECT_NE(chosen, nullptr) << "no branch of " << text << " is what the table asks";
@@ -220,11 +217,7 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
                  solver::LevelSolver::MoveName(moves[move]) + ")");
     const engine::Value& game = snapshots[move];
     EXPECT_EQ(game["lost"].get<bool>(), expected[move].outcome == Outcome::Lost);
-    // An agent seen on the goal loses, though the game, which checks the goal first, also calls
-    // the level won.
-    if (!expected[move].caughtOnGoal) {
-      EXPECT_EQ(game["phase"] == "won", expected[move].outcome == Outcome::Won);
-    }
+    EXPECT_EQ(game["phase"] == "won", expected[move].outcome == Outcome::Won);
     if (expected[move].outcome == Outcome::Lost) continue;
     EXPECT_EQ(game["agent"]["moving"], false);
     EXPECT_EQ(ReadEnemies(game), expected[move].enemies);
