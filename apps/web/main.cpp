@@ -3,7 +3,8 @@
 // it reads from /data.
 //
 // For the page's own tests the program also answers window.sidestep.state() (the frame count, the
-// level playing, the canvas, the agent's board node and whether it is moving or has had its turn)
+// level playing, the canvas, the agent's board node and whether it is moving or has had its turn,
+// the achievements unlocked)
 // and window.sidestep.setOption(key, value), which stores an int preference as a menu of the game
 // would. After the first frame its startup field tells where the start-up's time went: "step:ms"
 // pairs, the page's clock when each step ended (the program's last byte, its instantiation, then
@@ -28,6 +29,7 @@
 #include "engine/services/PrefixedBrowserStorage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/achievements/AchievementCatalog.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
@@ -100,6 +102,17 @@ engine::Value ButtonsState(engine::WebHost& host) {
   return buttons;
 }
 
+// The achievements the local services store holds unlocked, so the page's tests see them kept.
+engine::Value UnlockedAchievements() {
+  engine::Value names = engine::Value::array();
+  const engine::LocalGameServices* services = engine::GameServices::Local();
+  if (services == nullptr) return names;
+  for (const game::AchievementEntry& entry : game::AchievementCatalog::Achievements()) {
+    if (services->IsUnlocked(entry.name)) names.push_back(std::string(entry.name));
+  }
+  return names;
+}
+
 // The page's view of the game, as JSON text.
 std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   engine::Value state = engine::Value::object();
@@ -112,6 +125,7 @@ std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   state["agent"] = AgentState(host.GetWorld());
   state["buttons"] = ButtonsState(host);
   state["SUPERSPEED"] = engine::Preferences::Store().GetInt("SUPERSPEED", -1);
+  state["achievements"] = UnlockedAchievements();
   return state.dump();
 }
 

@@ -117,6 +117,7 @@ void Input::RollTouchesOver() {
 }
 
 void Input::ApplyQueue() {
+  m_keysPressed.clear();
   std::vector<QueuedEvent> events;
   events.swap(m_queue);
   // Once an event of a control waits for the next frame, every later one of it waits too, so the
@@ -151,7 +152,7 @@ void Input::ApplyQueue() {
 bool Input::Apply(const QueuedEvent& event) {
   switch (event.kind) {
     case QueuedEvent::Kind::Key:
-      return event.repeat || ApplyControl(m_keys[event.code], event.down);
+      return event.repeat || ApplyKey(static_cast<Key>(event.code), event.down);
     case QueuedEvent::Kind::GamepadButton:
       return ApplyControl(m_gamepadButtons[event.code], event.down);
     case QueuedEvent::Kind::GamepadAxis:
@@ -164,6 +165,14 @@ bool Input::Apply(const QueuedEvent& event) {
     case QueuedEvent::Kind::ReleaseAll:
       break;
   }
+  return true;
+}
+
+bool Input::ApplyKey(Key key, bool down) {
+  ControlState& control = m_keys[static_cast<int>(key)];
+  const bool press = down && !control.held;
+  if (!ApplyControl(control, down)) return false;
+  if (press) m_keysPressed.push_back(key);
   return true;
 }
 

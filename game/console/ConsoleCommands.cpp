@@ -109,14 +109,14 @@ void ConsoleCommands::Run(std::string_view line) {
   if (command == "timescale") return TimeScale(words);
   if (command == "replay") return Replay(words);
   if (command == "log") return Log(words);
-  if (command == "services") return Services(words);
+  if (command == "services") return Services(words, Rest(line, 2));
   engine::Log::Warning(kPrefix, "no command \"", command, "\"; try help");
 }
 
 void ConsoleCommands::Help() {
   engine::Log::Info(kPrefix,
                     "type NAME | select PATH | get TYPE.FIELD | set TYPE.FIELD VALUE | call TYPE.OPERATION [ARG] | "
-                    "load SCENE | timescale X | replay FILE | log all|info|warning | services signin|achievements|leaderboards");
+                    "load SCENE | timescale X | replay FILE | log all|info|warning | services signin|achievements|leaderboards|unlock NAME");
 }
 
 void ConsoleCommands::Type(const Words& words) {
@@ -243,17 +243,21 @@ void ConsoleCommands::Log(const Words& words) {
   engine::Log::Info(kPrefix, "showing ", level, " lines");
 }
 
-void ConsoleCommands::Services(const Words& words) {
+void ConsoleCommands::Services(const Words& words, const std::string& name) {
   engine::GameServicesClient& client = engine::GameServices::Client();
-  const std::string what = words.size() == 2 ? words[1] : "";
-  if (what == "signin") {
+  const std::string what = words.size() >= 2 ? words[1] : "";
+  if (what == "unlock" && !name.empty()) {
+    client.UnlockAchievement(name);
+  } else if (words.size() != 2) {
+    return engine::Log::Warning(kPrefix, "services signin|achievements|leaderboards|unlock NAME");
+  } else if (what == "signin") {
     client.ManagedInitialisation();
   } else if (what == "achievements") {
     client.ShowAchievements();
   } else if (what == "leaderboards") {
     client.ShowLeaderboards();
   } else {
-    return engine::Log::Warning(kPrefix, "services signin|achievements|leaderboards");
+    return engine::Log::Warning(kPrefix, "services signin|achievements|leaderboards|unlock NAME");
   }
   engine::Log::Info(kPrefix, "services ", what, client.IsInitialised() ? " (signed in)" : " (not signed in)");
 }

@@ -47,7 +47,7 @@ class ConsoleCommands {
   void TimeScale(const Words& words);
   void Replay(const Words& words);
   void Log(const Words& words);
-  void Services(const Words& words);
+  void Services(const Words& words, const std::string& name);
   // "Type.member" on the selected object: the component, with the member's name; none, with one
   // warning naming what is missing.
   engine::Component* Target(const std::string& text, const char* usage, std::string& member) const;

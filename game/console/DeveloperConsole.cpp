@@ -120,9 +120,8 @@ bool DeveloperConsole::ToggleRequested() const {
 void DeveloperConsole::ReadTyping() {
   const engine::Input& input = m_world.Module<engine::Input>();
   const bool shift = input.GetKey(engine::Key::Shift);
-  for (int k = 1; k < static_cast<int>(engine::Key::Count); ++k) {
-    const auto key = static_cast<engine::Key>(k);
-    if (!input.GetKeyDown(key)) continue;
+  // In the order they went down: a quick typist's keys share a frame on a slow device.
+  for (const engine::Key key : input.KeysPressed()) {
     if (key == engine::Key::Enter) {
       const std::string line = m_typed;
       m_typed.clear();

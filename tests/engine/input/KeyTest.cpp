@@ -87,6 +87,25 @@ TEST_F(KeyTest, KeysAreIndependentWithinAFrame) {
   EXPECT_EQ(StateOf(Key::B), "H");
 }
 
+TEST_F(KeyTest, KeysPressedInOneFrameKeepTheOrderTheyWentDown) {
+  // A typist on a slow device: "sa" and a repeated "s" land in one frame each.
+  input.QueueKey(Key::S, true);
+  input.QueueKey(Key::S, false);
+  input.QueueKey(Key::A, true);
+  input.QueueKey(Key::S, true);
+  input.QueueKey(Key::A, false);
+  Frame();
+  EXPECT_EQ(input.KeysPressed(), (std::vector<Key>{Key::S, Key::A}));
+  // The second S waited for its own frame, behind the release of the first.
+  Frame();
+  EXPECT_EQ(input.KeysPressed(), std::vector<Key>{});
+  Frame();
+  EXPECT_EQ(input.KeysPressed(), std::vector<Key>{Key::S});
+  input.QueueKey(Key::Space, true, true);
+  Frame();
+  EXPECT_TRUE(input.KeysPressed().empty()) << "a system repeat types nothing";
+}
+
 TEST_F(KeyTest, ReleaseAllLetsGoOfEverythingHeld) {
   input.QueueKey(Key::Left, true);
   input.QueueKey(Key::Shift, true);

@@ -176,6 +176,17 @@ TEST_F(ConsoleTest, FOneOpensItTypingGoesToItAndNotToTheAgentAndFOneClosesIt) {
   EXPECT_TRUE(directions[0]->Enabled());
 }
 
+TEST_F(ConsoleTest, KeysThatShareAFrameAreTypedInTheOrderTheyWentDown) {
+  Press(engine::Key::F1);
+  engine::Input& input = session->GetWorld().Module<engine::Input>();
+  for (engine::Key key : {engine::Key::L, engine::Key::O, engine::Key::G}) {
+    input.QueueKey(key, true);
+    input.QueueKey(key, false);
+  }
+  host->RunFrames(2);
+  EXPECT_EQ(console->Typed(), "log");
+}
+
 TEST_F(ConsoleTest, AThirdFingerDownOpensIt) {
   engine::Input& input = session->GetWorld().Module<engine::Input>();
   input.QueueTouch(1, engine::TouchPhase::Began, {100, 100});
