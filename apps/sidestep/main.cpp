@@ -22,10 +22,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
+#include "engine/prefs/FolderDataFiles.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServices.h"
+#include "engine/video/ffmpeg/FfmpegVideoBackend.h"
 #include "game/console/DeveloperConsole.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
@@ -73,15 +75,18 @@ std::optional<Options> Parse(int argc, char** argv) {
 // else ~/.local/share/sidestep/): an empty path asks the store for that place. Without a home
 // folder, or with a file there that is not a store, the store keeps them in memory and says so.
 void UseStore() {
-  const auto warn = [](std::string_view line) { engine::Log::Warning(line); };
-  engine::Preferences::Use(engine::SqlitePreferenceStore::Open(engine::SqlitePreferenceStoreDesc{{}, warn}));
+  engine::Preferences::Use(engine::SqlitePreferenceStore::Open(
+      engine::SqlitePreferenceStoreDesc{{}, [](std::string_view line) { engine::Log::Warning(line); }}));
+  // The settings' small files ("QualitySettings.ini") live beside the store; with no home folder
+  // they are kept in memory, as the store is.
+  const std::filesystem::path store = engine::DefaultPreferencePath();
+  if (!store.empty()) engine::DataFiles::Use(std::make_unique<engine::FolderDataFiles>(store.parent_path()));
   // Unlocks and best scores in their own file beside the preferences, so erasing the saved game
   // leaves them, as a platform's account would. Without a home folder they last for the run.
-  const std::filesystem::path preferences = engine::DefaultPreferencePath();
   engine::LocalGameServicesDesc services;
-  if (!preferences.empty()) {
+  if (!store.empty()) {
     services.store = engine::SqlitePreferenceStore::Open(
-        {preferences.parent_path() / "services.sqlite",
+        {store.parent_path() / "services.sqlite",
          [](std::string_view line) { engine::Log::Warning("GameServices: ", line); }});
   }
   engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(std::move(services)));
@@ -129,6 +134,8 @@ int main(int argc, char** argv) {
   game::ScreenSession session({options.data, game::LevelCatalog::SceneFolders(options.data).sceneFolders});
   // Sound through OpenAL; without an audio device the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
+  // The cut-scenes' videos decoded here, their sound on the same OpenAL context.
+  engine::FfmpegVideoBackend::Install(session.GetWorld());
   game::LevelFlow flow(session, options.level);
   game::LevelReload reload(session, flow);
   engine::DesktopHostDesc desc;

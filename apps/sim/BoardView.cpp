@@ -285,6 +285,9 @@ int MoveCount(const GameState& state) {
 std::string ShownPhase(const GameState& state) { return state.lost ? "lost" : state.phase; }
 
 std::string Message(const GameState& state) {
+  if (!state.hasLevel && state.subtitle) {
+    return state.subtitle->empty() ? "(the cut-scene plays)" : "\"" + *state.subtitle + "\"";
+  }
   if (!state.hasLevel) return "This scene has no board to play.";
   if (state.lost) return "CAUGHT! The level is lost. Press r to try again.";
   if (state.phase == "won" || state.phase == "finished") {

@@ -6,8 +6,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeOf.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/board/Board.h"
+#include "game/cutscene/SubtitleDisplayer.h"
 #include "game/board/DoorAnimation.h"
 #include "game/board/EnemyManager.h"
 #include "game/board/GameManager.h"
@@ -256,10 +259,24 @@ engine::Value SnipersValue(const std::vector<SniperState>& snipers) {
   return list;
 }
 
+// The text of the subtitle label most in view; a label fading out under the next is half gone.
+std::string ShownSubtitle(const game::SubtitleDisplayer& subtitles) {
+  const engine::Text* shown = nullptr;
+  for (const engine::Text* label : {subtitles.Text.Get(), subtitles.Text2.Get()}) {
+    if (label == nullptr || !label->IsActiveAndEnabled() || label->color.a < 0.5f) continue;
+    if (shown == nullptr || label->color.a > shown->color.a) shown = label;
+  }
+  return shown != nullptr ? shown->GetText() : std::string();
+}
+
 }  // namespace
 
 GameState ReadGameState(engine::World& world) {
   GameState state;
+  // A world with only the board's types registered (the runner's own tests) has no cut-scenes.
+  if (engine::IsRegistered<game::SubtitleDisplayer>()) {
+    if (const auto* subtitles = world.FindComponent<game::SubtitleDisplayer>()) state.subtitle = ShownSubtitle(*subtitles);
+  }
   game::Board* board = world.FindComponent<game::Board>();
   game::GameManager* manager = world.FindComponent<game::GameManager>();
   if (board == nullptr || manager == nullptr) return state;

@@ -100,10 +100,14 @@ struct GameState {
   std::vector<SniperState> snipers;
   int lockpicks = 0;                                  // the lockpicks the agent holds
   std::vector<std::pair<std::string, int>> counters;  // the board's counters by field name
+  // A cut-scene's subtitle as a player reads it, the label most in view ("" between subtitles);
+  // none in a scene without subtitles.
+  std::optional<std::string> subtitle;
   bool operator==(const GameState&) const = default;
 };
 
 // Reads the level of the active scene; hasLevel stays false when it has no board or game manager.
+// A cut-scene's subtitle is read in any scene.
 GameState ReadGameState(engine::World& world);
 // The JSON form: agent, turn, phase, lost, enemies with their watched nodes, goal, doors, items,
 // lockpicks, restricted nodes, cameras, snipers and counters (nodes, links and obstacles are left

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "apps/sim/GameState.h"
 #include "apps/sim/StateDump.h"
@@ -15,6 +16,8 @@
 #include "engine/input/KeyboardDirections.h"
 #include "engine/input/SwipeGesture.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/prefs/FolderDataFiles.h"
+#include "engine/prefs/MemoryDataFiles.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -34,8 +37,12 @@ void UseStore(const std::string& store) {
   if (store == "memory") {
     engine::Preferences::Use(
         std::make_unique<engine::MemoryPreferenceStore>(engine::MemoryPreferenceStoreDesc{warn}));
+    engine::DataFiles::Use(std::make_unique<engine::MemoryDataFiles>());
   } else {
     engine::Preferences::Use(engine::SqlitePreferenceStore::Open({store, warn}));
+    // The settings' small files live beside the store file, as on the desktop.
+    engine::DataFiles::Use(
+        std::make_unique<engine::FolderDataFiles>(std::filesystem::absolute(store).parent_path()));
   }
 }
 

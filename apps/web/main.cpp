@@ -10,8 +10,10 @@
 // pairs, the page's clock when each step ended (the program's last byte, its instantiation, then
 // main's steps).
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,17 +21,22 @@
 #include "engine/core/Value.h"
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
+#include "engine/platform/web/WebFetch.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/platform/web/WebPage.h"
+#include "engine/prefs/BrowserDataFiles.h"
 #include "engine/prefs/LocalStorage.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/WebPreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServices.h"
-#include "engine/prefs/WebPreferenceStore.h"
 #include "engine/services/PrefixedBrowserStorage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/web/WebVideoBackend.h"
 #include "game/achievements/AchievementCatalog.h"
+#include "game/audio/MusicTracks.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
@@ -65,6 +72,7 @@ void Configure() {
   });
   engine::Preferences::Use(engine::WebPreferenceStore::Open(
       {std::make_unique<engine::LocalStorage>(), [](std::string_view line) { engine::Log::Warning(line); }}));
+  engine::DataFiles::Use(std::make_unique<engine::BrowserDataFiles>(std::make_unique<engine::LocalStorage>()));
   // Unlocks and best scores under their own prefix: erasing the saved game leaves them.
   engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(engine::LocalGameServicesDesc{
       engine::WebPreferenceStore::Open(
@@ -129,6 +137,18 @@ std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   return state.dump();
 }
 
+// The chapter tracks are made from their scores, a few kilobytes fetched after the first frame,
+// so none of the music is in the first download; the first chapter's, which the music player
+// starts with, comes first.
+void FetchMusic(engine::World& world) {
+  for (int i = 0; i < game::MusicTracks::kTrackCount; ++i) {
+    engine::WebFetch::Get("music/chapter" + std::to_string(i + 1) + ".score",
+                          [&world, i](std::optional<std::string> text) {
+                            if (text) game::MusicTracks::ProvideScore(world, i, *text);
+                          });
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -151,7 +171,10 @@ int main() {
   // Sound through emscripten's OpenAL on Web Audio, opened after the host so the host can start it
   // on the first touch or key; without it the game plays on in silence after one log line.
   engine::OpenAlAudioBackend::Install(session.GetWorld());
+  game::MusicTracks::AwaitScores(session.GetWorld().Module<engine::Audio>().Clips());
   startup.Mark("audio");
+  // The cut-scenes' videos play in the browser's own video element.
+  engine::WebVideoBackend::Install(session.GetWorld());
   engine::WebHost& page = *host;
   host->SetFrameBody([&session, &page](float seconds) { session.StepFor(page, seconds); });
   session.SetPictureSize(host->DrawableWidth(), host->DrawableHeight());
@@ -162,9 +185,11 @@ int main() {
   engine::WebPage::ExposeHooks(
       [&page, &flow] { return PageState(page, flow); },
       [](const std::string& key, int value) { engine::Preferences::Store().SetInt(key, value); });
+  engine::WebPage::ExposeSceneHook([&session](const std::string& name) { session.GetScenes().LoadScene(name); });
   host->SetAfterFrame([&startup](engine::WebHost& drawn) {
     if (drawn.FrameCount() != 1) return;
     startup.Mark("frame");
+    FetchMusic(drawn.GetWorld());
     engine::Log::Info("Sidestep: start-up ", startup.Text());
     engine::WebPage::ReportFirstFrame(startup.Text());
   });

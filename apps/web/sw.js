@@ -15,6 +15,9 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  // A cut-scene's video streams in ranges straight from the network: a partial answer cannot be
+  // kept, and the videos are not part of what the page needs to start.
+  if (event.request.destination === "video" || new URL(event.request.url).pathname.includes("/videos/")) return;
   event.respondWith(
     fetch(event.request)
       .then((response) => {

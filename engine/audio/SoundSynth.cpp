@@ -2,6 +2,7 @@
 #include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -29,6 +30,23 @@ class Noise {
   uint32_t m_state;
 };
 
+// One cycle of a sine, read with linear steps between its points: the music's long notes make
+// millions of samples, and a sine per sample is slow in the web build. The steps are within a
+// millionth of the true sine.
+constexpr int kSineSteps = 4096;
+
+float TableSine(double phase) {
+  static const std::array<float, kSineSteps + 1> table = [] {
+    std::array<float, kSineSteps + 1> points{};
+    for (int i = 0; i <= kSineSteps; ++i) points[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTwoPi * i / kSineSteps));
+    return points;
+  }();
+  const double at = phase * kSineSteps;
+  const int index = std::min(static_cast<int>(at), kSineSteps - 1);
+  const float fraction = static_cast<float>(at - index);
+  return table[static_cast<size_t>(index)] + fraction * (table[static_cast<size_t>(index) + 1] - table[static_cast<size_t>(index)]);
+}
+
 float Envelope(const SoundLayer& layer, float t) {
   if (t < 0 || t >= layer.length) return 0;
   float level = layer.sustain;
@@ -45,7 +63,7 @@ float Envelope(const SoundLayer& layer, float t) {
 float Wave(SoundWave wave, double phase, Noise& noise) {
   switch (wave) {
     case SoundWave::Sine:
-      return std::sin(static_cast<float>(kTwoPi * phase));
+      return TableSine(phase);
     case SoundWave::Square:
       return phase < 0.5 ? 1.0f : -1.0f;
     case SoundWave::Triangle:

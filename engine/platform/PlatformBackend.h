@@ -27,6 +27,9 @@ class PlatformBackend {
   virtual bool IsFullScreen() const = 0;
   // Switches the window or display to the size; the drawable area follows.
   virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+  // Whether the player may choose among the resolutions: a page follows its browser window, so
+  // the web offers no choice.
+  virtual bool OffersResolutionChoice() const { return true; }
   virtual bool IsCursorVisible() const = 0;
   virtual void SetCursorVisible(bool visible) = 0;
 };

@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-// A fresh install starts at the best level; the settings menu applies the player's choice at once.
-int g_level = 2;
+// A fresh install starts at the lightest level, which every renderer draws in time; the settings
+// apply the player's choice at once.
+int g_level = 0;
 
 }  // namespace
 

@@ -21,6 +21,8 @@ Resolution Screen::CurrentResolution() {
   return {width, height, 0};
 }
 
+bool Screen::OffersResolutionChoice() { return Platform::Backend().OffersResolutionChoice(); }
+
 bool Screen::FullScreen() { return Platform::Backend().IsFullScreen(); }
 
 void Screen::SetFullScreen(bool fullScreen) { SetResolution(Width(), Height(), fullScreen); }

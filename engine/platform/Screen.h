@@ -17,6 +17,8 @@ class Screen {
   static std::vector<Resolution> Resolutions();
   // The mode matching the current size (refresh rate 0 when the device lists no such mode).
   static Resolution CurrentResolution();
+  // Whether the player may choose a resolution at all (not on the web, which follows the page).
+  static bool OffersResolutionChoice();
   static bool FullScreen();
   // Switches full-screen mode on or off, keeping the size.
   static void SetFullScreen(bool fullScreen);

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/video/Video.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ void CanvasRenderer::Draw(const World& world, UiDrawList& ui) {
       canvases.push_back(canvas);
     }
   }
+  m_world = &world;
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (const Canvas* canvas : canvases) {
@@ -82,11 +84,21 @@ void CanvasRenderer::DrawItem(const CanvasItem& item, UiDrawList& ui) {
       quad.corners = item.corners;
     }
     if (const auto* image = ComponentAs<Image>(graphic); image != nullptr && !image->sprite.IsNone()) {
-      quad.texture = m_renderer.LoadTexture(image->sprite.path);
+      quad.texture = ImageTexture(image->sprite.path);
     }
     ui.AddQuad(quad);
   }
   if (item.clipped) ui.PopClip();
+}
+
+TextureHandle CanvasRenderer::ImageTexture(const std::string& sprite) const {
+  const Video* video = m_world != nullptr ? m_world->FindModule<Video>() : nullptr;
+  if (video == nullptr || !video->IsTarget(sprite)) return m_renderer.LoadTexture(sprite);
+  // A video still loading (the browser's element) shows the image's colour until its first picture.
+  const VideoPicture* picture = video->FindPicture(sprite);
+  if (picture == nullptr) return {};
+  return m_renderer.StreamTexture(sprite, {picture->width, picture->height, TextureFormat::Rgba8, picture->pixels},
+                                  picture->version);
 }
 
 }  // namespace engine

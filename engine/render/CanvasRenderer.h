@@ -3,6 +3,9 @@
 // quads of their picture or colour, labels as text runs at the canvas's scale, clipped by masks.
 #pragma once
 
+#include <string>
+
+#include "engine/render/RenderHandle.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
@@ -22,7 +25,11 @@ class CanvasRenderer {
  private:
   void DrawItem(const CanvasItem& item, UiDrawList& ui);
 
+  // The picture an image shows: a playing video's under its target name, else the file's.
+  TextureHandle ImageTexture(const std::string& sprite) const;
+
   Renderer& m_renderer;
+  const World* m_world = nullptr;  // the world being drawn, during Draw
 };
 
 }  // namespace engine

@@ -530,6 +530,21 @@ TextureHandle Renderer::LoadTexture(const std::string& path) {
   return texture;
 }
 
+TextureHandle Renderer::StreamTexture(const std::string& name, const TextureDesc& desc, std::uint64_t version) {
+  StreamSlot& slot = m_streamTextures[name];
+  if (slot.version == version && IsValid(slot.texture)) return slot.texture;
+  if (!IsValid(slot.texture) || slot.width != desc.width || slot.height != desc.height) {
+    if (IsValid(slot.texture)) DestroyTexture(slot.texture);
+    slot.texture = CreateTexture(desc);
+    slot.width = desc.width;
+    slot.height = desc.height;
+  } else {
+    UpdateTexture(slot.texture, desc);
+  }
+  slot.version = version;
+  return slot.texture;
+}
+
 std::optional<Picture> Renderer::ReadPixels() {
   Picture image;
   if (!m_backend->ReadPixels(image)) return std::nullopt;

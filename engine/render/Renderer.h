@@ -60,6 +60,9 @@ class Renderer {
   // The picture in a PNG file (relative to RendererDesc::dataFolder; ".png" is added to a name
   // without it), read once and kept; none, with one log line, when it cannot be read.
   TextureHandle LoadTexture(const std::string& path);
+  // A texture kept under a name whose pixels change (a playing video's picture): made on first use,
+  // its pixels replaced whenever `version` differs from the last one given (a new size remakes it).
+  TextureHandle StreamTexture(const std::string& name, const TextureDesc& desc, std::uint64_t version);
 
   MaterialHandle CreateMaterial(const MaterialDesc& desc);
   // The material's description; the default one for a stale handle.
@@ -106,6 +109,12 @@ class Renderer {
     int height = 0;
     TextureFormat format = TextureFormat::Rgba8;
   };
+  struct StreamSlot {
+    TextureHandle texture;
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+  };
   struct FontSlot {
     std::unique_ptr<Font> font;  // on the heap: the atlas keeps a pointer to it
     std::unique_ptr<GlyphAtlas> atlas;
@@ -134,6 +143,7 @@ class Renderer {
   TextureHandle m_whiteTexture;
   std::map<std::string, FontSlot> m_fonts;                // by font file
   std::map<std::string, TextureHandle> m_loadedTextures;  // by the path asked for; none when unreadable
+  std::map<std::string, StreamSlot> m_streamTextures;     // by name
   std::vector<Bounds> m_drawBounds;                       // world bounds of this frame's draws, by draw index
   std::vector<int> m_drawTriangles;                       // and their triangle counts
   std::vector<std::uint32_t> m_drawGroups;                // scratch: each draw's batch while batching

@@ -236,6 +236,8 @@ void Board::CameraCatch(const char* label) {
   }
   ++statsCameraAttempts;
   PreferenceAdd(kTotalCameraCatches, 1);
+  // A level whose list stops at the alert (as the oldest scenes do) has no alarm, and says nothing.
+  if (kCameraAlarmClip < static_cast<int>(myAudioClips.size())) PlayClipOnce(kCameraAlarmClip);
   // One closing sound per catch, however many doors shut.
   const bool closingPlayed = CloseDoorGroup(doorsKeyOne);
   if (closingPlayed) PlayClipOnce(kDoorsCloseClip);

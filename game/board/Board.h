@@ -121,6 +121,8 @@ class Board : public engine::Component {
   static constexpr int kPickupClip = 0;
   static constexpr int kDoorsOpenClip = 1;
   static constexpr int kDoorsCloseClip = 2;
+  // Index 3 is the interceptor's alert, which its mover plays on this source.
+  static constexpr int kCameraAlarmClip = 4;
   static constexpr float kNoticeSeconds = 3.0f;
   static constexpr float kCameraSwitchSeconds = 0.5f;
   static constexpr float kFadeSeconds = 0.3f;

@@ -1,6 +1,6 @@
 // The game's sound effects as recipes for the synthesiser, each made when first played and kept
 // among the world's clips under the names that the levels' audio fields use. The board's clip list is, in
-// order: pickup, doors opening, doors closing, the interceptor's alert.
+// order: pickup, doors opening, doors closing, the interceptor's alert, the camera's alarm.
 #pragma once
 
 #include <vector>

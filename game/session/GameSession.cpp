@@ -11,7 +11,9 @@
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/Video.h"
 #include "game/achievements/ServicesScreens.h"
+#include "game/audio/MusicTracks.h"
 #include "game/board/GameSounds.h"
 #include "game/console/DeveloperConsole.h"
 #include "game/session/GameTypes.h"
@@ -38,6 +40,12 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   engine::AudioClips& clips = m_world->Module<engine::Audio>().Clips();
   clips.SetFolder(m_dataFolder);
   GameSounds::Install(clips);
+  MusicTracks::Install(clips, SIDESTEP_MUSIC_FOLDER);
+#ifdef SIDESTEP_VIDEOS_FOLDER
+  // The cut-scenes' videos are made by the build, beside the compiled levels; on the web page a
+  // video's path is its address beside the page, fetched when it first plays.
+  m_world->Module<engine::Video>().SetFolders({m_dataFolder, SIDESTEP_VIDEOS_FOLDER});
+#endif
   DeveloperConsole::Install(*m_world);
   m_world->Module<ServicesScreens>();
   // Every label of the game reads its text from the one translation table; a data folder of

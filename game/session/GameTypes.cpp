@@ -11,15 +11,19 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 #include "game/achievements/AchievementsTypes.h"
 #include "game/aids/AidsTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
 #include "game/console/ConsoleTypes.h"
+#include "game/cutscene/CutsceneTypes.h"
 #include "game/dialogue/DialogueTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/settings/SettingsTypes.h"
 
 namespace game {
 
@@ -32,6 +36,7 @@ void RegisterEngineTypes(engine::TypeRegistry& registry) {
   engine::RegisterAnimTypes(registry);
   engine::RegisterUiTypes(registry);
   engine::RegisterL10nTypes(registry);
+  engine::RegisterVideoTypes(registry);
 }
 
 void RegisterGameTypes() {
@@ -45,11 +50,17 @@ void RegisterGameTypes() {
   AidsTypes aids(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
+  SettingsTypes settings(registry);
+  GameAudioTypes audio(registry);
+  CutsceneTypes cutscene(registry);
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
   progress.AddFields();
   flow.AddFields();
+  settings.AddFields();
+  audio.AddFields();
+  cutscene.AddFields();
   RegisterAchievementsTypes(registry);
   RegisterDialogueTypes(registry);
   RegisterConsoleTypes(registry);

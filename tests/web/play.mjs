@@ -261,13 +261,26 @@ async function firstFrameFigure(browser, url, phoneProfile) {
     await cdp.send("Network.enable");
     await cdp.send("Network.emulateNetworkConditions", kSlowNetwork);
   }
+  // When the first chapter's music, made from its score fetched after the first frame, starts.
+  await phone.page.addInitScript(() => {
+    const write = console.log;
+    console.log = (...parts) => {
+      if (String(parts[0]).includes("the music plays music/chapter1")) window.sidestepMusicMs = performance.now();
+      write(...parts);
+    };
+  });
   await phone.page.goto(url);
   await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 60000 });
   const ms = await phone.page.evaluate(() => window.sidestepFirstFrameMs);
   log(`first frame${phoneProfile ? " (phone)" : ""} at ${Math.round(ms)} ms; start-up ${await phone.page.evaluate(() => window.sidestep.startup)}`);
+  await phone.page.waitForFunction(() => window.sidestepMusicMs > 0, null, { timeout: 60000 });
+  const music = (await phone.page.evaluate(() => window.sidestepMusicMs)) - ms;
+  log(`music ${Math.round(music)} ms after the first frame${phoneProfile ? " (phone)" : ""}`);
+  musicAfterFirstFrame.push({ phoneProfile, ms: music });
   await phone.context.close();
   return ms;
 }
+const musicAfterFirstFrame = [];
 
 async function main() {
   const browser = await chromium.launch({
@@ -290,6 +303,8 @@ async function main() {
   for (let run = 0; run < 3; run++) phoneRuns.push(await firstFrameFigure(browser, gzipUrl, true));
   figures.firstFramePhoneRunsMs = phoneRuns;
   figures.firstFramePhoneMs = [...phoneRuns].sort((a, b) => a - b)[1];
+  const phoneMusic = musicAfterFirstFrame.filter((run) => run.phoneProfile).map((run) => run.ms);
+  figures.musicAfterFirstFramePhoneMs = [...phoneMusic].sort((a, b) => a - b)[1];
   gzipServer.close();
 
   const port = 20000 + Math.floor(Math.random() * 20000);

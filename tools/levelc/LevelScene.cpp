@@ -28,6 +28,7 @@ constexpr int kLockCameraId = 8;
 constexpr int kSniperPanelId = 9;
 constexpr int kHudId = 10;
 constexpr int kLoadingScreenId = 11;
+constexpr int kMusicPlayerId = 12;
 constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
@@ -158,6 +159,7 @@ class Writer {
     objects.push_back(HudObject());
     objects.push_back(
         Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
+    objects.push_back(Json{{"id", kMusicPlayerId}, {"instance", "MusicPlayer"}, {"name", "MusicPlayer"}});
     AddDialogueObjects(m_level, objects);
     return Json{{"format", 1}, {"objects", objects}};
   }
@@ -193,7 +195,7 @@ class Writer {
     // The board's clips in the order it plays them by: pickup, doors opening, doors closing, alert.
     Json fields{{"myAudioSource", ComponentRef(kBoardId, "AudioSource")},
                 {"myAudioClips",
-                 Json::array({"sounds/pickup", "sounds/door-open", "sounds/door-close", "sounds/alert"})},
+                 Json::array({"sounds/pickup", "sounds/door-open", "sounds/door-close", "sounds/alert", "sounds/camera-alarm"})},
                 {"myMainCamera", ObjectRef(kCameraId)},
                 {"goalPrefab", Json{{"template", "Goal"}}},
                 {"myHints", ComponentRef(kHintsId, "Hints")},
@@ -540,7 +542,8 @@ class Writer {
     pause["argument"] = false;
     agent["overrides"] = Json::array(
         {Override("PlayerManager", "deathEvent",
-                  Json::array({input, pause, Binding(ComponentRef(kAgentId, "PlayerDeath"), "Die")}))});
+                  Json::array({input, pause, Binding(ComponentRef(kAgentId, "PlayerDeath"), "Die"),
+                               Binding(ComponentRef(kAgentId, "FootSteps"), "Death")}))});
     if (m_level.cameras.empty() && m_level.snipers.empty()) return agent;
     // A marksman takes its aim once the board knows the agent's new node, before the enemies' turn.
     Json finished = Json::array();

@@ -20,6 +20,16 @@ EM_JS(void, sidestep_expose_hooks, (), {
   };
 });
 
+EM_JS(void, sidestep_expose_scene_hook, (), {
+  window.sidestep.loadScene = function(name) {
+    var size = lengthBytesUTF8(name) + 1;
+    var text = _malloc(size);
+    stringToUTF8(name, text, size);
+    _sidestep_load_scene(text);
+    _free(text);
+  };
+});
+
 EM_JS(void, sidestep_show_failure, (), {
   if (window.sidestepNoContext) window.sidestepNoContext();
 });
@@ -37,6 +47,7 @@ namespace {
 // ExposeHooks, for the page's lifetime.
 engine::WebPage::StateText g_state;
 engine::WebPage::SetOption g_setOption;
+engine::WebPage::LoadScene g_loadScene;
 std::string g_stateText;  // the last answer of sidestep_state, kept for JavaScript to read
 
 }  // namespace
@@ -52,6 +63,11 @@ EMSCRIPTEN_KEEPALIVE const char* sidestep_state() {
 // Stores an int option, as the game's option menus do.
 EMSCRIPTEN_KEEPALIVE void sidestep_set_option(const char* key, int value) {
   if (g_setOption) g_setOption(key, value);
+}
+
+// Loads a scene by name; the scene manager refuses a name it does not ship.
+EMSCRIPTEN_KEEPALIVE void sidestep_load_scene(const char* name) {
+  if (g_loadScene) g_loadScene(name);
 }
 
 }  // extern "C"
@@ -73,6 +89,11 @@ void WebPage::ExposeHooks(StateText state, SetOption setOption) {
   g_state = std::move(state);
   g_setOption = std::move(setOption);
   sidestep_expose_hooks();
+}
+
+void WebPage::ExposeSceneHook(LoadScene loadScene) {
+  g_loadScene = std::move(loadScene);
+  sidestep_expose_scene_hook();
 }
 
 void WebPage::ShowNoContext() { sidestep_show_failure(); }

@@ -22,6 +22,10 @@ class WebPage {
   // Makes window.sidestep answer state() and setOption() through these, for the page's tests;
   // they are called on the program's own thread, between frames.
   static void ExposeHooks(StateText state, SetOption setOption);
+  // What window.sidestep.loadScene(name) does: the tests open a cut-scene or a level by name.
+  using LoadScene = std::function<void(const std::string& name)>;
+  // Makes window.sidestep answer loadScene() through this, once the hooks above are exposed.
+  static void ExposeSceneHook(LoadScene loadScene);
   // Tells the page the browser offers WebGL2 on paper but gave the game no context: it shows its
   // message.
   static void ShowNoContext();

@@ -22,6 +22,7 @@ class WebPlatformBackend : public PlatformBackend {
   // A page cannot pick its size: full screen is asked for or left, and the canvas keeps filling
   // the window either way.
   void SetResolution(int width, int height, bool fullScreen) override;
+  bool OffersResolutionChoice() const override { return false; }
   bool IsCursorVisible() const override;
   void SetCursorVisible(bool visible) override;
 

@@ -308,4 +308,22 @@ TEST(BoardViewTest, TheStatusShowsTheLostOrWonPhaseWithItsMessageAtEitherSize) {
   }
 }
 
+TEST(BoardViewTest, ASceneWithoutABoardShowsItsSubtitleOrSaysThereIsNothingToPlay) {
+  struct Case {
+    std::optional<std::string> subtitle;
+    const char* message;
+  };
+  const Case cases[] = {{std::nullopt, "This scene has no board to play."},
+                        {std::string(), "(the cut-scene plays)"},
+                        {std::string("The city sleeps."), "\"The city sleeps.\""}};
+  for (const Case& each : cases) {
+    sim::GameState state;
+    state.subtitle = each.subtitle;
+    const std::vector<std::string> screen = BoardView::Draw("Cutscene_1", state, {}, BoardView::kWidth, BoardView::kHeight);
+    std::string all;
+    for (const std::string& row : screen) all += row + "\n";
+    EXPECT_NE(all.find(each.message), std::string::npos) << all;
+  }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/scene/DataPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/MusicTracks.h"
 #include "game/board/GameSounds.h"
 #include "game/session/GameTypes.h"
 #include "tests/apps/sim/SimProcess.h"
@@ -44,6 +45,8 @@ class HeardLevel {
     m_world.Module<engine::Input>();
     engine::InstallUi(m_world);
     game::GameSounds::Install(m_world.Module<engine::Audio>().Clips());
+    game::MusicTracks::Install(m_world.Module<engine::Audio>().Clips(),
+                               std::string(std::getenv("SIDESTEP_BINARY_DIR")) + "/data/music");
     m_loaded = m_scenes.LoadScene(level);
   }
 
@@ -111,7 +114,7 @@ TEST(LevelSoundsTest, ASpinnerIsHeardTurningOnItsOwnSourceInTheEnemiesTurn) {
   HeardLevel level("1_5");
   ASSERT_TRUE(level.Loaded());
   level.Host().RunSeconds(1.5f);
-  EXPECT_TRUE(level.Silent().Played().empty());
+  level.Silent().ClearPlayed();  // the music player's track
   level.Swipe("Right");
   level.Host().RunSeconds(3.5f);
   std::vector<engine::PlayedSound> turns;

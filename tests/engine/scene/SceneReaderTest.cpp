@@ -242,6 +242,10 @@ TEST_F(SceneTest, BadFileFailsWithOneNamedWarningAndLeavesTheRunningScene) {
        "object 4 \"Ghost\": no template file {T}/Ghost.json"},
       {"template name with a path", R"({"objects": [{"id": 4, "instance": "../scenes/Courtyard"}]})",
        "object 4 \"../scenes/Courtyard\": \"../scenes/Courtyard\" is not a template name"},
+      {"template name two folders deep", R"({"objects": [{"id": 4, "instance": "menu/rows/Deep"}]})",
+       "object 4 \"menu/rows/Deep\": \"menu/rows/Deep\" is not a template name"},
+      {"template folder that leaves the templates", R"({"objects": [{"id": 4, "instance": "menu/..x"}]})",
+       "object 4 \"menu/..x\": \"menu/..x\" is not a template name"},
       {"fault inside a template file", R"({"objects": [{"id": 4, "name": "Bad", "instance": "BadGuard"}]})",
        "object 4 \"Bad\": template BadGuard ({T}/BadGuard.json): object 2 \"Body\", component Probe, field "
        "\"speed\": "

@@ -14,6 +14,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
+#include "game/audio/MusicTracks.h"
 #include "game/board/GameSounds.h"
 
 namespace {
@@ -80,7 +81,9 @@ TEST(GameSoundsTest, EveryEffectIsMadeShortQuietAndWithoutAClick) {
 TEST(GameSoundsTest, EveryClipTheLevelsAndFixturesNameIsInTheBank) {
   const std::filesystem::path source = std::getenv("SIDESTEP_SOURCE_DIR");
   const std::filesystem::path binary = std::getenv("SIDESTEP_BINARY_DIR");
-  const std::set<std::string> bank = BankNames();
+  std::set<std::string> bank = BankNames();
+  // The chapter music comes from the music tool, not from a recipe.
+  for (int i = 0; i < game::MusicTracks::kTrackCount; ++i) bank.insert(game::MusicTracks::TrackPath(i));
   for (const std::filesystem::path& folder :
        {source / "data/templates", binary / "data/scenes", source / "tests/fixtures/scenes",
         source / "tests/fixtures/templates"}) {

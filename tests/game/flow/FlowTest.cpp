@@ -286,8 +286,10 @@ TEST(TranslationTableTest, EveryLabelOfTheTemplatesHasATranslation) {
   std::stringstream text;
   text << file.rdbuf();
   const engine::TranslationTable table = engine::TranslationTable::Parse(text.str());
+  // Templates of a screen may keep a folder of their own (menu/).
   for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(SIDESTEP_DATA_FOLDER) + "/templates")) {
+       std::filesystem::recursive_directory_iterator(std::string(SIDESTEP_DATA_FOLDER) + "/templates")) {
+    if (!entry.is_regular_file()) continue;
     const nlohmann::json scene = nlohmann::json::parse(std::ifstream(entry.path()));
     for (const auto& object : scene["objects"]) {
       for (const auto& component : object.value("components", nlohmann::json::array())) {

@@ -1,10 +1,13 @@
 // The OpenAL backend heard through OpenAL Soft's wave-file device: the board game run headless,
 // where taking a briefcase must be heard and a plain step must not, the backend's own volume,
-// stop and loop handling, and the fall-back to silence when no device opens. OpenAL Soft reads
-// its configuration once per process, so every run happens in a child process of its own and
-// this process reads the file the device wrote.
+// stop and loop handling, the fall-back to silence when no device opens, and a shipped level
+// played by its scripts, whose steps, an enemy's steps, catch, fall, loss and win are in the file
+// where the script has them.
+// OpenAL Soft reads its configuration once per process, so every run happens in a child process
+// of its own and this process reads the file the device wrote.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +31,12 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/SwipeGesture.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "game/session/GameSession.h"
+#include "game/session/LevelCatalog.h"
 #include "tests/fixtures/FeatureLevel.h"
 #include "tests/support/TempFolder.h"
 
@@ -469,6 +478,113 @@ TEST_F(OpenAlAudioTest, VolumesStopRestartPauseLoopAndUnloadAreHeard) {
     // The device writes at its own pace, so the times a script waits for are met within a period or so.
     EXPECT_NEAR(output.SoundingSeconds(), c.soundingSeconds, 0.15f);
     EXPECT_NEAR(output.PeakAfterOnset(1), c.latePeak, 0.03f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr float kLevelFrame = 1.0f / 60.0f;
+
+struct HeardAt {
+  std::string clip;
+  float seconds = 0;
+};
+
+// A shipped level played by its script in a game session, frame by frame; with `paced` each frame
+// waits for the wall clock, as the wave device writes in real time. The music is muted in the
+// store so that only the effects are in the file. Gives when each listed clip started.
+std::vector<HeardAt> PlayScript(const std::string& script, bool paced, bool onDevice) {
+  engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+  engine::Preferences::Store().SetFloat("mySoundMusic", 0);
+  std::ifstream in(std::string(SIDESTEP_DATA_FOLDER) + "/levels/" + script + ".json");
+  const nlohmann::json scenario = nlohmann::json::parse(in);
+  game::GameSession session(
+      {SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+  engine::World& world = session.GetWorld();
+  if (onDevice) engine::OpenAlAudioBackend::Install(world);
+  auto* recorder = new engine::SilentAudioBackend;
+  if (!onDevice) world.Module<engine::Audio>().SetBackend(std::unique_ptr<engine::SilentAudioBackend>(recorder));
+  session.LoadLevel(scenario["scene"].get<std::string>());
+  const auto start = std::chrono::steady_clock::now();
+  const int frames = static_cast<int>(scenario["seconds"].get<double>() / kLevelFrame);
+  size_t next = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    const double now = frame * static_cast<double>(kLevelFrame);
+    const auto& inputs = scenario["inputs"];
+    if (next < inputs.size() && inputs[next]["at"].get<double>() <= now) {
+      world.FindComponent<engine::SwipeGesture>()->swiped.Invoke(inputs[next]["direction"].get<std::string>());
+      ++next;
+    }
+    session.Step(kLevelFrame);
+    if (paced) std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long>((now + kLevelFrame) * 1e6)));
+  }
+  std::vector<HeardAt> heard;
+  if (!onDevice) {
+    for (const engine::PlayedSound& sound : recorder->Played()) {
+      heard.push_back({sound.clip, static_cast<float>(sound.frame) * kLevelFrame});
+    }
+  }
+  world.Module<engine::Audio>().SetBackend(std::make_unique<engine::SilentAudioBackend>());  // closes the device
+  return heard;
+}
+
+// The loudest sample in the seconds from..to of the file.
+float PeakBetween(const WaveOutput& wave, float from, float to) {
+  const auto first = static_cast<size_t>(std::max(0.0f, from) * static_cast<float>(wave.rate));
+  const auto last = std::min(wave.samples.size(), static_cast<size_t>(to * static_cast<float>(wave.rate)));
+  float peak = 0;
+  for (size_t i = first; i < last; ++i) peak = std::max(peak, std::fabs(wave.samples[i]));
+  return peak;
+}
+
+TEST_F(OpenAlAudioTest, ShippedLevelsScriptedRunsLeaveTheirSoundsInTheFileAtTheirTimes) {
+  struct Case {
+    const char* script;
+    std::vector<std::string> clips;  // each heard at every time it started
+    ChildRun* run = nullptr;
+  };
+  Case cases[] = {{"1_1.win", {"sounds/step", "sounds/win"}}, {"1_2.lose", {"sounds/step", "sounds/enemy-step", "sounds/catch", "sounds/death", "sounds/lose"}}};
+  for (Case& c : cases) {
+    c.run = &NewRun();
+    const std::string script = c.script;
+    c.run->Start(c.run->OnWaveDevice(), [script](Report& out) {
+      PlayScript(script, true, true);
+      out.push_back("played");
+    });
+  }
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    // Where the script has them: the same run, told to the silent backend.
+    const std::vector<HeardAt> expected = PlayScript(c.script, false, false);
+    ASSERT_THAT(c.run->Finish(), ElementsAre("played", "exit 0"));
+    const WaveOutput wave = WaveOutput::Read(c.run->WaveFile());
+    ASSERT_GT(wave.rate, 0);
+    // Nothing plays before the first move: the muted music leaves the file silent there.
+    EXPECT_LT(PeakBetween(wave, 0.2f, 1.4f), kSilence);
+    for (const std::string& clip : c.clips) {
+      int times = 0;
+      for (const HeardAt& at : expected) {
+        if (at.clip != clip) continue;
+        ++times;
+        // A tenth of a second either side of its start, for the device's own clock and buffering.
+        EXPECT_GT(PeakBetween(wave, at.seconds - 0.1f, at.seconds + 0.15f), 0.05f) << clip << " at " << at.seconds;
+      }
+      EXPECT_GT(times, 0) << clip << " is in the script";
+    }
+    // And the file is silent wherever no sound of any kind started in the second before.
+    int loudWhereNothingStarted = 0;
+    for (float t = 0; t + 0.1f < wave.Seconds(); t += 0.1f) {
+      const bool started = std::any_of(expected.begin(), expected.end(), [t](const HeardAt& at) {
+        return at.seconds > t - 1.2f && at.seconds < t + 0.25f;
+      });
+      if (!started && PeakBetween(wave, t, t + 0.1f) >= kSilence) {
+        ++loudWhereNothingStarted;
+        ADD_FAILURE() << "sound at " << t << " s, peak " << PeakBetween(wave, t, t + 0.1f);
+      }
+    }
+    EXPECT_EQ(loudWhereNothingStarted, 0);
   }
 }
 

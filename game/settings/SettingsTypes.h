@@ -1,0 +1,27 @@
+// Registers the settings' components, their fields in declared order and their bindable operations.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
+namespace game {
+
+// Named first, filled with fields once every module's types are named, as every game module's.
+class SettingsTypes {
+ public:
+  explicit SettingsTypes(engine::TypeRegistry& registry);
+  ~SettingsTypes();
+  SettingsTypes(const SettingsTypes&) = delete;
+  SettingsTypes& operator=(const SettingsTypes&) = delete;
+
+  void AddFields();
+
+ private:
+  struct Builders;
+  std::unique_ptr<Builders> m_builders;
+};
+
+}  // namespace game

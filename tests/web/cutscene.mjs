@@ -1,0 +1,98 @@
+// A cut-scene on the web page as a player sees it: Debian's Chromium, headless, opens the page,
+// plays "Cutscene_1" and takes two screenshots some seconds apart, which must differ (the video
+// element's pictures reach the WebGL canvas); the video must be fetched only when the cut-scene
+// plays, never with the page; and the cut-scene must end by asking for the menu behind the
+// loading overlay. Any console error fails the run.
+//
+//   node tests/web/cutscene.mjs SITE_FOLDER ARTEFACT_FOLDER
+import { spawn } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+
+const [site, artefacts] = process.argv.slice(2);
+if (!site || !artefacts) {
+  console.error("usage: node cutscene.mjs SITE_FOLDER ARTEFACT_FOLDER");
+  process.exit(2);
+}
+mkdirSync(artefacts, { recursive: true });
+
+function log(text) {
+  console.log(`web cut-scene: ${text}`);
+}
+
+async function startServer(port) {
+  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
+                       { stdio: ["ignore", "ignore", "pipe"] });
+  const requests = [];
+  server.stderr.on("data", (chunk) => requests.push(...chunk.toString().split("\n").filter((l) => l.includes("GET"))));
+  for (let i = 0; i < 100; i++) {
+    try {
+      await fetch(`http://127.0.0.1:${port}/index.html`);
+      return { server, requests };
+    } catch {
+      await new Promise((wait) => setTimeout(wait, 50));
+    }
+  }
+  throw new Error("python3 -m http.server did not start");
+}
+
+async function waitForLine(lines, text, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    if (lines.some((line) => line.includes(text))) return;
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+  throw new Error(`no console line with "${text}" within ${seconds} s`);
+}
+
+const port = 8700 + Math.floor(Math.random() * 200);
+const { server, requests } = await startServer(port);
+const browser = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+});
+let failed = false;
+try {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 } });
+  const page = await context.newPage();
+  const problems = [];
+  const lines = [];
+  page.on("console", (message) => {
+    lines.push(message.text());
+    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  await page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  await page.waitForTimeout(500);
+  const videoRequests = () => requests.filter((line) => line.includes("/videos/"));
+  assert.equal(videoRequests().length, 0, "the page's first download fetches no video");
+
+  await page.evaluate(() => window.sidestep.loadScene("Cutscene_1"));
+  await page.waitForFunction(() => window.sidestep.state().level === "Cutscene_1", null, { timeout: 10000 });
+  // The first subtitle is shown from about 3.3 s to 6 s, the second from 7.3 s.
+  await page.waitForTimeout(4500);
+  const first = await page.screenshot({ path: join(artefacts, "cutscene-1.png") });
+  await page.waitForTimeout(4000);
+  const second = await page.screenshot({ path: join(artefacts, "cutscene-2.png") });
+  assert.notDeepEqual(first, second, "the video's pictures move on the canvas");
+  assert.ok(videoRequests().some((line) => line.includes("Cutscene_1.webm")), "the video is fetched when it plays");
+  log(`screenshots differ; video requests: ${videoRequests().length}`);
+
+  await waitForLine(lines, "Subtitles ended", 45);
+  await waitForLine(lines, "MainMenuGameFull", 5);
+  log("the subtitles ended and the menu was asked for behind the loading overlay");
+  assert.deepEqual(problems, [], problems.join("\n"));
+  writeFileSync(join(artefacts, "cutscene.log"), lines.join("\n") + "\n");
+} catch (error) {
+  failed = true;
+  console.error(`web cut-scene: ${error.message}`);
+} finally {
+  await browser.close();
+  server.kill();
+}
+process.exit(failed ? 1 : 0);
