@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"leaderboards-1280x720", "1_0", 1280, 720, "services leaderboards", "", 0.5, 2500},
         Shot{"console-360x640", "1_0", 360, 640, "select Tasks;set Tasks.goalMovesCount 12", "type Nope", 0, 1000},
         Shot{"console-1280x720", "1_0", 1280, 720, "select Tasks;set Tasks.goalMovesCount 12", "type Nope", 0, 3500},
-        Shot{"speech-1_2-360x640", "1_2", 360, 640, "", "", 1.2, 500},
-        Shot{"speech-1_4-1280x720", "1_4", 1280, 720, "", "", 1.2, 600}),
+        Shot{"speech-1_2-360x640", "1_2", 360, 640, "", "", 2.0, 500},
+        Shot{"speech-1_4-1280x720", "1_4", 1280, 720, "", "", 2.0, 600}),
     [](const testing::TestParamInfo<Shot>& row) {
       std::string name = row.param.name;
       for (char& c : name) {
