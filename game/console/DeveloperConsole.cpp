@@ -98,6 +98,10 @@ bool DeveloperConsole::Install(engine::World& world) {
 }
 
 void DeveloperConsole::Update() {
+  if (m_restorePending) {
+    m_restorePending = false;
+    Silence(false);
+  }
   if (ToggleRequested()) {
     IsOpen() ? Close() : Open();
   } else if (IsOpen()) {
@@ -122,6 +126,11 @@ void DeveloperConsole::ReadTyping() {
   const bool shift = input.GetKey(engine::Key::Shift);
   // In the order they went down: a quick typist's keys share a frame on a slow device.
   for (const engine::Key key : input.KeysPressed()) {
+    if (key == engine::Key::Escape) {
+      // The HUD's Esc is switched off while the console is open, so Esc closes only the console.
+      Close();
+      return;
+    }
     if (key == engine::Key::Enter) {
       const std::string line = m_typed;
       m_typed.clear();
@@ -146,6 +155,8 @@ void DeveloperConsole::Enter(const std::string& line) {
 void DeveloperConsole::Open() {
   if (IsOpen()) return;
   BuildPanel();
+  // Inputs still waiting to be given back stay with the console.
+  m_restorePending = false;
   Silence(true);
   engine::Log::Info("console: open (help lists the commands)");
 }
@@ -154,7 +165,9 @@ void DeveloperConsole::Close() {
   if (!IsOpen()) return;
   m_world.Destroy(*m_panel);
   m_panel = {};
-  Silence(false);
+  // The game gets its inputs back from the next frame: the key that closed the console (Esc, which
+  // is also the HUD's pause) must not reach the game in the frame it was pressed.
+  m_restorePending = true;
   engine::Log::Info("console: closed");
 }
 

@@ -174,6 +174,12 @@ TEST_F(ConsoleTest, FOneOpensItTypingGoesToItAndNotToTheAgentAndFOneClosesIt) {
   Press(engine::Key::F1);
   EXPECT_FALSE(console->IsOpen());
   EXPECT_TRUE(directions[0]->Enabled());
+  // Esc closes it too, and only it: the pause window stays shut.
+  Press(engine::Key::F1);
+  Press(engine::Key::Escape);
+  EXPECT_FALSE(console->IsOpen());
+  engine::Object* pause = session->GetWorld().Find("PauseWindow");
+  EXPECT_EQ(pause, nullptr) << "the HUD's pause window opened";
 }
 
 TEST_F(ConsoleTest, KeysThatShareAFrameAreTypedInTheOrderTheyWentDown) {
