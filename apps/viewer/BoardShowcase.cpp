@@ -158,10 +158,23 @@ void BuildPieces(engine::World& world) {
 
   // A closed key door across a link, and an open lock door sunk into the floor between its posts.
   Piece(world, "KeyDoor", "KeyDoor", palette::kKey, BoardShowcase::kKeyDoor, Facing({0, 0, 1}));
-  Piece(world, "DoorFrame", "DoorFrame", palette::kMetal, BoardShowcase::kKeyDoor, Facing({0, 0, 1}));
+  Piece(world, "DoorFrame", "DoorFrame", palette::kNode, BoardShowcase::kKeyDoor, Facing({0, 0, 1}));
   Piece(world, "LockDoor", "LockDoor", palette::kLock, BoardShowcase::kLockDoor + Vector3{0, -0.72f, 0},
         Facing({0, 0, 1}));
-  Piece(world, "DoorFrame", "DoorFrame", palette::kMetal, BoardShowcase::kLockDoor, Facing({0, 0, 1}));
+  Piece(world, "DoorFrame", "DoorFrame", palette::kNode, BoardShowcase::kLockDoor, Facing({0, 0, 1}));
+  Piece(world, "DoorSill", "DoorSill", palette::kLock, BoardShowcase::kLockDoor, Facing({0, 0, 1}));
+
+  // The danger: the node the guard watches, the marksman's line and the camera's eye.
+  Piece(world, "DangerMark", "DangerMark", palette::kEnemy, BoardShowcase::kGuardNode + Vector3{-2, 0, 0});
+  Object& line = Piece(world, "DangerLine", "DangerLine", palette::kEnemy, BoardShowcase::kMarksmanNode,
+                       Facing({1, 0, 0}));
+  line.GetTransform().SetLocalScale({1, 1, 4});
+  for (const float step : {2.0f, 4.0f})
+    Piece(world, "DangerMark", "DangerMark", palette::kEnemy, BoardShowcase::kMarksmanNode + Vector3{step, 0, 0});
+  Piece(world, "CameraEyeMark", "CameraEyeMark", palette::kSurveillance, {4, 0, 2});
+  // A crate between two nodes, where it keeps them apart.
+  Object& crate = Piece(world, "Crate", "Crate", palette::kCrate, {-1, 0.4f, -6});
+  crate.GetTransform().SetLocalScale(Vector3::One() * 0.8f);
 
   // A security camera on a post beside the board, and the faint cone of what it watches.
   const Vector3 post{5.1f, 0, 0.9f};

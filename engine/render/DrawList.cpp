@@ -10,6 +10,7 @@ void DrawList::Clear() {
   fog = FogDesc{};
   ui.Clear();
   time = 0;
+  flat = false;
 }
 
 }  // namespace engine

@@ -60,6 +60,9 @@ struct DrawList {
   FogDesc fog;
   UiDrawList ui;
   float time = 0;  // seconds, for what the shaders animate
+  // Every mesh in its draw colour alone: no light, shadow, fog, glow, accents or see-through, and
+  // no darkened corners. A picture of which model covers which pixel, for tests and tools.
+  bool flat = false;
 
   // Empties the list, keeping its storage.
   void Clear();

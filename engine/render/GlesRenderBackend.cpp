@@ -125,25 +125,29 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
   std::optional<std::vector<GlesProgram>> programs = GlesProgram::BuildAll({
       {"the scene", s::kSceneVertex, s::kSceneFragment, ""},
       {"the shadowed scene", s::kSceneVertex, s::kSceneFragment, "#define SHADOWS"},
+      {"the flat scene", s::kSceneVertex, s::kSceneFragment, "#define FLAT"},
       {"the shadow map", s::kShadowVertex, s::kShadowFragment, ""},
       {"the present pass", s::kPresentVertex, s::kPresentFragment, ""},
+      {"the plain present pass", s::kPresentVertex, s::kPresentFragment, "#define NO_VIGNETTE"},
       {"the vignette", s::kPresentVertex, s::kPresentFragment, "#define VIGNETTE_ONLY"},
       {"the interface", s::kUiVertex, s::kUiFragment, ""},
   });
   if (!programs) return nullptr;
   std::vector<GlesProgram>& p = *programs;
-  return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(
-      std::move(p[0]), std::move(p[1]), std::move(p[2]), std::move(p[3]), std::move(p[4]), std::move(p[5])));
+  return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(GlesPrograms{
+      std::move(p[0]), std::move(p[1]), std::move(p[2]), std::move(p[3]), std::move(p[4]), std::move(p[5]),
+      std::move(p[6]), std::move(p[7])}));
 }
 
-GlesRenderBackend::GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow,
-                                     GlesProgram present, GlesProgram vignette, GlesProgram ui)
-    : m_sceneProgram(std::move(scene)),
-      m_shadowedSceneProgram(std::move(shadowedScene)),
-      m_shadowProgram(std::move(shadow)),
-      m_presentProgram(std::move(present)),
-      m_vignetteProgram(std::move(vignette)),
-      m_uiProgram(std::move(ui)) {
+GlesRenderBackend::GlesRenderBackend(GlesPrograms programs)
+    : m_sceneProgram(std::move(programs.scene)),
+      m_shadowedSceneProgram(std::move(programs.shadowedScene)),
+      m_flatSceneProgram(std::move(programs.flatScene)),
+      m_shadowProgram(std::move(programs.shadow)),
+      m_presentProgram(std::move(programs.present)),
+      m_plainPresentProgram(std::move(programs.plainPresent)),
+      m_vignetteProgram(std::move(programs.vignette)),
+      m_uiProgram(std::move(programs.ui)) {
   glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
   m_colorFormat = WindowColorFormat();
   glGenVertexArrays(1, &m_emptyVertexArray);
@@ -381,7 +385,7 @@ void GlesRenderBackend::Draw(const BackendFrame& frame) {
   glClearColor(palette::kVoid.r, palette::kVoid.g, palette::kVoid.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  GlesProgram& program = frame.shadows ? m_shadowedSceneProgram : m_sceneProgram;
+  GlesProgram& program = frame.flat ? m_flatSceneProgram : frame.shadows ? m_shadowedSceneProgram : m_sceneProgram;
   program.Use();
   SetFrameUniforms(frame, program);
   for (std::size_t v = 0; v < frame.views.size(); ++v) DrawView(frame, v, program);
@@ -416,6 +420,7 @@ bool GlesRenderBackend::ResolveIntoWindow(const BackendFrame& frame) {
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (frame.flat) return true;
   glViewport(0, 0, frame.width, frame.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -505,11 +510,12 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, std::size_t viewInde
   for (std::size_t b = 0; b < view.batches.size(); ++b) {
     const DrawBatch& batch = view.batches[b];
     const BackendDraw& draw = frame.draws[view.drawOrder[batch.first]];
-    if (b == view.opaqueBatchCount) {
+    // A flat frame draws what is see-through as solid, so each pixel shows one model's colour.
+    if (b == view.opaqueBatchCount && !frame.flat) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
     }
-    if (b >= view.opaqueBatchCount && draw.blend != blend) {
+    if (b >= view.opaqueBatchCount && !frame.flat && draw.blend != blend) {
       blend = draw.blend;
       if (blend == BlendMode::Additive)
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -548,10 +554,11 @@ void GlesRenderBackend::Present(const BackendFrame& frame) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  m_presentProgram.Use();
+  GlesProgram& program = frame.flat ? m_plainPresentProgram : m_presentProgram;
+  program.Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m_target.colorTexture);
-  m_presentProgram.SetSampler("uScene", 0);
+  program.SetSampler("uScene", 0);
   glBindVertexArray(m_emptyVertexArray);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -69,8 +69,18 @@ class GlesRenderBackend : public RenderBackend {
     std::uint32_t depth = 0;
   };
 
-  GlesRenderBackend(GlesProgram scene, GlesProgram shadowedScene, GlesProgram shadow, GlesProgram present,
-                    GlesProgram vignette, GlesProgram ui);
+  struct GlesPrograms {
+    GlesProgram scene;
+    GlesProgram shadowedScene;
+    GlesProgram flatScene;
+    GlesProgram shadow;
+    GlesProgram present;
+    GlesProgram plainPresent;  // without the darkened corners, for a flat frame
+    GlesProgram vignette;
+    GlesProgram ui;
+  };
+
+  explicit GlesRenderBackend(GlesPrograms programs);
 
   // The offscreen picture's size for a drawable area at the quality's resolution scale.
   static int ScaledSize(int size, const RenderQuality& quality);
@@ -98,8 +108,10 @@ class GlesRenderBackend : public RenderBackend {
 
   GlesProgram m_sceneProgram;
   GlesProgram m_shadowedSceneProgram;
+  GlesProgram m_flatSceneProgram;
   GlesProgram m_shadowProgram;
   GlesProgram m_presentProgram;
+  GlesProgram m_plainPresentProgram;
   GlesProgram m_vignetteProgram;
   GlesProgram m_uiProgram;
   // By id - 1; a slot with no GPU object is free. The renderer checks handles before they get here.

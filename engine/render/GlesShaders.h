@@ -30,7 +30,11 @@ void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(iNormalMatrix * aNormal);
+#ifdef FLAT
+  vColor = vec4(iColor.rgb, 1.0);
+#else
   vColor = vec4(mix(aColor.rgb, iColor.rgb, aTintGlow.x), iColor.a);
+#endif
   vGlow = aTintGlow.y;
   vMaterial = iMaterial;
   // Looking the shadow up a little off the surface keeps lit faces from shadowing themselves.
@@ -89,6 +93,10 @@ float GridLine() {
 }
 
 void main() {
+#ifdef FLAT
+  fragColor = vColor;
+  return;
+#endif
   vec3 albedo = vColor.rgb * vColor.rgb;
   albedo *= 1.0 + GridLine() * 0.9;
   vec3 n = normalize(vNormal);
@@ -130,7 +138,8 @@ void main() {}
 )";
 
 // The scene's picture scaled to the drawable area, with a faint darkening towards the corners.
-// With VIGNETTE_ONLY it draws the darkening alone, to multiply a picture already in the window.
+// With VIGNETTE_ONLY it draws the darkening alone, to multiply a picture already in the window;
+// with NO_VIGNETTE the picture alone, for a flat frame.
 constexpr const char* kPresentVertex = R"(
 out vec2 vUv;
 void main() {
@@ -151,8 +160,10 @@ void main() {
 #else
   vec3 color = texture(uScene, vUv).rgb;
 #endif
+#ifndef NO_VIGNETTE
   vec2 fromCentre = vUv - 0.5;
   color *= 1.0 - 0.22 * smoothstep(0.3, 0.75, length(fromCentre));
+#endif
   fragColor = vec4(color, 1.0);
 }
 )";

@@ -79,6 +79,7 @@ struct BackendFrame {
   FogDesc fog;  // enabled only where the quality level has fog
   float time = 0;
   bool shadows = false;
+  bool flat = false;  // see DrawList::flat
   int shadowMapSize = 0;        // texels along each side
   Matrix4 lightViewProjection;  // world to the shadow map's clip space
   std::vector<std::uint32_t> shadowOrder;  // the draws casting shadows, gathered by mesh

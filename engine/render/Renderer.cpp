@@ -253,11 +253,12 @@ void Renderer::Render(const DrawList& list, int width, int height) {
   const Vector3 direction = list.light.direction.Normalized();
   frame.light.direction = direction == Vector3::Zero() ? LightDesc{}.direction.Normalized() : direction;
   frame.fog = list.fog;
-  frame.fog.enabled = list.fog.enabled && frame.quality.fog && list.fog.end > list.fog.start;
+  frame.fog.enabled = list.fog.enabled && frame.quality.fog && list.fog.end > list.fog.start && !list.flat;
   frame.time = list.time;
+  frame.flat = list.flat;
   ResolveDraws(list, frame);
   SortIntoViews(list, frame);
-  frame.shadows = frame.quality.shadows && !frame.views.empty();
+  frame.shadows = frame.quality.shadows && !frame.views.empty() && !list.flat;
   frame.shadowMapSize = m_desc.shadowMapSize;
   if (frame.shadows) FitShadow(frame);
   BatchShadowCasters(frame);
@@ -294,6 +295,11 @@ void Renderer::ResolveDraws(const DrawList& list, BackendFrame& frame) {
     out.doubleSided = material->doubleSided;
     out.castShadows = draw.castShadows && out.blend == BlendMode::Opaque;
     out.mirrored = Determinant3(draw.transform) < 0;
+    if (list.flat) {
+      // The draw's own colour, solid, whatever its material makes of it.
+      out.color = {draw.color.r, draw.color.g, draw.color.b, 1};
+      out.blend = BlendMode::Opaque;
+    }
     frame.draws.push_back(out);
     m_drawBounds.push_back(mesh->bounds.Transformed(draw.transform));
     m_drawTriangles.push_back(mesh->triangles);

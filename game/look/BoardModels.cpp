@@ -1,6 +1,11 @@
 // The board's models as primitives placed part by part.
 #include "game/look/BoardModels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 #include "game/look/Palette.h"
@@ -28,24 +33,71 @@ constexpr int kPieceRings = 8;
 
 Quaternion Euler(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
 
-// The built mesh scaled about the point where it stands on its node.
+// How far a piece's outline stands out of its surface, in the model's units: about two pixels of
+// a phone's screen at the board's usual size.
+constexpr float kOutline = 0.075f;
+// An outline is a light shade of the piece's role colour: this much of it over white.
+constexpr float kOutlineTint = 0.4f;
+// Bright enough to stand out on the dark board, yet short of the interface text's white.
+constexpr float kOutlineGlow = 0.8f;
+
+// Adds an outline: the mesh again, pushed out along its smoothed normals and turned inside out, so
+// only the shell's far side draws, as a glowing band just outside the piece's silhouette. It
+// keeps the piece apart from the board and from whatever stands behind it. The shell stops at
+// `floor`, where the piece stands.
+void AddOutline(MeshData& mesh, float thickness, float floor) {
+  // Corners shared by several faces get one direction, so the shell has no cracks at the edges.
+  std::map<std::tuple<long, long, long>, Vector3> smoothed;
+  const auto key = [](Vector3 p) {
+    return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+  };
+  for (const Vertex& v : mesh.vertices) smoothed[key(v.position)] += v.normal;
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (std::uint32_t i = 0; i < first; ++i) {
+    Vertex shell = mesh.vertices[i];
+    const Vector3 sum = smoothed[key(shell.position)];
+    const Vector3 out = sum.Length() > 1e-4f ? sum.Normalized() : shell.normal;
+    shell.position += out * thickness;
+    shell.position.y = std::max(shell.position.y, floor);
+    shell.normal = out * -1.0f;
+    shell.color = palette::kLightAccent;
+    shell.tint = kOutlineTint;
+    shell.glow = kOutlineGlow;
+    mesh.vertices.push_back(shell);
+  }
+  const std::size_t triangles = mesh.indices.size();
+  for (std::size_t t = 0; t < triangles; t += 3) {
+    const std::uint32_t a = mesh.indices[t] + first;
+    const std::uint32_t b = mesh.indices[t + 1] + first;
+    const std::uint32_t c = mesh.indices[t + 2] + first;
+    const Vector3 cross = engine::Cross(mesh.vertices[b].position - mesh.vertices[a].position,
+                                        mesh.vertices[c].position - mesh.vertices[a].position);
+    if (cross.SqrLength() < 1e-12f) continue;  // flattened onto the floor
+    mesh.indices.insert(mesh.indices.end(), {a, c, b});
+  }
+  mesh.ComputeBounds();
+}
+
+// The built mesh with its outline, scaled about the point where it stands on its node.
 MeshData Standing(MeshBuilder& b, float scale) {
   MeshData mesh = b.Build();
+  AddOutline(mesh, kOutline / scale, kNodeTop);
   const Vector3 foot{0, kNodeTop, 0};
   for (Vertex& vertex : mesh.vertices) vertex.position = foot + (vertex.position - foot) * scale;
   mesh.ComputeBounds();
   return mesh;
 }
 
-// The round plate every enemy stands on, with its facing wedge pointing +z past the body; it ends
-// in the renderer's colour, for the body that carries the enemy's role.
+// The small dark foot every enemy stands on, and its facing arrow: a bright wedge on the floor
+// reaching well past the body, so the way an enemy looks shows from above and from any side. It
+// ends in the renderer's colour, for the body that carries the enemy's role.
 void AddEnemyBase(MeshBuilder& b, float wedgeWidth, float wedgeLength) {
   b.UseOwnColor(palette::kDarkAccent);
   b.SetPlacement({0, kNodeTop + kBaseHeight * 0.5f, 0});
-  b.AddCylinder(0.36f, kBaseHeight);
-  b.UseOwnColor(palette::kLightAccent);
-  b.SetGlow(0.35f);
-  b.SetPlacement({0, kBaseTop + 0.012f, 0.36f - wedgeLength * 0.35f});
+  b.AddCylinder(0.22f, kBaseHeight);
+  b.UseOwnColor(palette::kFacing);
+  b.SetGlow(0.3f);
+  b.SetPlacement({0, kNodeTop + 0.012f, 0.62f - wedgeLength * 0.35f});
   b.AddWedge(wedgeWidth, wedgeLength, 0.03f);
   b.SetGlow(0);
   b.UseRendererColor();
@@ -147,29 +199,43 @@ MeshData BuildAgentModel() {
 MeshData BuildGuardModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.42f, 0.34f);
-  // Broad and square: a wide block of a body with square shoulders and a square head.
-  b.SetPlacement({0, kBaseTop + 0.3f, 0});
-  b.AddBox({0.6f, 0.6f, 0.36f});
-  b.SetPlacement({0, kBaseTop + 0.6f + 0.15f, 0});
-  b.AddBox({0.34f, 0.28f, 0.3f});
-  AddEyeSlit(b, {0, kBaseTop + 0.78f, 0.15f}, 0.26f);
+  // Broad and square, and as deep as a person: a block of a body under wide square shoulders, a
+  // square head with a cap whose peak points the way it looks, so it reads from the side too.
+  b.SetPlacement({0, kBaseTop + 0.22f, 0});
+  b.AddBox({0.62f, 0.44f, 0.56f});
+  b.SetPlacement({0, kBaseTop + 0.49f, 0});
+  b.AddBox({0.82f, 0.14f, 0.56f});
+  b.SetPlacement({0, kBaseTop + 0.7f, 0});
+  b.AddBox({0.36f, 0.28f, 0.34f});
+  b.SetPlacement({0, kBaseTop + 0.86f, 0.12f});
+  b.AddBox({0.4f, 0.05f, 0.56f});
+  AddEyeSlit(b, {0, kBaseTop + 0.72f, 0.17f}, 0.26f);
   return Standing(b, kPieceScale);
 }
 
 MeshData BuildWalkerModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.36f, 0.32f);
-  AddCapsuleBody(b, 0.2f, 0.185f);
-  // The chevron on its back: two bright bars meeting at the top, like a rank mark.
+  // Tall and slim, striding forward, with a pack on its back that carries the chevron.
+  const Quaternion stride = Euler(10, 0, 0);
+  b.SetPlacement(stride * Vector3{0, 0.65f, 0} + Vector3{0, kBaseTop, 0}, stride);
+  b.AddCapsule(0.15f, 1.3f);
+  AddEyeSlit(b, stride * Vector3{0, 1.1f, 0.135f} + Vector3{0, kBaseTop, 0}, 0.16f);
+  b.UseRendererColor();
+  b.SetPlacement(stride * Vector3{0, 0.76f, -0.2f} + Vector3{0, kBaseTop, 0}, stride);
+  b.AddBox({0.26f, 0.44f, 0.14f});
+  // The chevron on its pack: two bright bars meeting at the top, like a rank mark.
   b.UseOwnColor(palette::kLightAccent);
   b.SetGlow(0.45f);
   for (const float side : {-1.0f, 1.0f}) {
-    b.SetPlacement({side * 0.075f, kBaseTop + 0.5f, -0.2f}, Euler(0, 0, side * 40.0f));
-    b.AddBox({0.055f, 0.26f, 0.06f});
+    b.SetPlacement(stride * Vector3{side * 0.075f, 0.76f, -0.28f} + Vector3{0, kBaseTop, 0},
+                   stride * Euler(0, 0, side * 40.0f));
+    b.AddBox({0.055f, 0.26f, 0.04f});
   }
   // Its top carries the same chevron, pointing the way it walks, for a camera looking down.
   for (const float side : {-1.0f, 1.0f}) {
-    b.SetPlacement({side * 0.06f, kBaseTop + 0.875f, -0.02f}, Euler(0, side * -40.0f, 0));
+    b.SetPlacement(stride * Vector3{side * 0.06f, 1.315f, -0.02f} + Vector3{0, kBaseTop, 0},
+                   stride * Euler(0, side * -40.0f, 0));
     b.AddBox({0.05f, 0.04f, 0.2f});
   }
   return Standing(b, kPieceScale);
@@ -178,39 +244,45 @@ MeshData BuildWalkerModel() {
 MeshData BuildSpinnerModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.36f, 0.32f);
-  b.SetPlacement({0, kBaseTop + 0.32f, 0});
-  b.AddCylinder(0.2f, 0.64f);
-  b.SetPlacement({0, kBaseTop + 0.64f, 0});
-  b.AddSphere(0.2f);
-  AddEyeSlit(b, {0, kBaseTop + 0.68f, 0.18f}, 0.18f);
-  // The ring around it, held off the body.
+  // Squat, with a wide ring round its middle: a spinning top, the broadest and lowest enemy.
+  b.SetPlacement({0, kBaseTop + 0.15f, 0});
+  b.AddCylinder(0.22f, 0.3f);
+  b.SetPlacement({0, kBaseTop + 0.3f, 0});
+  b.AddSphere(0.22f);
+  AddEyeSlit(b, {0, kBaseTop + 0.36f, 0.2f}, 0.2f);
   b.UseOwnColor(palette::kLightAccent);
   b.SetGlow(0.4f);
-  b.SetPlacement({0, kBaseTop + 0.42f, 0});
-  b.AddTorus(0.36f, 0.035f, kPieceSegments + 8, 6);
-  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement({0, kBaseTop + 0.24f, 0});
+  b.AddTorus(0.56f, 0.05f, kPieceSegments + 8, 6);
   b.SetGlow(0);
-  for (const float side : {-1.0f, 1.0f}) {
-    b.SetPlacement({side * 0.27f, kBaseTop + 0.42f, 0});
-    b.AddBox({0.16f, 0.04f, 0.04f});
-  }
+  // One arm out to its right, the way it turns, and a fin on the ring's front where it looks: with
+  // both, no two of its facings look alike from any side.
+  b.UseRendererColor();
+  b.SetPlacement({0.46f, kBaseTop + 0.24f, 0});
+  b.AddBox({0.5f, 0.07f, 0.08f});
+  b.SetPlacement({0.72f, kBaseTop + 0.24f, 0.06f});
+  b.AddWedge(0.16f, 0.24f, 0.08f);
+  b.SetPlacement({0, kBaseTop + 0.24f, 0.72f});
+  b.AddWedge(0.36f, 0.46f, 0.1f);
   return Standing(b, kPieceScale);
 }
 
 MeshData BuildInterceptorModel() {
   MeshBuilder b;
   AddEnemyBase(b, 0.28f, 0.6f);
-  // Leaning forward from its feet, as if already on the move.
-  const Quaternion lean = Euler(24, 0, 0);
-  b.SetPlacement(lean * Vector3{0, 0.42f, 0} + Vector3{0, kBaseTop, -0.02f}, lean);
+  // Leaning far forward from its feet, as if already on the move, with a sharp beak ahead.
+  const Quaternion lean = Euler(48, 0, 0);
+  const Vector3 foot{0, kBaseTop, -0.12f};
+  b.SetPlacement(lean * Vector3{0, 0.42f, 0} + foot, lean);
   b.AddCapsule(0.19f, 0.84f);
-  AddEyeSlit(b, lean * Vector3{0, 0.66f, 0.17f} + Vector3{0, kBaseTop, -0.02f}, 0.18f);
-  // Swept-back fins on its shoulders.
+  AddEyeSlit(b, lean * Vector3{0, 0.66f, 0.17f} + foot, 0.18f);
   b.UseRendererColor();
+  b.SetPlacement(lean * Vector3{0, 0.66f, 0.3f} + foot, lean);
+  b.AddWedge(0.16f, 0.3f, 0.1f);
+  // Swept-back fins on its shoulders.
   for (const float side : {-1.0f, 1.0f}) {
-    b.SetPlacement(lean * Vector3{side * 0.2f, 0.5f, -0.08f} + Vector3{0, kBaseTop, -0.02f},
-                   lean * Euler(0, side * 20.0f, 0));
-    b.AddWedge(0.1f, 0.3f, 0.16f);
+    b.SetPlacement(lean * Vector3{side * 0.3f, 0.5f, -0.08f} + foot, lean * Euler(0, side * 28.0f, 0));
+    b.AddWedge(0.18f, 0.5f, 0.16f);
   }
   return Standing(b, kPieceScale);
 }
@@ -230,13 +302,49 @@ MeshData BuildMarksmanModel() {
   b.SetGlow(1);
   b.SetPlacement({0.16f, kShoulder, 0.81f + 0.6f});
   b.AddBox({0.025f, 0.025f, 1.2f});
+  // A wide-brimmed hat: the marksman's mark from above and from behind.
+  b.SetGlow(0);
+  b.UseOwnColor(palette::kDarkAccent);
+  b.SetPlacement({0, kBaseTop + 0.93f, 0});
+  b.AddCylinder(0.42f, 0.04f);
+  b.UseRendererColor();
+  b.SetPlacement({0, kBaseTop + 1.0f, 0});
+  b.AddCylinder(0.17f, 0.14f);
   return Standing(b, kPieceScale);
+}
+
+MeshData BuildCrateModel() {
+  MeshBuilder b;
+  b.AddBox({1, 1, 1});
+  // Dark planks across each side, so a crate reads as a crate beside a square guard: two bands
+  // and a brace from corner to corner; its top stays light, as seen from above.
+  b.UseOwnColor(palette::kDarkAccent);
+  for (int side = 0; side < 4; ++side) {
+    const Quaternion turn = Euler(0, 90.0f * static_cast<float>(side), 0);
+    for (const float y : {-0.3f, 0.3f}) {
+      b.SetPlacement(turn * Vector3{0, y, 0.5f}, turn);
+      b.AddBox({1.0f, 0.1f, 0.03f});
+    }
+    b.SetPlacement(turn * Vector3{0, 0, 0.5f}, turn * Euler(0, 0, 45));
+    b.AddBox({0.9f, 0.08f, 0.03f});
+  }
+  MeshData mesh = b.Build();
+  AddOutline(mesh, kOutline, -0.5f);
+  return mesh;
+}
+
+// A mesh standing on the board with its outline, which keeps its edge apart from the board in every
+// light: doors and cameras.
+MeshData Outlined(MeshBuilder& b) {
+  MeshData mesh = b.Build();
+  AddOutline(mesh, kOutline, 0);
+  return mesh;
 }
 
 MeshData BuildDoorModel() {
   MeshBuilder b;
   AddDoorSlab(b);
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildKeyDoorModel() {
@@ -250,7 +358,7 @@ MeshData BuildKeyDoorModel() {
     b.SetPlacement({0, 0.36f, face * 0.075f});
     b.AddBox({0.07f, 0.2f, 0.012f});
   }
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildLockDoorModel() {
@@ -268,15 +376,28 @@ MeshData BuildLockDoorModel() {
     b.SetPlacement({0, 0.5f, face * 0.08f}, Euler(90, 0, 0));
     b.AddBand(0.07f, 0.1f, 0.02f, -90, 90, 16);
   }
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildDoorFrameModel() {
   MeshBuilder b;
-  b.UseOwnColor(palette::kMetal);
   for (const float side : {-1.0f, 1.0f}) {
     b.SetPlacement({side * 0.67f, 0.48f, 0});
     b.AddBox({0.12f, 0.96f, 0.22f});
+  }
+  return Outlined(b);
+}
+
+MeshData BuildDoorSillModel() {
+  MeshBuilder b;
+  // The open door's footprint outlined on the floor between its posts: a glowing frame, open in
+  // the middle where the way now goes through.
+  b.SetGlow(0.8f);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({0, 0.02f, side * 0.13f});
+    b.AddBox({1.2f, 0.04f, 0.06f});
+    b.SetPlacement({side * 0.57f, 0.02f, 0});
+    b.AddBox({0.06f, 0.04f, 0.2f});
   }
   return b.Build();
 }
@@ -406,21 +527,24 @@ MeshData BuildSecurityCameraModel() {
   b.SetPlacement({0, kPostHeight * 0.5f, 0});
   b.AddCylinder(0.05f, kPostHeight, 12);
   // The head looks a little down towards the nodes it watches.
+  // A long head reaching out ahead of the post, so the way it looks shows from above too.
   const Quaternion tilt = Euler(20, 0, 0);
-  const Vector3 head{0, kPostHeight + 0.08f, 0.06f};
+  const Vector3 head{0, kPostHeight + 0.08f, 0.2f};
   b.UseRendererColor();
   b.SetPlacement(head, tilt);
-  b.AddBox({0.24f, 0.2f, 0.4f});
+  b.AddBox({0.24f, 0.2f, 0.56f});
+  b.SetPlacement(head + tilt * Vector3{0, 0.13f, -0.1f}, tilt);
+  b.AddBox({0.3f, 0.04f, 0.36f});
   b.UseOwnColor(palette::kDarkAccent);
-  b.SetPlacement(head + tilt * Vector3{0, 0, 0.22f}, tilt * Euler(90, 0, 0));
+  b.SetPlacement(head + tilt * Vector3{0, 0, 0.3f}, tilt * Euler(90, 0, 0));
   b.AddCylinder(0.08f, 0.06f, 20);
   b.UseRendererColor();
   b.SetGlow(1);
-  b.SetPlacement(head + tilt * Vector3{0, 0, 0.255f}, tilt * Euler(90, 0, 0));
+  b.SetPlacement(head + tilt * Vector3{0, 0, 0.335f}, tilt * Euler(90, 0, 0));
   b.AddTorus(0.075f, 0.018f, 20, 8);
-  b.SetPlacement(head + tilt * Vector3{0.08f, 0.06f, 0.205f}, tilt);
+  b.SetPlacement(head + tilt * Vector3{0.08f, 0.06f, 0.285f}, tilt);
   b.AddSphere(0.02f, 8, 4);
-  return b.Build();
+  return Outlined(b);
 }
 
 MeshData BuildViewConeModel() {
@@ -472,6 +596,51 @@ MeshData BuildHintMarkerModel() {
   return b.Build();
 }
 
+// Marks shine enough to read on the dark board yet keep their hue: a full glow turns vermillion
+// to the keys' yellow.
+constexpr float kMarkGlow = 0.75f;
+
+MeshData BuildDangerMarkModel() {
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  // A broken ring round the node with four teeth pointing in at it: a reticle, read by its shape.
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const float from = 90.0f * static_cast<float>(quarter) + 12.0f;
+    b.SetPlacement({0, 0.02f, 0});
+    b.AddBand(0.6f, 0.7f, 0.02f, from, from + 66.0f, 12);
+    const Quaternion inward = Euler(0, 90.0f * static_cast<float>(quarter) + 180.0f, 0);
+    b.SetPlacement(inward * Vector3{0, 0.02f, -0.62f}, inward);
+    b.AddWedge(0.16f, 0.16f, 0.02f);
+  }
+  return b.Build();
+}
+
+MeshData BuildCameraEyeMarkModel() {
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  // An eye round the node: a whole ring with a corner on each side, unlike the enemies' reticle.
+  b.SetPlacement({0, 0.02f, 0});
+  b.AddBand(0.6f, 0.68f, 0.02f, 0, 360, 24);
+  for (const float side : {-1.0f, 1.0f}) {
+    const Quaternion outward = Euler(0, side * 90.0f, 0);
+    b.SetPlacement(outward * Vector3{0, 0.02f, 0.7f}, outward);
+    b.AddWedge(0.3f, 0.22f, 0.02f);
+  }
+  return b.Build();
+}
+
+MeshData BuildDangerLineModel() {
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  // Dashes from z = 0 to z = 1 along the board, scaled along z to the nodes they join.
+  constexpr int kDashes = 4;
+  for (int dash = 0; dash < kDashes; ++dash) {
+    b.SetPlacement({0, 0.03f, (static_cast<float>(dash) + 0.5f) / kDashes});
+    b.AddBox({0.1f, 0.02f, 0.6f / kDashes});
+  }
+  return b.Build();
+}
+
 namespace {
 
 struct NamedModel {
@@ -489,10 +658,12 @@ constexpr NamedModel kModels[] = {
     {"Spinner", BuildSpinnerModel},
     {"Interceptor", BuildInterceptorModel},
     {"Marksman", BuildMarksmanModel},
+    {"Crate", BuildCrateModel},
     {"Door", BuildDoorModel},
     {"KeyDoor", BuildKeyDoorModel},
     {"LockDoor", BuildLockDoorModel},
     {"DoorFrame", BuildDoorFrameModel},
+    {"DoorSill", BuildDoorSillModel},
     {"Key", BuildKeyModel},
     {"Briefcase", BuildBriefcaseModel},
     {"Lockpick", BuildLockpickModel},
@@ -504,6 +675,9 @@ constexpr NamedModel kModels[] = {
     {"ViewCone", BuildViewConeModel},
     {"Terminal", BuildTerminalModel},
     {"HintMarker", BuildHintMarkerModel},
+    {"DangerMark", BuildDangerMarkModel},
+    {"CameraEyeMark", BuildCameraEyeMarkModel},
+    {"DangerLine", BuildDangerLineModel},
 };
 
 }  // namespace

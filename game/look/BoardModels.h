@@ -32,12 +32,16 @@ engine::MeshData BuildWalkerModel();
 engine::MeshData BuildSpinnerModel();
 engine::MeshData BuildInterceptorModel();
 engine::MeshData BuildMarksmanModel();
+// A crate one unit on each side, about its centre: the presenter scales it to the obstacle.
+engine::MeshData BuildCrateModel();
 // A plain slab across the link, standing on the board; the key and lock doors add their emblem.
 engine::MeshData BuildDoorModel();
 engine::MeshData BuildKeyDoorModel();
 engine::MeshData BuildLockDoorModel();
 // The two posts a door slides between; they stay when the door is open.
 engine::MeshData BuildDoorFrameModel();
+// What an open door leaves on the floor between its posts: its footprint outlined.
+engine::MeshData BuildDoorSillModel();
 engine::MeshData BuildKeyModel();
 engine::MeshData BuildBriefcaseModel();
 engine::MeshData BuildLockpickModel();
@@ -51,6 +55,11 @@ engine::MeshData BuildSecurityCameraModel();
 engine::MeshData BuildViewConeModel();
 engine::MeshData BuildTerminalModel();
 engine::MeshData BuildHintMarkerModel();
+// Danger on the board, lying round a node on the board's surface: a node an enemy watches, and a
+// node a security camera watches; and the marksman's line, dashes from z = 0 to z = 1.
+engine::MeshData BuildDangerMarkModel();
+engine::MeshData BuildCameraEyeMarkModel();
+engine::MeshData BuildDangerLineModel();
 
 // Puts every model above into the renderer's library under its name ("Agent", "Node", ...), so a
 // mesh renderer naming it draws it; done once at start by whoever shows the game.

@@ -24,9 +24,12 @@ constexpr engine::Color kBoard = Hex(0x232B35);
 constexpr engine::Color kBoardLine = Hex(0x343F4C);
 constexpr engine::Color kDarkAccent = Hex(0x161B22);
 constexpr engine::Color kMetal = Hex(0x4A5562);
-constexpr engine::Color kNode = Hex(0x56626F);
+constexpr engine::Color kNode = Hex(0x8E9AA7);  // at least 3:1 against the board, lit from any side
+constexpr engine::Color kDoor = Hex(0xB4BEC8);  // a door no key or lock opens
+constexpr engine::Color kCrate = Hex(0x88919C);
 constexpr engine::Color kLink = Hex(0x7F95AB);
 constexpr engine::Color kLightAccent = Hex(0xE8EDF2);
+constexpr engine::Color kFacing = Hex(0xC4CCD4);  // an enemy's facing arrow: light, short of text white
 constexpr engine::Color kText = Hex(0xF4F6F8);
 
 // Interface panels: translucent slate with a light one-pixel border.

@@ -16,13 +16,16 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TemplateLink.h"
-#include "game/board/DoorAnimation.h"
 #include "game/board/Link.h"
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerMover.h"
+#include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
+#include "game/enemies/EnemySniper.h"
 #include "game/enemies/MovementType.h"
+#include "game/look/DangerMarks.h"
+#include "game/look/DoorLooks.h"
 #include "game/look/Palette.h"
 
 namespace game {
@@ -106,26 +109,34 @@ void DressPieces(engine::World& world) {
     Dress(world, enemy->GetObject(), BoardPresenter::EnemyModel(static_cast<int>(enemy->movementType)),
           palette::kEnemy);
   }
+  // A marksman stands at its post facing its line, with its ray reaching along the line.
+  for (game::EnemySniper* sniper : world.FindComponents<game::EnemySniper>()) {
+    if (!IsDressed(sniper->GetObject())) Dress(world, sniper->GetObject(), "Marksman", palette::kEnemy);
+    Object* ray = sniper->sniperRay.Get();
+    if (ray != nullptr && !IsDressed(*ray)) {
+      engine::MeshRenderer& beam = Dress(world, *ray, "SniperRay", palette::kEnemy);
+      beam.surface = engine::MeshSurface::Glow;
+      beam.castShadows = false;
+    }
+  }
+  for (game::EnemyCamera* camera : world.FindComponents<game::EnemyCamera>()) {
+    if (!IsDressed(camera->GetObject())) Dress(world, camera->GetObject(), "SecurityCamera", palette::kSurveillance);
+  }
   for (game::Obstacle* obstacle : world.FindComponents<game::Obstacle>()) {
     Object& object = obstacle->GetObject();
     if (IsDressed(object)) continue;
     // A crate filling most of the obstacle's collider, standing on the board.
     const auto* collider = object.GetComponent<engine::BoxCollider>();
     const Vector3 size = collider != nullptr ? collider->size * 0.8f : Vector3{0.8f, 0.8f, 0.8f};
-    engine::MeshRenderer& crate = Dress(world, object, "Box", palette::kMetal);
+    engine::MeshRenderer& crate = Dress(world, object, "Crate", palette::kCrate);
     crate.GetTransform().SetLocalScale(size);
     crate.GetTransform().SetLocalPosition({0, size.y / 2, 0});
   }
 }
 
-// Doors by their slab; keys, briefcases, timers, lockpicks, cameras and the hint marker by the
-// template they were made from.
+// Keys, briefcases, timers, lockpicks and the hint marker by the template they were made
+// from; doors show their state (DoorLooks).
 void DressItems(engine::World& world) {
-  for (game::DoorAnimation* door : world.FindComponents<game::DoorAnimation>()) {
-    Object* slab = door->doorOne.Get();
-    Object& host = slab != nullptr ? *slab : door->GetObject();
-    if (!IsDressed(host)) Dress(world, host, "KeyDoor", palette::kKey);
-  }
   struct ItemLook {
     std::string_view templateName;
     std::string_view model;
@@ -135,7 +146,6 @@ void DressItems(engine::World& world) {
                                         {"Briefcase", "Briefcase", palette::kLightAccent},
                                         {"Timer", "Timer", palette::kLightAccent},
                                         {"Lockpick", "Lockpick", palette::kLock},
-                                        {"SecurityCamera", "SecurityCamera", palette::kSurveillance},
                                         {"HintMarker", "Sphere", palette::kHint}};
   for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
     for (const ItemLook& item : kItems) {
@@ -206,6 +216,8 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
   DressLinks(world);
   DressPieces(world);
   DressItems(world);
+  DoorLooks::Show(world);
+  DangerMarks::Show(world);
   if (engine::Camera::Main(world) == nullptr) {
     AddSlab(world, bounds);
     if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);

@@ -253,7 +253,7 @@ TEST_F(SidestepPlayTest, ThePresenterDressesEveryPieceByItsRole) {
   };
   EXPECT_EQ(modelOf("Agent"), "Agent");
   EXPECT_EQ(modelOf("Guard"), "Guard");
-  EXPECT_EQ(modelOf("Crate"), "Box");
+  EXPECT_EQ(modelOf("Crate"), "Crate");
   EXPECT_EQ(modelOf("N33"), "Goal");
   EXPECT_EQ(modelOf("N01"), "none") << "a node's disc sits on its growing geometry";
   EXPECT_EQ(modelOf("Model"), "Node");

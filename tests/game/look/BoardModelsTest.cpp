@@ -18,9 +18,8 @@ using engine::Vertex;
 
 MeshData Model(const char* name) { return game::BuildBoardModel(name).value(); }
 
-bool IsLightAccent(const Vertex& v) {
-  return v.tint == 0 && v.color.r == game::palette::kLightAccent.r &&
-         v.color.b == game::palette::kLightAccent.b;
+bool IsFacingArrow(const Vertex& v) {
+  return v.tint == 0 && v.color.r == game::palette::kFacing.r && v.color.b == game::palette::kFacing.b;
 }
 
 // What stands above an enemy's base plate: its body, without the plate and the wedge.
@@ -74,7 +73,7 @@ TEST(BoardModelsTest, TheAgentsVisorAndTheEnemiesWedgesPointForward) {
     SCOPED_TRACE(name);
     const MeshData mesh = Model(name);
     const engine::Bounds wedge = rendertest::BoundsOf(
-        mesh, [](const Vertex& v) { return IsLightAccent(v) && v.position.y < kNodeTop + 0.15f; });
+        mesh, [](const Vertex& v) { return IsFacingArrow(v) && v.position.y < kNodeTop + 0.15f; });
     ASSERT_FALSE(wedge.IsEmpty());
     EXPECT_GT(wedge.max.z, 0.4f) << "the wedge reaches past the body towards the facing";
     EXPECT_NEAR(wedge.Center().x, 0, 1e-3f);
@@ -83,25 +82,28 @@ TEST(BoardModelsTest, TheAgentsVisorAndTheEnemiesWedgesPointForward) {
 
 TEST(BoardModelsTest, EachEnemyKindKeepsItsOwnSilhouette) {
   const auto body = [](const char* name) { return rendertest::BoundsOf(Model(name), AboveBase); };
-  // Standing guard: broad and square, much wider than deep.
+  // Standing guard: broad and square, and deep enough never to be seen as a thin slab edge-on.
   const engine::Bounds guard = body("Guard");
-  EXPECT_GT(guard.Size().x, 0.7f);
-  EXPECT_GT(guard.Size().x, guard.Size().z * 1.4f);
-  // Walker: slim, with the chevron on its back reaching behind the body.
+  EXPECT_GT(guard.Size().x, 1.0f);
+  EXPECT_GT(guard.Size().z, 0.7f);
+  // Walker: slim (its outline included), with the chevron on its back reaching behind the body.
   const engine::Bounds walker = body("Walker");
-  EXPECT_LT(walker.Size().x, 0.6f);
+  EXPECT_LT(walker.Size().x, 0.75f);
   EXPECT_LT(walker.min.z, -0.27f);
-  // Spinner: the ring makes it the widest of all, as wide as deep.
-  const engine::Bounds spinner = body("Spinner");
-  EXPECT_GT(spinner.Size().x, 0.95f);
-  EXPECT_NEAR(spinner.Size().x, spinner.Size().z, 0.05f);
+  // Spinner: the ring makes it the widest of all, the arm on its right side only, and the lowest.
+  const engine::Bounds spinner = rendertest::BoundsOf(Model("Spinner"), [](const Vertex& v) {
+    return v.position.y > kNodeTop + 0.15f;
+  });
+  EXPECT_GT(spinner.Size().x, 1.4f);
+  EXPECT_GT(spinner.max.x, -spinner.min.x + 0.2f);
+  EXPECT_LT(spinner.max.y, body("Guard").max.y - 0.3f);
   // Interceptor: leaning forward, its upper body ahead of its feet.
   const Vector3 lean = rendertest::CentroidOf(Model("Interceptor"),
                                               [](const Vertex& v) { return v.position.y > kNodeTop + 0.8f; });
   EXPECT_GT(lean.z, 0.15f);
   // Marksman: the rifle line reaches on towards the next node.
   EXPECT_GT(body("Marksman").max.z, 1.5f);
-  EXPECT_LT(body("Guard").max.z, 0.5f);
+  EXPECT_LT(body("Guard").max.z, 0.8f);
 }
 
 TEST(BoardModelsTest, ScaledModelsSpanWhatTheGameScalesThemBy) {
@@ -119,7 +121,9 @@ TEST(BoardModelsTest, ScaledModelsSpanWhatTheGameScalesThemBy) {
   EXPECT_NEAR(apex.x, 0, 1e-4f);
   EXPECT_NEAR(apex.y, 0, 1e-4f);
   // Doors span the link across x; the emblems make the two kinds differ in shape, not only colour.
-  EXPECT_NEAR(Model("Door").bounds.Size().x, 1.2f, 1e-4f);
+  // The slab is 1.2 across, its outline a little more.
+  EXPECT_GT(Model("Door").bounds.Size().x, 1.2f);
+  EXPECT_LT(Model("Door").bounds.Size().x, 1.4f);
   EXPECT_GT(Model("KeyDoor").vertices.size(), Model("Door").vertices.size());
   EXPECT_NE(Model("KeyDoor").vertices.size(), Model("LockDoor").vertices.size());
 }
