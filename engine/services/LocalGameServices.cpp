@@ -79,7 +79,9 @@ std::optional<std::int64_t> LocalGameServices::BestScore(std::string_view leader
   const std::string text = m_store->GetString(key);
   std::optional<std::int64_t> score = ParseScore(text);
   // A damaged entry is replaced by the next report, whatever its score.
-  if (!score) Log::Warning("GameServices: stored score \"", text, "\" of \"", leaderboard, "\" is not a number; ignored");
+  if (!score)
+    Log::Warning("GameServices: stored score \"", text, "\" of \"", leaderboard,
+                 "\" is not a number; ignored");
   return score;
 }
 

@@ -18,7 +18,9 @@ bool PrefixedBrowserStorage::Set(std::string_view key, std::string_view value) {
   return m_storage->Set(m_prefix + std::string(key), value);
 }
 
-bool PrefixedBrowserStorage::Remove(std::string_view key) { return m_storage->Remove(m_prefix + std::string(key)); }
+bool PrefixedBrowserStorage::Remove(std::string_view key) {
+  return m_storage->Remove(m_prefix + std::string(key));
+}
 
 void PrefixedBrowserStorage::RequestPersistence() { m_storage->RequestPersistence(); }
 

@@ -148,6 +148,8 @@ void MyAchievs::CheckCameraCaught() {
   if (cameras >= kSpyShotCatches) Request(C::kSpyShot);
 }
 
-void MyAchievs::CheckAchievementProgress() { engine::Preferences::Store().SetInt(kAchievementProgress, progress); }
+void MyAchievs::CheckAchievementProgress() {
+  engine::Preferences::Store().SetInt(kAchievementProgress, progress);
+}
 
 }  // namespace game

@@ -81,7 +81,8 @@ engine::Text& AddLabel(engine::World& world, engine::Object& parent, const char*
 }
 
 // Row i of n rows in `columns` columns, top first and column by column, in the list's rectangle.
-engine::Object& AddRow(engine::World& world, engine::Object& list, const char* name, int i, int n, int columns) {
+engine::Object& AddRow(engine::World& world, engine::Object& list, const char* name, int i, int n,
+                       int columns) {
   engine::Object& row = world.CreateObject(name, &list);
   const int perColumn = (n + columns - 1) / columns;
   const int column = i / perColumn;
@@ -143,13 +144,15 @@ engine::Object& ServicesScreens::BuildFrame(const char* name, const char* titleK
 
   // The backdrop takes the clicks meant for the menu under it.
   AddPanel(m_world, root, "Backdrop", kBackdrop, {0, 0}, {1, 1}).raycastTarget = true;
-  engine::Image& window = AddPanel(m_world, root, "Window", kSlate, {0, 0}, {1, 1}, {kInset, kInset}, {-kInset, -kInset});
+  engine::Image& window =
+      AddPanel(m_world, root, "Window", kSlate, {0, 0}, {1, 1}, {kInset, kInset}, {-kInset, -kInset});
   engine::Object& frame = window.GetObject();
   AddBorder(m_world, frame);
   AddLabel(m_world, frame, "Title", titleKey, 22, engine::TextAnchor::MiddleCenter, kText, {0, 1}, {1, 1},
            {12, -kTitleHeight}, {-12, 0});
 
-  engine::Image& close = AddPanel(m_world, frame, "Close", kButton, {0.5f, 0}, {0.5f, 0}, {-80, 10}, {80, 58});
+  engine::Image& close =
+      AddPanel(m_world, frame, "Close", kButton, {0.5f, 0}, {0.5f, 0}, {-80, 10}, {80, 58});
   close.raycastTarget = true;
   auto* button = close.GetObject().AddComponent<engine::Button>();
   button->targetGraphic = engine::Ref<engine::Graphic>(&close);
@@ -158,10 +161,11 @@ engine::Object& ServicesScreens::BuildFrame(const char* name, const char* titleK
   button->pressedColor = {0.15f, 0.18f, 0.23f, 1};
   button->selectedColor = {0.05f, 0.36f, 0.58f, 1};
   button->onClick.AddListener([this](const engine::Argument&) { Close(); });
-  AddLabel(m_world, close.GetObject(), "Label", "services.close", 18, engine::TextAnchor::MiddleCenter, kText, {0, 0},
-           {1, 1});
+  AddLabel(m_world, close.GetObject(), "Label", "services.close", 18, engine::TextAnchor::MiddleCenter, kText,
+           {0, 0}, {1, 1});
   // Keyboard and gamepad players press Close with Enter or A at once.
-  if (auto* events = m_world.FindComponent<engine::EventSystem>()) events->SetSelectedGameObject(&close.GetObject());
+  if (auto* events = m_world.FindComponent<engine::EventSystem>())
+    events->SetSelectedGameObject(&close.GetObject());
 
   engine::Object& list = m_world.CreateObject("List", &frame);
   Place(list, {0, 0}, {1, 1}, {12, kCloseHeight + 4}, {-12, -kTitleHeight});
@@ -184,9 +188,10 @@ void ServicesScreens::AddAchievementRows(engine::Object& list, const engine::Loc
     AddLabel(m_world, row, "Name", std::string(entry.titleKey), 13, engine::TextAnchor::LowerLeft, nameColor,
              {0, 0.5f}, {1, 1}, {24, 0}, {-80, 0});
     AddLabel(m_world, row, "State", unlocked ? "services.unlocked" : "services.locked", 11,
-             engine::TextAnchor::LowerRight, unlocked ? kText : kDimText, {1, 0.5f}, {1, 1}, {-80, 0}, {0, 0});
-    AddLabel(m_world, row, "About", std::string(entry.descriptionKey), 10, engine::TextAnchor::UpperLeft, kDimText,
-             {0, 0}, {1, 0.5f}, {24, 0}, {0, 0});
+             engine::TextAnchor::LowerRight, unlocked ? kText : kDimText, {1, 0.5f}, {1, 1}, {-80, 0},
+             {0, 0});
+    AddLabel(m_world, row, "About", std::string(entry.descriptionKey), 10, engine::TextAnchor::UpperLeft,
+             kDimText, {0, 0}, {1, 0.5f}, {24, 0}, {0, 0});
   }
 }
 
@@ -196,15 +201,19 @@ void ServicesScreens::AddLeaderboardRows(engine::Object& list, const engine::Loc
   constexpr int kRows = 6;
   for (size_t i = 0; i < boards.size(); ++i) {
     const LeaderboardEntry& entry = boards[i];
-    engine::Object& row = AddRow(m_world, list, std::string(entry.name).c_str(), static_cast<int>(i), kRows, 1);
-    AddLabel(m_world, row, "Name", std::string(entry.titleKey), 15, engine::TextAnchor::LowerLeft, kText, {0, 0.5f},
-             {1, 1}, {0, 2}, {0, 0});
+    engine::Object& row =
+        AddRow(m_world, list, std::string(entry.name).c_str(), static_cast<int>(i), kRows, 1);
+    AddLabel(m_world, row, "Name", std::string(entry.titleKey), 15, engine::TextAnchor::LowerLeft, kText,
+             {0, 0.5f}, {1, 1}, {0, 2}, {0, 0});
     AddLabel(m_world, row, "About", std::string(entry.titleKey) + ".about", 11, engine::TextAnchor::UpperLeft,
              kDimText, {0, 0}, {0.6f, 0.5f}, {0, 0}, {0, -2});
     const std::optional<std::int64_t> best = services.BestScore(entry.name);
-    engine::Text& score = AddLabel(m_world, row, "Best", best ? "services.best" : "services.no_score", 15,
-                                   engine::TextAnchor::UpperRight, kText, {0.4f, 0}, {1, 0.5f}, {0, 0}, {0, -2});
-    if (best) score.GetObject().GetComponent<engine::LocalizedText>()->SetStringParameter("score", std::to_string(*best));
+    engine::Text& score =
+        AddLabel(m_world, row, "Best", best ? "services.best" : "services.no_score", 15,
+                 engine::TextAnchor::UpperRight, kText, {0.4f, 0}, {1, 0.5f}, {0, 0}, {0, -2});
+    if (best)
+      score.GetObject().GetComponent<engine::LocalizedText>()->SetStringParameter("score",
+                                                                                  std::to_string(*best));
   }
 }
 

@@ -60,12 +60,16 @@ class PathWriter final : public engine::FieldWriter {
 
 class NoReferences final : public engine::FieldReader {
  public:
-  bool ReadObject(const engine::Value&, engine::Object*&, std::string& error) override { return Refuse(error); }
+  bool ReadObject(const engine::Value&, engine::Object*&, std::string& error) override {
+    return Refuse(error);
+  }
   bool ReadComponent(const engine::Value&, const engine::TypeInfo&, engine::Component*&,
                      std::string& error) override {
     return Refuse(error);
   }
-  bool ReadTemplate(const engine::Value&, engine::Object*&, std::string& error) override { return Refuse(error); }
+  bool ReadTemplate(const engine::Value&, engine::Object*&, std::string& error) override {
+    return Refuse(error);
+  }
 
  private:
   static bool Refuse(std::string& error) {
@@ -92,7 +96,8 @@ std::string Describe(const engine::TypeInfo& type) {
 
 }  // namespace
 
-ConsoleCommands::ConsoleCommands(engine::World& world, ScenarioReplay& replay) : m_world(world), m_replay(replay) {}
+ConsoleCommands::ConsoleCommands(engine::World& world, ScenarioReplay& replay)
+    : m_world(world), m_replay(replay) {}
 
 void ConsoleCommands::Run(std::string_view line) {
   const Words words = SplitWords(line);
@@ -114,9 +119,11 @@ void ConsoleCommands::Run(std::string_view line) {
 }
 
 void ConsoleCommands::Help() {
-  engine::Log::Info(kPrefix,
-                    "type NAME | select PATH | get TYPE.FIELD | set TYPE.FIELD VALUE | call TYPE.OPERATION [ARG] | "
-                    "load SCENE | timescale X | replay FILE | log all|info|warning | services signin|achievements|leaderboards|unlock NAME");
+  engine::Log::Info(
+      kPrefix,
+      "type NAME | select PATH | get TYPE.FIELD | set TYPE.FIELD VALUE | call TYPE.OPERATION [ARG] | "
+      "load SCENE | timescale X | replay FILE | log all|info|warning | services "
+      "signin|achievements|leaderboards|unlock NAME");
 }
 
 void ConsoleCommands::Type(const Words& words) {
@@ -138,7 +145,8 @@ void ConsoleCommands::Select(const Words& words) {
   engine::Log::Info(kPrefix, "selected ", PathOf(*object), " (", types, ")");
 }
 
-engine::Component* ConsoleCommands::Target(const std::string& text, const char* usage, std::string& member) const {
+engine::Component* ConsoleCommands::Target(const std::string& text, const char* usage,
+                                           std::string& member) const {
   const size_t dot = text.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) {
     engine::Log::Warning(kPrefix, usage);
@@ -195,7 +203,8 @@ void ConsoleCommands::Call(const Words& words) {
   engine::Component* component = Target(words[1], "call TYPE.OPERATION [ARG]", operation);
   if (component == nullptr) return;
   // CallOperation says itself, in one warning, when there is no such operation or the argument misfits.
-  const engine::Argument argument = words[2].empty() ? engine::Argument{} : ArgumentOfValue(ParseConsoleValue(words[2]));
+  const engine::Argument argument =
+      words[2].empty() ? engine::Argument{} : ArgumentOfValue(ParseConsoleValue(words[2]));
   if (engine::CallOperation(*component, operation, argument)) engine::Log::Info(kPrefix, "called ", words[1]);
 }
 

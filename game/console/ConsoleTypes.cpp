@@ -6,6 +6,8 @@
 
 namespace game {
 
-void RegisterConsoleTypes(engine::TypeRegistry& registry) { registry.Register<DeveloperTest>("DeveloperTest"); }
+void RegisterConsoleTypes(engine::TypeRegistry& registry) {
+  registry.Register<DeveloperTest>("DeveloperTest");
+}
 
 }  // namespace game

@@ -63,7 +63,7 @@ class DeveloperConsole {
   std::string m_lastEntered;
   int m_touchesLastFrame = 0;
   bool m_dirty = true;
-  bool m_restorePending = false;  // closed: the game's inputs come back at the next frame
+  bool m_restorePending = false;        // closed: the game's inputs come back at the next frame
   engine::Ref<engine::Object> m_panel;  // the canvas, in the persistent scene while open
   engine::Ref<engine::Text> m_logText;
   engine::Ref<engine::Text> m_inputText;

@@ -11,12 +11,12 @@ struct Symbol {
 };
 
 constexpr Symbol kSymbols[] = {
-    {engine::Key::Space, ' ', ' '},         {engine::Key::Comma, ',', '<'},
-    {engine::Key::Period, '.', '>'},        {engine::Key::Slash, '/', '?'},
-    {engine::Key::Semicolon, ';', ':'},     {engine::Key::Quote, '\'', '"'},
-    {engine::Key::Minus, '-', '_'},         {engine::Key::Equals, '=', '+'},
-    {engine::Key::LeftBracket, '[', '{'},   {engine::Key::RightBracket, ']', '}'},
-    {engine::Key::Backslash, '\\', '|'},    {engine::Key::Backquote, '`', '~'},
+    {engine::Key::Space, ' ', ' '},       {engine::Key::Comma, ',', '<'},
+    {engine::Key::Period, '.', '>'},      {engine::Key::Slash, '/', '?'},
+    {engine::Key::Semicolon, ';', ':'},   {engine::Key::Quote, '\'', '"'},
+    {engine::Key::Minus, '-', '_'},       {engine::Key::Equals, '=', '+'},
+    {engine::Key::LeftBracket, '[', '{'}, {engine::Key::RightBracket, ']', '}'},
+    {engine::Key::Backslash, '\\', '|'},  {engine::Key::Backquote, '`', '~'},
 };
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";

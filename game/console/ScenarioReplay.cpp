@@ -37,11 +37,14 @@ void ScenarioReplay::Start(const std::string& path) {
   }
   auto* scenes = m_world.FindModule<engine::SceneManager>();
   if (scenes == nullptr || !scenes->LoadScene(scenario.scene)) {
-    engine::Log::Warning("console: replay of ", path, " refused: its scene \"", scenario.scene, "\" did not load");
+    engine::Log::Warning("console: replay of ", path, " refused: its scene \"", scenario.scene,
+                         "\" did not load");
     return;
   }
-  std::stable_sort(scenario.inputs.begin(), scenario.inputs.end(), [](auto& a, auto& b) { return a.at < b.at; });
-  std::stable_sort(scenario.calls.begin(), scenario.calls.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  std::stable_sort(scenario.inputs.begin(), scenario.inputs.end(),
+                   [](auto& a, auto& b) { return a.at < b.at; });
+  std::stable_sort(scenario.calls.begin(), scenario.calls.end(),
+                   [](auto& a, auto& b) { return a.at < b.at; });
   m_world.GetRandom().Seed(scenario.seed);
   m_length = scenario.frames ? static_cast<double>(*scenario.frames) * kRunnerFrame
                              : scenario.seconds.value_or(kDefaultSeconds);

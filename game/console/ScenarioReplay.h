@@ -37,8 +37,8 @@ class ScenarioReplay {
   engine::Scenario m_scenario;
   std::string m_path;
   bool m_running = false;
-  double m_elapsed = 0;   // seconds of game time since the scene loaded
-  double m_length = 0;    // the scenario's own length
+  double m_elapsed = 0;  // seconds of game time since the scene loaded
+  double m_length = 0;   // the scenario's own length
   size_t m_nextInput = 0;
   size_t m_nextCall = 0;
   std::vector<engine::Key> m_releaseKeys;  // pressed last frame

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void CustomLocalization::ShowDialog() { ShowSpeech(dialogText, dialog, DialogueKey(npcId, dialogId), nullptr); }
+void CustomLocalization::ShowDialog() {
+  ShowSpeech(dialogText, dialog, DialogueKey(npcId, dialogId), nullptr);
+}
 
 void CustomLocalization::OnTriggerEnter(const engine::TriggerContact& contact) {
   if (!contact.is2D) return;

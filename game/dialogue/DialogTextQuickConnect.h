@@ -18,8 +18,8 @@ class DialogTextQuickConnect : public engine::Component {
   void FlipAndConnect();
 
   // Fields, in declared order.
-  int npcId = 1;     // scene-set
-  int dialogId = 0;  // flipped between 0 and 1 on every entry
+  int npcId = 1;                                      // scene-set
+  int dialogId = 0;                                   // flipped between 0 and 1 on every entry
   engine::Ref<engine::LocalizedText> dialogLocalize;  // scene-set
 
  protected:

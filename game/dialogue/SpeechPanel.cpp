@@ -26,7 +26,8 @@ void ShowWithGhost(engine::Text& text, const std::string& key, const std::string
     localized->SetKey(key);
     return;
   }
-  text.SetText(engine::ReplaceParameters(engine::Localization::Instance().Translate(key), {{kGhostName, ghostName}}));
+  text.SetText(
+      engine::ReplaceParameters(engine::Localization::Instance().Translate(key), {{kGhostName, ghostName}}));
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void ShowSpeech(const engine::Ref<engine::Text>& label, const engine::Ref<engine
     engine::Log::Warning("DIALOG: no label for ", key);
   }
   // A ghost pacing through its area again brings nothing new to the log.
-  if (label && (!wasShown || label->GetText() != before)) engine::Log::Info("DIALOG ", key, ": ", label->GetText());
+  if (label && (!wasShown || label->GetText() != before))
+    engine::Log::Info("DIALOG ", key, ": ", label->GetText());
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ constexpr const char* kForm = "'dialogue NPC LINE GHOST [hero=NAME]'";
 }  // namespace
 
 std::variant<DialogueEntry, LevelError> ReadDialogueEntry(const std::vector<DialogueWord>& words,
-                                                         SourcePosition end) {
+                                                          SourcePosition end) {
   if (words.size() < 4) return LevelError{end, std::string("a dialogue needs ") + kForm};
   DialogueEntry entry;
   entry.position = words[0].position;
@@ -43,7 +43,8 @@ std::variant<DialogueEntry, LevelError> ReadDialogueEntry(const std::vector<Dial
   entry.ghost = words[3].text;
   for (size_t i = 4; i < words.size(); ++i) {
     const std::string& text = words[i].text;
-    if (text.rfind("hero=", 0) != 0) return LevelError{words[i].position, std::string("a dialogue is ") + kForm};
+    if (text.rfind("hero=", 0) != 0)
+      return LevelError{words[i].position, std::string("a dialogue is ") + kForm};
     entry.hero = text.substr(5);
     if (!IsPlainName(entry.hero))
       return LevelError{words[i].position, "the hero's name is one word and may hold no braces"};

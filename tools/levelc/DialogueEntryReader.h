@@ -17,6 +17,6 @@ struct DialogueWord {
 
 // The entry, or the error naming the word at fault; `end` is just past the entry's last word.
 std::variant<DialogueEntry, LevelError> ReadDialogueEntry(const std::vector<DialogueWord>& words,
-                                                         SourcePosition end);
+                                                          SourcePosition end);
 
 }  // namespace levelc

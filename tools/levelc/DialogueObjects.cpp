@@ -32,15 +32,17 @@ Json SpeechPanel(const DialogueEntry& dialogue) {
 }
 
 Json Ghost(const DialogueEntry& dialogue) {
-  return Json{{"id", kGhostId},
-              {"name", "Ghost"},
-              {"position", Json::array({kGhostStartX, 0, kWalkZ})},
-              {"components", Json::array({Json{{"type", "Ghost"}, {"fields", {{"ghostName", dialogue.ghost}}}},
-                                          Json{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}}})}};
+  return Json{
+      {"id", kGhostId},
+      {"name", "Ghost"},
+      {"position", Json::array({kGhostStartX, 0, kWalkZ})},
+      {"components", Json::array({Json{{"type", "Ghost"}, {"fields", {{"ghostName", dialogue.ghost}}}},
+                                  Json{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}}})}};
 }
 
 Json Area(const DialogueEntry& dialogue) {
-  const Json trigger{{"type", "BoxCollider2D"}, {"fields", {{"size", {kAreaWidth, kAreaHeight}}, {"isTrigger", true}}}};
+  const Json trigger{{"type", "BoxCollider2D"},
+                     {"fields", {{"size", {kAreaWidth, kAreaHeight}}, {"isTrigger", true}}}};
   const Json npc{{"type", "DialogNpc"},
                  {"fields",
                   {{"npcId", dialogue.npc},

@@ -1,8 +1,8 @@
 // The local services backend: requests before sign-in are dropped, the best score is kept, and
 // unlocks and scores outlive the program and the page.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <limits>
@@ -35,8 +35,9 @@ TEST_F(LocalGameServicesTest, RequestsBeforeSignInAreDroppedWithOneLineEach) {
   services.ReportScore(40, kSpies);
   EXPECT_FALSE(services.IsUnlocked("Spy"));
   EXPECT_FALSE(services.BestScore(kSpies).has_value());
-  EXPECT_EQ(Log::Texts(), (std::vector<std::string>{"GameServices: unlock \"Spy\" before sign-in dropped",
-                                                    "GameServices: score \"Leaderboard of Spies\" before sign-in dropped"}));
+  EXPECT_EQ(Log::Texts(), (std::vector<std::string>{
+                              "GameServices: unlock \"Spy\" before sign-in dropped",
+                              "GameServices: score \"Leaderboard of Spies\" before sign-in dropped"}));
   services.ManagedInitialisation();
   EXPECT_TRUE(services.IsInitialised());
   services.UnlockAchievement("Spy");
@@ -64,11 +65,11 @@ TEST_F(LocalGameServicesTest, TheLeaderboardKeepsTheBestOfEveryScoreReported) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   const std::vector<ScoreCase> cases = {
-      {{5, 3}, 5},          // a lower second report leaves the best
-      {{3, 5}, 5},          // a higher one replaces it
-      {{7, 7}, 7},          // the same score twice
-      {{-4, -9}, -4},       // negative scores compare as numbers
-      {{0, kMax}, kMax},    // the whole 64-bit range, beyond the store's 32-bit integers
+      {{5, 3}, 5},        // a lower second report leaves the best
+      {{3, 5}, 5},        // a higher one replaces it
+      {{7, 7}, 7},        // the same score twice
+      {{-4, -9}, -4},     // negative scores compare as numbers
+      {{0, kMax}, kMax},  // the whole 64-bit range, beyond the store's 32-bit integers
       {{kMin, -1}, -1},
   };
   services.ManagedInitialisation();
@@ -87,8 +88,9 @@ TEST(LocalGameServicesStore, ADamagedStoredScoreIsReportedOnceAndReplacedByTheNe
   services.ManagedInitialisation();
   Log::Clear();
   services.ReportScore(3, kSpies);
-  EXPECT_EQ(Log::Texts(), std::vector<std::string>{
-                              "GameServices: stored score \"12abc\" of \"Leaderboard of Spies\" is not a number; ignored"});
+  EXPECT_EQ(Log::Texts(),
+            std::vector<std::string>{
+                "GameServices: stored score \"12abc\" of \"Leaderboard of Spies\" is not a number; ignored"});
   EXPECT_EQ(services.BestScore(kSpies), 3);
 }
 
@@ -101,7 +103,8 @@ TEST(LocalGameServicesStore, ShowCallsOpenTheGamesScreensOrSayThereIsNone) {
   services.SetScreenOpener([&opened](ServicesScreen screen) { opened.push_back(screen); });
   services.ShowLeaderboards();
   services.ShowAchievements();
-  EXPECT_EQ(opened, (std::vector<ServicesScreen>{ServicesScreen::Leaderboards, ServicesScreen::Achievements}));
+  EXPECT_EQ(opened,
+            (std::vector<ServicesScreen>{ServicesScreen::Leaderboards, ServicesScreen::Achievements}));
 }
 
 // A program that signs in, unlocks, reports and ends without closing anything, as a killed game does.
@@ -134,9 +137,9 @@ TEST(LocalGameServicesStore, UnlocksAndScoresSurviveTheEndOfTheProgramThatMadeTh
 TEST(LocalGameServicesStore, OnTheWebUnlocksSurviveAReloadAndAnErasedSavedGame) {
   testing::FakeSite site;
   const auto open = [&site] {
-    return WebPreferenceStore::Open(
-        {std::make_unique<PrefixedBrowserStorage>(std::make_unique<testing::FakeBrowserStorage>(site), "services:"),
-         {}});
+    return WebPreferenceStore::Open({std::make_unique<PrefixedBrowserStorage>(
+                                         std::make_unique<testing::FakeBrowserStorage>(site), "services:"),
+                                     {}});
   };
   {
     LocalGameServices services({open()});
@@ -145,7 +148,8 @@ TEST(LocalGameServicesStore, OnTheWebUnlocksSurviveAReloadAndAnErasedSavedGame) 
     services.ReportScore(81, "Leaderboard of Informants");
   }
   // The game's own store on the same site, erased from the settings.
-  std::unique_ptr<PreferenceStore> game = WebPreferenceStore::Open({std::make_unique<testing::FakeBrowserStorage>(site), {}});
+  std::unique_ptr<PreferenceStore> game =
+      WebPreferenceStore::Open({std::make_unique<testing::FakeBrowserStorage>(site), {}});
   game->SetInt("TotalCases", 81);
   game->DeleteAll();
 

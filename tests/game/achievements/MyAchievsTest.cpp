@@ -77,47 +77,51 @@ TEST_P(PreparedStoreTest, SignInUnlocksExactlyTheAchievementsTheTotalsEarn) {
   MyAchievs& achievs = StartMenu();
   achievs.Login();
   EXPECT_EQ(Unlocked(), store.unlocked);
-  EXPECT_EQ(engine::Preferences::Store().GetInt(kAchievementProgress), static_cast<int>(store.unlocked.size()));
+  EXPECT_EQ(engine::Preferences::Store().GetInt(kAchievementProgress),
+            static_cast<int>(store.unlocked.size()));
 }
 
 // Every row signs in once, on a fresh store holding only its totals.
 INSTANTIATE_TEST_SUITE_P(
     Totals, PreparedStoreTest,
-    ::testing::Values(
-        StoreCase{"nothing", {}, false, {}},
-        StoreCase{"moves99", {{kTotalMoves, 99}}, false, {}},
-        StoreCase{"moves100", {{kTotalMoves, 100}}, false, {"First Steps"}},
-        StoreCase{"moves1000", {{kTotalMoves, 1000}}, false, {"First Steps", "Starter"}},
-        StoreCase{"moves9998", {{kTotalMoves, 9998}}, false, {"First Steps", "Starter"}},
-        // The bands' upper ends are 9998 and 29998: one more move earns only the first.
-        StoreCase{"moves9999", {{kTotalMoves, 9999}}, false, {"First Steps"}},
-        StoreCase{"moves12000", {{kTotalMoves, 12000}}, false, {"First Steps", "Chaser"}},
-        StoreCase{"moves29999", {{kTotalMoves, 29999}}, false, {"First Steps"}},
-        StoreCase{"moves30000", {{kTotalMoves, 30000}}, false, {"First Steps", "Long Run"}},
-        StoreCase{"doors99", {{kTotalDoors, 99}}, false, {}},
-        StoreCase{"doors100", {{kTotalDoors, 100}}, false, {"Master Key"}},
-        StoreCase{"doors124", {{kTotalDoors, 124}}, false, {"Master Key"}},
-        StoreCase{"doors125", {{kTotalDoors, 125}}, false, {}},
-        StoreCase{"terminals4", {{kTotalTerminals, 4}}, false, {}},
-        StoreCase{"terminals5", {{kTotalTerminals, 5}}, false, {"Hacker"}},
-        StoreCase{"cameras4", {{kTotalCameraCatches, 4}}, false, {}},
-        StoreCase{"cameras5", {{kTotalCameraCatches, 5}}, false, {"Spy Shot"}},
-        StoreCase{"snipers100", {{kTotalSniperShots, 100}}, false, {"Sniper Elite"}},
-        StoreCase{"enemies99", {{kTotalEnemiesKilled, 99}}, false, {}},
-        StoreCase{"enemies999", {{kTotalEnemiesKilled, 999}}, false, {"Break Away"}},
-        StoreCase{"enemies1000", {{kTotalEnemiesKilled, 1000}}, false, {"Break Away", "Liquidator"}},
-        StoreCase{"cases79", {{kTotalCases, 79}}, false, {}},
-        StoreCase{"cases80", {{kTotalCases, 80}}, false, {"Informant"}},
-        StoreCase{"qte80", {{kTotalQteAttempts, 80}}, false, {"Picklocks"}},
-        // Finishing the game with one hint ever used is still "Spy", never "Way Out".
-        StoreCase{"lastLevelOneHint", {{kTotalHintsUsed, 1}}, true, {"Spy"}},
-        StoreCase{"lastLevelNoHints", {}, true, {"Spy", "Way Out"}},
-        StoreCase{"noLastLevelNoHints", {{kTotalLevelsCompleted, 39}}, false, {}},
-        StoreCase{"sixAtOnce",
-                  {{kTotalMoves, 12000}, {kTotalDoors, 110}, {kTotalTerminals, 7}, {kTotalEnemiesKilled, 150},
-                   {kTotalHintsUsed, 2}},
-                  true,
-                  {"First Steps", "Chaser", "Master Key", "Hacker", "Break Away", "Spy"}}),
+    ::testing::Values(StoreCase{"nothing", {}, false, {}},
+                      StoreCase{"moves99", {{kTotalMoves, 99}}, false, {}},
+                      StoreCase{"moves100", {{kTotalMoves, 100}}, false, {"First Steps"}},
+                      StoreCase{"moves1000", {{kTotalMoves, 1000}}, false, {"First Steps", "Starter"}},
+                      StoreCase{"moves9998", {{kTotalMoves, 9998}}, false, {"First Steps", "Starter"}},
+                      // The bands' upper ends are 9998 and 29998: one more move earns only the first.
+                      StoreCase{"moves9999", {{kTotalMoves, 9999}}, false, {"First Steps"}},
+                      StoreCase{"moves12000", {{kTotalMoves, 12000}}, false, {"First Steps", "Chaser"}},
+                      StoreCase{"moves29999", {{kTotalMoves, 29999}}, false, {"First Steps"}},
+                      StoreCase{"moves30000", {{kTotalMoves, 30000}}, false, {"First Steps", "Long Run"}},
+                      StoreCase{"doors99", {{kTotalDoors, 99}}, false, {}},
+                      StoreCase{"doors100", {{kTotalDoors, 100}}, false, {"Master Key"}},
+                      StoreCase{"doors124", {{kTotalDoors, 124}}, false, {"Master Key"}},
+                      StoreCase{"doors125", {{kTotalDoors, 125}}, false, {}},
+                      StoreCase{"terminals4", {{kTotalTerminals, 4}}, false, {}},
+                      StoreCase{"terminals5", {{kTotalTerminals, 5}}, false, {"Hacker"}},
+                      StoreCase{"cameras4", {{kTotalCameraCatches, 4}}, false, {}},
+                      StoreCase{"cameras5", {{kTotalCameraCatches, 5}}, false, {"Spy Shot"}},
+                      StoreCase{"snipers100", {{kTotalSniperShots, 100}}, false, {"Sniper Elite"}},
+                      StoreCase{"enemies99", {{kTotalEnemiesKilled, 99}}, false, {}},
+                      StoreCase{"enemies999", {{kTotalEnemiesKilled, 999}}, false, {"Break Away"}},
+                      StoreCase{
+                          "enemies1000", {{kTotalEnemiesKilled, 1000}}, false, {"Break Away", "Liquidator"}},
+                      StoreCase{"cases79", {{kTotalCases, 79}}, false, {}},
+                      StoreCase{"cases80", {{kTotalCases, 80}}, false, {"Informant"}},
+                      StoreCase{"qte80", {{kTotalQteAttempts, 80}}, false, {"Picklocks"}},
+                      // Finishing the game with one hint ever used is still "Spy", never "Way Out".
+                      StoreCase{"lastLevelOneHint", {{kTotalHintsUsed, 1}}, true, {"Spy"}},
+                      StoreCase{"lastLevelNoHints", {}, true, {"Spy", "Way Out"}},
+                      StoreCase{"noLastLevelNoHints", {{kTotalLevelsCompleted, 39}}, false, {}},
+                      StoreCase{"sixAtOnce",
+                                {{kTotalMoves, 12000},
+                                 {kTotalDoors, 110},
+                                 {kTotalTerminals, 7},
+                                 {kTotalEnemiesKilled, 150},
+                                 {kTotalHintsUsed, 2}},
+                                true,
+                                {"First Steps", "Chaser", "Master Key", "Hacker", "Break Away", "Spy"}}),
     [](const ::testing::TestParamInfo<StoreCase>& row) { return std::string(row.param.what); });
 
 TEST_F(MyAchievsTest, TheLastLevelIsReadAtTheCheckAndTheTotalsAtTheMenusStart) {
@@ -192,8 +196,9 @@ TEST_F(MyAchievsTest, WhileSignInIsUnderWayNothingIsRequestedOrReported) {
   achievs.Login();
   achievs.ShowAllAchievemnets();
   EXPECT_EQ(client.signInStarts, 1);
-  EXPECT_EQ(client.requests, (std::vector<std::string>{"First Steps", "Leaderboard of Spies=150",
-                                                       "Leaderboard of Informants=3", "achievements screen"}));
+  EXPECT_EQ(client.requests,
+            (std::vector<std::string>{"First Steps", "Leaderboard of Spies=150",
+                                      "Leaderboard of Informants=3", "achievements screen"}));
 }
 
 }  // namespace

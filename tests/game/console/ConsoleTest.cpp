@@ -34,7 +34,8 @@ class ConsoleTest : public ::testing::Test {
   ConsoleTest() {
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     const std::string data = simtest::SourcePath("data");
-    session = std::make_unique<GameSession>(GameSessionDesc{data, LevelCatalog::SceneFolders(data).sceneFolders});
+    session =
+        std::make_unique<GameSession>(GameSessionDesc{data, LevelCatalog::SceneFolders(data).sceneFolders});
     host = std::make_unique<engine::HeadlessHost>(session->GetWorld());
     EXPECT_TRUE(session->LoadLevel("1_0"));
     host->RunFrames(2);
@@ -107,8 +108,9 @@ TEST_F(ConsoleTest, SetsAndReadsTheSelectedObjectsFieldsByName) {
   const Lines wrongKind = Run("set Tasks.goalMovesCount \"twelve\"");
   ASSERT_EQ(wrongKind.size(), 1u);
   EXPECT_EQ(wrongKind[0].rfind("console: Tasks.goalMovesCount kept its value: ", 0), 0u) << wrongKind[0];
-  EXPECT_EQ(Run("set Tasks.myBoard {\"object\": 1}"),
-            Lines{"console: Tasks.myBoard kept its value: references are set by scene data, not by the console"});
+  EXPECT_EQ(
+      Run("set Tasks.myBoard {\"object\": 1}"),
+      Lines{"console: Tasks.myBoard kept its value: references are set by scene data, not by the console"});
   EXPECT_EQ(session->GetWorld().FindComponent<Tasks>()->goalMovesCount, 12);
 }
 
@@ -126,8 +128,8 @@ TEST_F(ConsoleTest, TheTimeScaleTakesAFiniteNumberUpToAHundred) {
   EXPECT_EQ(Run("timescale 0.5"), Lines{"console: time scale 0.5 from the next frame"});
   host->RunFrames(1);
   EXPECT_FLOAT_EQ(session->GetWorld().GetTime().TimeScale(), 0.5f);
-  for (const char* bad : {"timescale -1", "timescale nan", "timescale inf", "timescale 1e9", "timescale fast",
-                          "timescale"}) {
+  for (const char* bad :
+       {"timescale -1", "timescale nan", "timescale inf", "timescale 1e9", "timescale fast", "timescale"}) {
     EXPECT_EQ(Run(bad), Lines{"console: timescale takes a number from 0 to 100"}) << bad;
   }
   host->RunFrames(1);
@@ -155,7 +157,8 @@ TEST_F(ConsoleTest, FOneOpensItTypingGoesToItAndNotToTheAgentAndFOneClosesIt) {
   Press(engine::Key::F1);
   ASSERT_TRUE(console->IsOpen());
   EXPECT_FALSE(directions[0]->Enabled()) << "the arrow and WASD keys type while the console is open";
-  for (engine::Key key : {engine::Key::T, engine::Key::Y, engine::Key::P, engine::Key::E, engine::Key::Space}) Press(key);
+  for (engine::Key key : {engine::Key::T, engine::Key::Y, engine::Key::P, engine::Key::E, engine::Key::Space})
+    Press(key);
   Press(engine::Key::D, true);
   Press(engine::Key::E);
   Press(engine::Key::X);
@@ -257,7 +260,8 @@ TEST(ConsoleInTheRunner, AFieldSetByNameShowsInTheRunnersJson) {
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   EXPECT_NE(run.out.find("console: Tasks.goalMovesCount = 23"), std::string::npos) << run.out.substr(0, 3000);
   EXPECT_NE(run.out.find("warning: console: Tasks has no field \"goalMovesCont\""), std::string::npos);
-  EXPECT_NE(run.out.find("\"goalMovesCount\": 23"), std::string::npos) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+  EXPECT_NE(run.out.find("\"goalMovesCount\": 23"), std::string::npos)
+      << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
 }
 
 }  // namespace

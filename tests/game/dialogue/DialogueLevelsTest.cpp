@@ -37,8 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueLevel{"1_2", "Franky",
                       "DIALOG NPC_1_DIALOG_1: Franky: Psst, Max! The walker turns back at each end of its "
                       "corridor. Wait in the loop below."},
-        DialogueLevel{"1_4", "Casper", "DIALOG NPC_2_DIALOG_1: Casper: Max, one key opens both doors. Keep out of the "
-                             "guard's sight."}),
+        DialogueLevel{"1_4", "Casper",
+                      "DIALOG NPC_2_DIALOG_1: Casper: Max, one key opens both doors. Keep out of the "
+                      "guard's sight."}),
     [](const ::testing::TestParamInfo<DialogueLevel>& row) { return std::string("Level") + row.param.key; });
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 
 using engine::Picture;
 
-std::string ArtifactFolder() { return testsupport::ProgramRun::ArtifactFolder("sidestep-artifacts/services"); }
+std::string ArtifactFolder() {
+  return testsupport::ProgramRun::ArtifactFolder("sidestep-artifacts/services");
+}
 
 // A player's services file with three achievements and one score, where the window looks for it.
 void PrepareServices(const std::filesystem::path& dataHome) {
@@ -35,10 +37,14 @@ std::string Typing(double& at, const std::string& line) {
   std::ostringstream keys;
   for (const char c : line) {
     std::string key;
-    if (c == ' ') key = "Space";
-    else if (c == '.') key = "Period";
-    else if (c >= 'a' && c <= 'z') key = std::string(1, static_cast<char>(c - 'a' + 'A'));
-    else key = std::string(1, c);
+    if (c == ' ')
+      key = "Space";
+    else if (c == '.')
+      key = "Period";
+    else if (c >= 'a' && c <= 'z')
+      key = std::string(1, static_cast<char>(c - 'a' + 'A'));
+    else
+      key = std::string(1, c);
     if (c >= 'A' && c <= 'Z') keys << "," << at << ":Shift";
     keys << "," << at + 0.02 << ":" << key;
     at += kKeyEvery;
@@ -79,8 +85,8 @@ struct Shot {
   int height;
   const char* entered;  // console lines given with --console; with nothing to type, F1 closes it
   const char* typed;    // console lines then typed into it (opened by F1 when nothing was entered)
-  double seconds;     // when the shot is taken; 0: just after the last line typed
-  int minimumText;    // light pixels the panel's text makes at least in the middle of the screen
+  double seconds;       // when the shot is taken; 0: just after the last line typed
+  int minimumText;      // light pixels the panel's text makes at least in the middle of the screen
 };
 
 class WindowShot : public testing::TestWithParam<Shot> {
@@ -106,9 +112,9 @@ TEST_P(WindowShot, ShowsItsPanelWithItsTextInTheWindow) {
   const std::string file = ArtifactFolder() + "/" + shot.name + ".png";
   std::ostringstream command;
   // One rasteriser thread: the shots are small, and the suite's other programs share the cores.
-  command << "LP_NUM_THREADS=1 '" << SIDESTEP_GAME_PATH << "' --level " << shot.level << " --size " << shot.width << "x"
-          << shot.height << " --quality Low --frames " << static_cast<int>(seconds * 60) << " --screenshot '"
-          << file << "'";
+  command << "LP_NUM_THREADS=1 '" << SIDESTEP_GAME_PATH << "' --level " << shot.level << " --size "
+          << shot.width << "x" << shot.height << " --quality Low --frames " << static_cast<int>(seconds * 60)
+          << " --screenshot '" << file << "'";
   if (!keys.empty()) command << " --script '" << keys << "'";
   if (shot.entered[0] != '\0') command << " --console '" << shot.entered << "'";
   const testsupport::ProgramRun run = testsupport::ProgramRun::Run(command.str(), file, home.Path().string());
@@ -118,7 +124,8 @@ TEST_P(WindowShot, ShowsItsPanelWithItsTextInTheWindow) {
   // The one warning a shot asks for is the console's answer to a type name that does not exist.
   const std::string expected = "warning: console: no type named \"Nope\"";
   std::string output = run.output;
-  if (const size_t asked = output.find(expected); asked != std::string::npos) output.erase(asked, expected.size());
+  if (const size_t asked = output.find(expected); asked != std::string::npos)
+    output.erase(asked, expected.size());
   EXPECT_EQ(output.find("warning"), std::string::npos) << run.output;
   // The middle of the screen, between the HUD's top bar and the task panel: the board alone shows
   // no text there.
@@ -132,15 +139,16 @@ TEST_P(WindowShot, ShowsItsPanelWithItsTextInTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowShot,
-    testing::Values(
-        Shot{"achievements-360x640", "1_0", 360, 640, "services achievements", "", 0.5, 300},
-        Shot{"achievements-1280x720", "1_0", 1280, 720, "services achievements", "", 0.5, 5000},
-        Shot{"leaderboards-360x640", "1_0", 360, 640, "services leaderboards", "", 0.5, 400},
-        Shot{"leaderboards-1280x720", "1_0", 1280, 720, "services leaderboards", "", 0.5, 2500},
-        Shot{"console-360x640", "1_0", 360, 640, "select Tasks;set Tasks.goalMovesCount 12", "type Nope", 0, 1000},
-        Shot{"console-1280x720", "1_0", 1280, 720, "select Tasks;set Tasks.goalMovesCount 12", "type Nope", 0, 3500},
-        Shot{"speech-1_2-360x640", "1_2", 360, 640, "", "", 2.0, 500},
-        Shot{"speech-1_4-1280x720", "1_4", 1280, 720, "", "", 2.0, 600}),
+    testing::Values(Shot{"achievements-360x640", "1_0", 360, 640, "services achievements", "", 0.5, 300},
+                    Shot{"achievements-1280x720", "1_0", 1280, 720, "services achievements", "", 0.5, 5000},
+                    Shot{"leaderboards-360x640", "1_0", 360, 640, "services leaderboards", "", 0.5, 400},
+                    Shot{"leaderboards-1280x720", "1_0", 1280, 720, "services leaderboards", "", 0.5, 2500},
+                    Shot{"console-360x640", "1_0", 360, 640, "select Tasks;set Tasks.goalMovesCount 12",
+                         "type Nope", 0, 1000},
+                    Shot{"console-1280x720", "1_0", 1280, 720, "select Tasks;set Tasks.goalMovesCount 12",
+                         "type Nope", 0, 3500},
+                    Shot{"speech-1_2-360x640", "1_2", 360, 640, "", "", 2.0, 500},
+                    Shot{"speech-1_4-1280x720", "1_4", 1280, 720, "", "", 2.0, 600}),
     [](const testing::TestParamInfo<Shot>& row) {
       std::string name = row.param.name;
       for (char& c : name) {
