@@ -21,6 +21,10 @@ engine::Key ArrowOf(std::string_view name) {
   // The HUD's keys: Enter presses the selected button, Escape the pause button.
   if (name == "Enter") return engine::Key::Enter;
   if (name == "Escape") return engine::Key::Escape;
+  // The level camera's viewpoint keys: 1 to 5 the area views, 6 the top view.
+  static constexpr engine::Key kViewKeys[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
+                                              engine::Key::Digit4, engine::Key::Digit5, engine::Key::Digit6};
+  if (name.size() == 1 && name[0] >= '1' && name[0] <= '6') return kViewKeys[name[0] - '1'];
   // Any other key by its name ("F1", "A", "Shift", "Period"): the developer console is typed into.
   return engine::KeyFromName(name);
 }

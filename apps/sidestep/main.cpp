@@ -4,8 +4,9 @@
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
 //            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--console "LINE;..."] [--check-gl]
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
-// a run is the same on every machine; --script presses keys at those times, and --console enters
-// developer console lines before the first frame (the console stays open). Exit status:
+// a run is the same on every machine; --script presses keys at those times (the arrows, the view
+// keys 1 to 6, or any key by its name), and --console enters developer console lines before the
+// first frame (the console stays open). Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
 #include <algorithm>
 #include <cstdio>

@@ -102,6 +102,7 @@ void Input::BeginFrame() {
   UpdateVirtualReleases();
   ApplyQueue();
   m_pointerDelta = m_pointerJumped ? Vector2{} : m_pointerPosition - m_pointerAtFrameStart;
+  if (!m_pointerButton.held) m_pointerPressClaimed = false;
   UpdateAnalogPresses();
   UpdateSmoothing();
 }
@@ -114,6 +115,17 @@ void Input::RollTouchesOver() {
     record.touch.phase = TouchPhase::Stationary;
     record.touch.delta = {};
   }
+  std::erase_if(m_claimedTouches, [this](int id) {
+    return std::none_of(m_touches.begin(), m_touches.end(), [id](const TouchRecord& r) { return r.touch.id == id; });
+  });
+}
+
+void Input::ClaimTouch(int id) {
+  if (!IsTouchClaimed(id)) m_claimedTouches.push_back(id);
+}
+
+bool Input::IsTouchClaimed(int id) const {
+  return std::find(m_claimedTouches.begin(), m_claimedTouches.end(), id) != m_claimedTouches.end();
 }
 
 void Input::ApplyQueue() {
@@ -309,13 +321,17 @@ void Input::UpdateSmoothing() {
   }
 }
 
-bool Input::GetKey(Key key) const { return InRange(key) && m_keys[static_cast<int>(key)].held; }
+bool Input::GetKey(Key key) const { return !m_keyboardCaptured && GetCapturedKey(key); }
+
+bool Input::GetCapturedKey(Key key) const { return InRange(key) && m_keys[static_cast<int>(key)].held; }
 
 bool Input::GetKeyDown(Key key) const {
-  return InRange(key) && m_keys[static_cast<int>(key)].downFrame == Frame();
+  return !m_keyboardCaptured && InRange(key) && m_keys[static_cast<int>(key)].downFrame == Frame();
 }
 
-bool Input::GetKeyUp(Key key) const { return InRange(key) && m_keys[static_cast<int>(key)].upFrame == Frame(); }
+bool Input::GetKeyUp(Key key) const {
+  return !m_keyboardCaptured && InRange(key) && m_keys[static_cast<int>(key)].upFrame == Frame();
+}
 
 int Input::BindingIndex(std::string_view name) const {
   for (size_t i = 0; i < m_bindings.size(); ++i) {
@@ -331,8 +347,10 @@ int Input::BindingIndex(std::string_view name) const {
 template <class Visit>
 void Input::VisitControls(int binding, Visit&& visit) const {
   const InputBinding& b = m_bindings[binding];
-  for (Key key : b.positiveKeys) visit(m_keys[static_cast<int>(key)], 1, false);
-  for (Key key : b.negativeKeys) visit(m_keys[static_cast<int>(key)], -1, false);
+  if (!m_keyboardCaptured) {
+    for (Key key : b.positiveKeys) visit(m_keys[static_cast<int>(key)], 1, false);
+    for (Key key : b.negativeKeys) visit(m_keys[static_cast<int>(key)], -1, false);
+  }
   for (GamepadButton button : b.positiveButtons) visit(m_gamepadButtons[static_cast<int>(button)], 1, false);
   for (GamepadButton button : b.negativeButtons) visit(m_gamepadButtons[static_cast<int>(button)], -1, false);
   if (b.axis) {

@@ -60,6 +60,13 @@ class Input {
   bool GetKeyUp(Key key) const;
   // The keys pressed this frame in the order they went down (what a text field types).
   const std::vector<Key>& KeysPressed() const { return m_keysPressed; }
+  // While captured (a text field such as the developer console has the keyboard) the keys, and
+  // the named axes and buttons they drive, read as released to everyone else; the field reads
+  // KeysPressed and GetCapturedKey.
+  void SetKeyboardCaptured(bool captured) { m_keyboardCaptured = captured; }
+  bool IsKeyboardCaptured() const { return m_keyboardCaptured; }
+  // Held now, whether or not the keyboard is captured.
+  bool GetCapturedKey(Key key) const;
 
   // Named axes and buttons (see InputBinding.h for the table). An unknown name reads 0 or
   // released, with one warning per name.
@@ -100,6 +107,14 @@ class Input {
   Touch GetTouch(int index) const;
   // The touch with the host's finger id, or none.
   const Touch* FindTouch(int id) const;
+
+  // A widget that follows a drag itself (a joystick, a slider) claims the finger or the mouse press
+  // that landed on it, so the gestures read elsewhere leave that drag alone. A finger's claim ends
+  // when it lifts; the mouse's when its button is released.
+  void ClaimTouch(int id);
+  bool IsTouchClaimed(int id) const;
+  void ClaimPointerPress() { m_pointerPressClaimed = true; }
+  bool IsPointerPressClaimed() const { return m_pointerPressClaimed; }
 
   float DevicePixelRatio() const { return m_devicePixelRatio; }
   Vector2 ScreenSize() const { return m_screenSize; }
@@ -172,6 +187,7 @@ class Input {
 
   ControlState m_keys[static_cast<int>(Key::Count)];
   std::vector<Key> m_keysPressed;  // this frame's, in order
+  bool m_keyboardCaptured = false;
   ControlState m_gamepadButtons[static_cast<int>(GamepadButton::Count)];
   float m_gamepadAxes[static_cast<int>(GamepadAxis::Count)] = {};
   ControlState m_analogPositive[static_cast<int>(GamepadAxis::Count)];
@@ -191,6 +207,8 @@ class Input {
 
   std::vector<TouchRecord> m_touches;
   std::optional<int> m_primaryTouch;  // the finger that drives the pointer
+  std::vector<int> m_claimedTouches;  // fingers whose drag a widget follows
+  bool m_pointerPressClaimed = false;
 
   float m_devicePixelRatio = 1;
   Vector2 m_screenSize;

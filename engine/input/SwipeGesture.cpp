@@ -43,7 +43,7 @@ void SwipeGesture::StartDrags(const Input& input) {
   const int live = LiveTouchCount(input);
   for (int i = 0; i < input.TouchCount(); ++i) {
     const Touch touch = input.GetTouch(i);
-    if (touch.phase != TouchPhase::Began || live != 1) continue;
+    if (touch.phase != TouchPhase::Began || live != 1 || input.IsTouchClaimed(touch.id)) continue;
     ValidateThresholds();
     m_phase = Phase::Tracking;
     m_fromTouch = true;
@@ -52,7 +52,9 @@ void SwipeGesture::StartDrags(const Input& input) {
     m_startTime = GetTime().RealTime();
     return;
   }
-  if (!acceptMouse || live > 0 || !input.GetPointerButtonDown() || input.IsPointerFromTouch()) return;
+  if (!acceptMouse || live > 0 || !input.GetPointerButtonDown() || input.IsPointerFromTouch() ||
+      input.IsPointerPressClaimed())
+    return;
   ValidateThresholds();
   m_phase = Phase::Tracking;
   m_fromTouch = false;

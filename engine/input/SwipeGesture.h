@@ -7,7 +7,8 @@
 // maximumDuration seconds of real time; its direction is the one from the start to that point
 // (see DirectionOf). Each drag raises at most one direction. Nothing is raised for a tap, for a
 // drag that comes too late or too short, or for a drag joined by a second finger before it is
-// recognised; after a second finger, every finger has to lift before a new drag can start. It
+// recognised; after a second finger, every finger has to lift before a new drag can start. A drag
+// that a widget claimed (it landed on a joystick or a slider) is the widget's, never a swipe. It
 // works only while its object is active and the component enabled; a drag that started before
 // then is ignored.
 #pragma once

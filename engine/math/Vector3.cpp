@@ -26,6 +26,36 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Clamp01
 
 Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
+namespace {
+
+// Some unit vector square to the unit vector `direction`.
+Vector3 AnyPerpendicular(Vector3 direction) {
+  const Vector3 axis = std::fabs(direction.y) < 0.99f ? Vector3::Up() : Vector3::Right();
+  return Cross(axis, direction).Normalized();
+}
+
+}  // namespace
+
+Vector3 Slerp(Vector3 a, Vector3 b, float t) {
+  t = Clamp01(t);
+  const float lengthA = a.Length();
+  const float lengthB = b.Length();
+  if (lengthA < kEpsilon || lengthB < kEpsilon) return LerpUnclamped(a, b, t);
+  const Vector3 from = a / lengthA;
+  const Vector3 to = b / lengthB;
+  const double cosine = Clamp(Dot(from, to), -1.0f, 1.0f);
+  const double angle = std::acos(cosine);
+  const float length = lengthA + (lengthB - lengthA) * t;
+  if (angle < 1e-4) return LerpUnclamped(from, to, t).Normalized() * length;
+  // Turn `from` within the plane it spans with `to` (or a chosen plane when they are opposite).
+  const Vector3 across =
+      (std::fabs(cosine + 1.0) < 1e-6 ? AnyPerpendicular(from) : (to - from * static_cast<float>(cosine)).Normalized());
+  const double turned = angle * t;
+  const Vector3 direction =
+      from * static_cast<float>(std::cos(turned)) + across * static_cast<float>(std::sin(turned));
+  return direction * length;
+}
+
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
   const Vector3 toTarget = target - current;
   const float distance = toTarget.Length();

@@ -76,6 +76,10 @@ float Distance(Vector3 a, Vector3 b);
 Vector3 Lerp(Vector3 a, Vector3 b, float t);
 // Interpolates from a to b, extrapolating when t is outside [0, 1].
 Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
+// Spherical interpolation with t limited to [0, 1]: the direction turns along the great circle
+// from a's to b's and the length goes linearly from a's to b's. Opposite directions turn about an
+// axis square to a (about y unless a points along it); a zero end falls back to Lerp.
+Vector3 Slerp(Vector3 a, Vector3 b, float t);
 // Steps current towards target by at most maxDistanceDelta, never past it.
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
 // Component-wise product.

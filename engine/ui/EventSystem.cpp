@@ -92,7 +92,7 @@ void EventSystem::ForceLayoutUpdate() {
 
 void EventSystem::Process() {
   ForceLayoutUpdate();
-  const Input& input = GetWorld().Module<Input>();
+  Input& input = GetWorld().Module<Input>();
   // The input module moves the pointer with the first finger too; fingers are handled as touches,
   // so a tap is not taken twice.
   if (!input.IsPointerFromTouch()) DispatchMouse(input);
@@ -118,11 +118,13 @@ float EventSystem::DragThreshold() const {
   return static_cast<float>(pixelDragThreshold) * (ratio > 0 ? ratio : 1);
 }
 
-void EventSystem::DispatchMouse(const Input& input) {
+void EventSystem::DispatchMouse(Input& input) {
   const Vector2 position = input.PointerPosition();
   UpdateHover(SelectableAt(position));
-  if (input.GetPointerButtonDown())
+  if (input.GetPointerButtonDown()) {
     Press(m_mouse, position);
+    if (TakesItsDrag(m_mouse)) input.ClaimPointerPress();
+  }
   else if (m_mouse.down && input.GetPointerButton())
     Hold(m_mouse, position, true);
   // A release this frame, or a button found up without one (its release was lost), ends the press.
@@ -131,7 +133,7 @@ void EventSystem::DispatchMouse(const Input& input) {
   }
 }
 
-void EventSystem::DispatchTouches(const Input& input) {
+void EventSystem::DispatchTouches(Input& input) {
   const int count = input.TouchCount();
   for (int i = 0; i < count; ++i) {
     const Touch touch = input.GetTouch(i);
@@ -147,6 +149,7 @@ void EventSystem::DispatchTouches(const Input& input) {
       case TouchPhase::Began:
         Press(pointer, touch.position);
         pointer.touchId = touch.id;
+        if (TakesItsDrag(pointer)) input.ClaimTouch(touch.id);
         break;
       case TouchPhase::Moved:
       case TouchPhase::Stationary:
@@ -189,6 +192,11 @@ void EventSystem::Press(PointerState& pointer, Vector2 position) {
   target->m_pointerDown = true;
   target->m_pointerInside = true;
   target->OnPointerDown(position);
+}
+
+bool EventSystem::TakesItsDrag(const PointerState& pointer) {
+  const Selectable* pressed = pointer.pressed.Get();
+  return pressed != nullptr && pressed->TakesDrag();
 }
 
 void EventSystem::Hold(PointerState& pointer, Vector2 position, bool isMouse) {

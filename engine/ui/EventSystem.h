@@ -70,9 +70,11 @@ class EventSystem : public Component {
     int listItem = -1;       // its entry under the press
   };
 
-  void DispatchMouse(const Input& input);
-  void DispatchTouches(const Input& input);
+  // Each claims, on the input, a press that landed on a widget following its own drag.
+  void DispatchMouse(Input& input);
+  void DispatchTouches(Input& input);
   void Press(PointerState& pointer, Vector2 position);
+  static bool TakesItsDrag(const PointerState& pointer);
   void Hold(PointerState& pointer, Vector2 position, bool isMouse);
   void Release(PointerState& pointer, Vector2 position, bool isMouse, bool allowClick);
   void UpdateHover(Selectable* over);

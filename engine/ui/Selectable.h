@@ -43,6 +43,8 @@ class Selectable : public Component {
   Color CurrentTint() const { return TintFor(CurrentSelectionState()); }
   Color TintFor(SelectionState state) const;
   bool IsSelected() const { return m_selected; }
+  // A pointer pressed it and is still held, wherever it is now.
+  bool IsHeld() const { return m_pointerDown; }
 
   // Makes this widget the event system's selected object.
   void Select();

@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -163,6 +164,10 @@ void UiTypeRegistrar::RegisterWidgetTypes(TypeRegistry& registry) {
       .Field("value", &Slider::m_value)
       .Field("onValueChanged", &Slider::onValueChanged)
       .Operation("SetValue", &Slider::SetValue);
+  registry.Register<Joystick, Selectable>("Joystick")
+      .Field("handleRect", &Joystick::handleRect)
+      .Field("deadZone", &Joystick::deadZone)
+      .Field("onValueChanged", &Joystick::onValueChanged);
   registry.Register<Scrollbar, Selectable>("Scrollbar")
       .Field("handleRect", &Scrollbar::handleRect)
       .Field("direction", &Scrollbar::direction)

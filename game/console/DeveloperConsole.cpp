@@ -1,6 +1,8 @@
 // The developer console's panel, keys and view.
 #include "game/console/DeveloperConsole.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,8 +18,9 @@
 namespace game {
 namespace {
 
-// The game's inputs that read keys or swipes by themselves, and the event system whose Enter
-// presses the selected button: off while the console has the keyboard.
+// The keyboard is captured while the console is open, so no key reaches the game (the camera's
+// view keys and the music keys included); these, which act on swipes and the interface's
+// buttons, are switched off as well.
 constexpr const char* kSilencedTypes[] = {"KeyboardDirections", "SwipeGesture", "ButtonKey", "EventSystem"};
 constexpr int kThreeFingers = 3;
 // More lines than the panel holds at any size: the rest are not laid out at all.
@@ -116,14 +119,15 @@ void DeveloperConsole::Update() {
 
 bool DeveloperConsole::ToggleRequested() const {
   const engine::Input& input = m_world.Module<engine::Input>();
-  if (input.GetKeyDown(engine::Key::F1)) return true;
+  const std::vector<engine::Key>& pressed = input.KeysPressed();
+  if (std::find(pressed.begin(), pressed.end(), engine::Key::F1) != pressed.end()) return true;
   // The third finger down of a tap with three: phones have no function keys.
   return input.TouchCount() >= kThreeFingers && m_touchesLastFrame < kThreeFingers;
 }
 
 void DeveloperConsole::ReadTyping() {
   const engine::Input& input = m_world.Module<engine::Input>();
-  const bool shift = input.GetKey(engine::Key::Shift);
+  const bool shift = input.GetCapturedKey(engine::Key::Shift);
   // In the order they went down: a quick typist's keys share a frame on a slow device.
   for (const engine::Key key : input.KeysPressed()) {
     if (key == engine::Key::Escape) {
@@ -172,6 +176,7 @@ void DeveloperConsole::Close() {
 }
 
 void DeveloperConsole::Silence(bool silent) {
+  m_world.Module<engine::Input>().SetKeyboardCaptured(silent);
   if (!silent) {
     for (const auto& component : m_silenced) {
       if (component) component->SetEnabled(true);

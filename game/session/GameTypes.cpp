@@ -17,6 +17,7 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/console/ConsoleTypes.h"
 #include "game/cutscene/CutsceneTypes.h"
 #include "game/dialogue/DialogueTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
   BoardTypes board(registry);
   EnemiesTypes enemies(registry);
   AidsTypes aids(registry);
+  CameraTypes camera(registry);
   ProgressTypes progress(registry);
   FlowTypes flow(registry);
   SettingsTypes settings(registry);
@@ -56,6 +58,7 @@ void RegisterGameTypes() {
   board.AddFields();
   enemies.AddFields();
   aids.AddFields();
+  camera.AddFields();
   progress.AddFields();
   flow.AddFields();
   settings.AddFields();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/levelc/DialogueEntryReader.h"
+#include "tools/levelc/ViewpointEntries.h"
 
 namespace levelc {
 namespace {
@@ -426,11 +427,20 @@ class Reader {
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "hint") return ReadHint(tokens);
     if (keyword == "view") return ReadView(tokens);
+    if (keyword == "viewpoint" || keyword == "topview") return ReadViewpoint(tokens);
     if (keyword == "dialogue") return ReadDialogue(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, task, hint, view, dialogue or level");
+                       "camera, sniper, rifle, targets, task, hint, view, viewpoint, topview, dialogue or level");
+  }
+
+  Failure ReadViewpoint(const std::vector<Token>& tokens) {
+    std::vector<EntryWord> words;
+    for (const Token& token : tokens) words.push_back({token.text, token.position});
+    return ReadViewpointEntry(words, m_level, [this](const EntryWord& word, GridPoint& point) {
+      return NodeOf(Token{word.text, word.position}, point);
+    });
   }
 
   static SourcePosition EndOf(const std::vector<Token>& tokens) {

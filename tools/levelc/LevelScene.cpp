@@ -9,6 +9,7 @@
 #include "engine/math/MathUtil.h"
 #include "game/board/Board.h"
 #include "game/keys/PreferenceKeys.h"
+#include "tools/levelc/CameraRigScene.h"
 #include "tools/levelc/DialogueObjects.h"
 
 namespace levelc {
@@ -33,6 +34,17 @@ constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
 constexpr int kLevelUnlockId = 23;
+// The level camera's rig: the rig, its pivot, the camera, five area viewpoints and the top view,
+// and the joystick; the framing keeps the HUD's standing pieces clear.
+constexpr CameraRigIds kCameraRigIds{.rig = 40,
+                                     .pivot = 41,
+                                     .camera = kCameraId,
+                                     .firstView = 42,
+                                     .joystick = 48,
+                                     .sniperView = 49,
+                                     .hud = kHudId,
+                                     .taskPanel = kTaskPanelId,
+                                     .hintButton = kHintButtonId};
 // Each kind of piece takes a block of ids of its own, starting at its usual hundred (a node at
 // 100, a crate at 1000, ...) or, when the kinds before it fill that, at the next free hundred:
 // small levels keep the ids they always had, and no board is too big for unique ids.
@@ -135,7 +147,7 @@ class Writer {
     objects.push_back(Plain(kHintsId, "Hints", "Hints", HintsFields()));
     objects.push_back(Plain(kTasksId, "Tasks", "Tasks", TasksFields()));
     AddTaskAndHintObjects(objects);
-    objects.push_back(CameraObject());
+    for (Json& rigObject : CameraRigScene::Objects(m_level, kCameraRigIds, CameraObject())) objects.push_back(std::move(rigObject));
     objects.push_back(AgentObject());
     for (size_t i = 0; i < m_level.enemies.size(); ++i) objects.push_back(EnemyObject(i));
     for (size_t i = 0; i < m_level.doors.size(); ++i) objects.push_back(DoorObject(i));
@@ -346,6 +358,14 @@ class Writer {
                            {"name", "SniperPanel"},
                            {"position", Json::array({kPanelX, 0, 0})},
                            {"overrides", overrides}});
+    // The rifle's turntable with its viewpoints; the HUD's joystick turns it too. It stands
+    // outside the panel so it starts with the level, before the level camera sets the frame rate.
+    objects.push_back(Json{{"id", kCameraRigIds.sniperView},
+                           {"instance", "SniperView"},
+                           {"name", "SniperView"},
+                           {"position", Json::array({kPanelX, 0, 0})},
+                           {"overrides", Json::array({Override("CameraOrbit", "target",
+                                                               Json{{"object", kSniperPanelId}, {"path", "Turntable"}})})}});
   }
 
   Json NodeObject(size_t index) const {

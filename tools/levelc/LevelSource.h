@@ -127,6 +127,17 @@ struct DialogueEntry {
   SourcePosition position;
 };
 
+// A preset viewpoint of the level camera: one per board area (1 to 5) or the top view (area 0).
+struct ViewpointEntry {
+  int area = 0;
+  std::optional<float> tilt;  // degrees down from the horizontal; the level's view tilt when unset
+  float turn = 0;             // degrees round from up the plan, clockwise seen from above
+  bool wholeBoard = true;     // frames every node; else the box between the two nodes below
+  GridPoint frameFrom;
+  GridPoint frameTo;
+  SourcePosition position;
+};
+
 struct LevelSource {
   std::string key;
   int columns = 0;
@@ -152,6 +163,7 @@ struct LevelSource {
   std::optional<DialogueEntry> dialogue;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer
+  std::vector<ViewpointEntry> viewpoints;  // area views in the order written; the top view has area 0
 
   // Sets the board's size in nodes and clears its nodes and obstacles.
   void SetSize(int columnCount, int rowCount);

@@ -20,6 +20,7 @@
 #include "game/board/Node.h"
 #include "game/board/Obstacle.h"
 #include "game/board/PlayerMover.h"
+#include "game/camera/BoardFraming.h"
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySniper.h"
@@ -201,6 +202,14 @@ bool UseLevelViewpoint(engine::World& world, const Bounds& bounds) {
   return true;
 }
 
+// The level camera's framing fits the board through the lens the camera has now (the settings
+// may widen or narrow it).
+void KeepFramingLens(engine::World& world) {
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (camera == nullptr) return;
+  for (game::BoardFraming* framing : world.FindComponents<game::BoardFraming>()) framing->fieldOfView = camera->fieldOfView;
+}
+
 void AddLight(engine::World& world) {
   Object& object = world.CreateObject("Key Light");
   object.GetTransform().SetRotation(Quaternion::LookRotation(engine::LightDesc{}.direction));
@@ -223,6 +232,7 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
     if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);
   }
   if (world.FindComponent<engine::Light>() == nullptr) AddLight(world);
+  KeepFramingLens(world);
 }
 
 std::string_view BoardPresenter::EnemyModel(int movementType) {

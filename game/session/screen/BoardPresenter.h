@@ -1,6 +1,8 @@
 // Dresses a loaded level for the screen: the board's pieces carry game logic only, so each frame
 // the presenter gives every node, link, agent, enemy and obstacle it finds its board model, and
-// adds a board slab, a camera framing the nodes and a key light when the level has none.
+// adds a board slab and a key light when the level has none. A level's own camera rig frames the
+// board for the screen (the presenter gives its camera a lens and keeps the framing on the lens's
+// field of view); only a scene with no level camera at all gets a fixed one from the presenter.
 #pragma once
 
 #include <string_view>

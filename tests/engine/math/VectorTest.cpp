@@ -1,6 +1,10 @@
 // Tests for Vector2 and Vector3: tolerance, geometry in the left-handed frame, and text form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "tests/engine/math/MathPrinters.h"
@@ -59,6 +63,49 @@ TEST(VectorTest, MovesLerpsScalesAndProjects) {
   EXPECT_EQ(ProjectOnPlane(Vector3{1, 2, 3}, Vector3::Zero()), (Vector3{1, 2, 3}));
   EXPECT_FLOAT_EQ(Dot(Vector3{1, 2, 3}, Vector3{4, -5, 6}), 12);
   EXPECT_FLOAT_EQ(Dot(Vector2{1, 2}, Vector2{3, 4}), 11);
+}
+
+// The direction turns on the great circle while the length goes linearly: a quarter turn from a
+// length of 2 to a length of 4, halfway, is 45 degrees round at length 3.
+TEST(VectorTest, SlerpTurnsTheDirectionAndBlendsTheLength) {
+  struct Case {
+    const char* what;
+    Vector3 from;
+    Vector3 to;
+    float t;
+    Vector3 expected;
+  };
+  const float half = std::sqrt(0.5f);
+  const Case cases[] = {
+      {"halfway round a quarter turn", {2, 0, 0}, {0, 0, 4}, 0.5f, Vector3{half, 0, half} * 3},
+      {"a tenth of the way", {0, 0, 10}, {10, 0, 0}, 0.1f,
+       Vector3{std::sin(0.05f * kPi), 0, std::cos(0.05f * kPi)} * 10},
+      {"the start at 0", {1, 2, 3}, {-3, 1, 0}, 0, {1, 2, 3}},
+      {"the end at 1", {1, 2, 3}, {-3, 1, 0}, 1, {-3, 1, 0}},
+      {"a fraction past 1 stops at the end", {1, 0, 0}, {0, 1, 0}, 1.5f, {0, 1, 0}},
+      {"a fraction below 0 stays at the start", {1, 0, 0}, {0, 1, 0}, -2, {1, 0, 0}},
+      {"one direction: only the length moves", {0, 0, 2}, {0, 0, 6}, 0.25f, {0, 0, 3}},
+      {"from zero: a straight line", {0, 0, 0}, {0, 0, 4}, 0.5f, {0, 0, 2}},
+      {"to zero: a straight line", {4, 0, 0}, {0, 0, 0}, 0.25f, {3, 0, 0}},
+      {"opposite ends turn about the vertical", {0, 0, 1}, {0, 0, -1}, 0.5f, {1, 0, 0}},
+      {"opposite along the vertical turn about x", {0, 2, 0}, {0, -2, 0}, 0.5f, {0, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    const Vector3 got = Slerp(c.from, c.to, c.t);
+    EXPECT_LT(Distance(got, c.expected), 1e-4f) << c.what << ": " << ToString(got);
+  }
+}
+
+// Many small steps towards a point on the other side of the board, as the level camera glides,
+// never cut through the middle: every step keeps its length between the two ends' lengths.
+TEST(VectorTest, SlerpStepsStayOnTheArc) {
+  Vector3 at{0, 10, -12};
+  const Vector3 goal{12, 10, 0};
+  for (int frame = 0; frame < 600; ++frame) {
+    at = Slerp(at, goal, 1 - std::exp(-2.0f / 60));
+    EXPECT_GE(at.Length(), std::min(goal.Length(), Vector3{0, 10, -12}.Length()) - 1e-3f) << frame;
+  }
+  EXPECT_LT(Distance(at, goal), 1e-3f);
 }
 
 TEST(VectorTest, TextFormHasTwoDecimalsAndNoNegativeZero) {

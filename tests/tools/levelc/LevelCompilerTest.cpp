@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
                   "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, "
-                  "view, dialogue or level"},
+                  "view, viewpoint, topview, dialogue or level"},
         ErrorCase{"a dialogue without its ghost", std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 1\n",
                   "data/levels/1_9.level:8:14: a dialogue needs 'dialogue NPC LINE GHOST [hero=NAME]'"},
         ErrorCase{"a dialogue line with a leading zero",
@@ -203,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
             "lines ended every way at once",
             "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
             "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
-            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view, dialogue or level"},
+            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view, viewpoint, "
+            "topview, dialogue or level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
@@ -288,12 +289,17 @@ TEST(LevelCompiler, PlacesEveryPieceOnItsGridPoint) {
   ASSERT_EQ(restricted.size(), 2u);
   EXPECT_EQ(restricted[0]["object"], goal->at("id"));
 
-  // The level camera looks down the plan from the near side, centred across the board.
+  // The level camera looks down the plan from the near side, centred across the board: it stands
+  // on the rig's pivot, which stands over the board's centre.
   const nlohmann::json* camera = FindObject(scene, "LevelCamera");
+  const nlohmann::json* pivot = FindObject(scene, "CameraPivot");
   ASSERT_NE(camera, nullptr);
+  ASSERT_NE(pivot, nullptr);
   EXPECT_EQ(camera->at("tag"), "MainCamera");
+  EXPECT_EQ(camera->at("parent"), pivot->at("id"));
   EXPECT_EQ(camera->at("rotation"), nlohmann::json::parse("[52, 0, 0]"));
-  EXPECT_EQ(camera->at("position")[0], 2);
+  EXPECT_EQ(pivot->at("position")[0], 2);
+  EXPECT_EQ(camera->at("position")[0], 0);
   EXPECT_GT(camera->at("position")[1], 0);
   EXPECT_LT(camera->at("position")[2], 0);
 
@@ -337,6 +343,73 @@ TEST(LevelCompiler, GivesEveryObjectItsOwnIdAtAnySize) {
       nlohmann::json::parse(LevelCompiler::Compile(levelctest::GridLevelSource(3, 2), "9_9.level").scene);
   EXPECT_EQ(FindObject(small, "Node_0_1")->at("id"), 100);  // the plan's first node
   EXPECT_EQ(FindObject(small, "Crate1")->at("id"), 1000);
+}
+
+// The level camera's viewpoint entries: the area, the options and the frame's nodes.
+INSTANTIATE_TEST_SUITE_P(
+    Viewpoints, CompilerErrors,
+    testing::Values(
+        ErrorCase{"a viewpoint without its area", std::string(kBoard) + "agent a up\ngoal g\nviewpoint\n",
+                  "data/levels/1_9.level:8:11: 'viewpoint' needs its area, a number from 1 to 5"},
+        ErrorCase{"a viewpoint of area 6", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 6\n",
+                  "data/levels/1_9.level:8:11: '6' is no area: a viewpoint's area is a number from 1 to 5"},
+        ErrorCase{"a viewpoint of area 0", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 0 tilt=40\n",
+                  "data/levels/1_9.level:8:11: '0' is no area: a viewpoint's area is a number from 1 to 5"},
+        ErrorCase{"a second viewpoint for one area",
+                  std::string(kBoard) + "agent a up\ngoal g\nviewpoint 2\nviewpoint 1\nviewpoint 2 tilt=60\n",
+                  "data/levels/1_9.level:10:1: a second entry for area 2's viewpoint: the first is at line 8"},
+        ErrorCase{"a second top view", std::string(kBoard) + "agent a up\ngoal g\ntopview\ntopview turn=90\n",
+                  "data/levels/1_9.level:9:1: a second entry for the top view: the first is at line 8"},
+        ErrorCase{"an unknown viewpoint option", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 1 zoom=2\n",
+                  "data/levels/1_9.level:8:13: a viewpoint is set by tilt=DEGREES, turn=DEGREES and frame=NODE:NODE"},
+        ErrorCase{"a tilt on the top view", std::string(kBoard) + "agent a up\ngoal g\ntopview tilt=60\n",
+                  "data/levels/1_9.level:8:9: the top view looks straight down: it is set by turn=DEGREES and "
+                  "frame=NODE:NODE"},
+        ErrorCase{"a viewpoint tilt too steep", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 1 tilt=95\n",
+                  "data/levels/1_9.level:8:18: the tilt is from 20 to 90 degrees"},
+        ErrorCase{"a turn that is no number", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 3 turn=inf\n",
+                  "data/levels/1_9.level:8:18: 'inf' is no number: the turn is a finite number of degrees"},
+        ErrorCase{"a frame with one node", std::string(kBoard) + "agent a up\ngoal g\ntopview frame=a\n",
+                  "data/levels/1_9.level:8:15: a frame is two corner nodes, NODE:NODE"},
+        ErrorCase{"a frame with an empty corner", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 1 frame=a:\n",
+                  "data/levels/1_9.level:8:19: a frame is two corner nodes, NODE:NODE"},
+        ErrorCase{"a frame corner off the board",
+                  std::string(kBoard) + "agent a up\ngoal g\nviewpoint 1 frame=a:5,5\n",
+                  "data/levels/1_9.level:8:21: (5,5) is off the board, which is 2 nodes wide and 2 deep"},
+        ErrorCase{"a frame corner with no label", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 1 frame=x:a\n",
+                  "data/levels/1_9.level:8:19: no node is labelled 'x' on the board"},
+        ErrorCase{"a frame of a single node", std::string(kBoard) + "agent a up\ngoal g\nviewpoint 4 frame=a:0,0\n",
+                  "data/levels/1_9.level:8:1: area 4's viewpoint frames a single node: name two different corner "
+                  "nodes"}),
+    CaseName);
+
+TEST(LevelCompiler, ViewpointEntriesReachTheRigAndTheRestFrameTheWholeBoard) {
+  const std::string source = std::string(kBoard) +
+                             "agent a up\ngoal g\nview tilt=60\nviewpoint 2 tilt=35 turn=-90 frame=1,1:a\n"
+                             "topview turn=450 frame=g:1,0\n";
+  const CompileResult result = LevelCompiler::Compile(source, "data/levels/1_9.level");
+  ASSERT_EQ(result.error, "");
+  const nlohmann::json scene = nlohmann::json::parse(result.scene);
+  const auto fieldsOf = [&scene](const char* name) {
+    const nlohmann::json* view = FindObject(scene, name);
+    return view != nullptr ? view->at("components")[0]["fields"] : nlohmann::json();
+  };
+  const nlohmann::json second = fieldsOf("AreaView2");
+  EXPECT_EQ(second["tilt"], 35);
+  EXPECT_EQ(second["turn"], 270);
+  EXPECT_EQ(second["wholeBoard"], false);
+  EXPECT_EQ(second["frameMin"], nlohmann::json::parse("[0, 0]"));
+  EXPECT_EQ(second["frameMax"], nlohmann::json::parse("[2, 2]"));
+  const nlohmann::json top = fieldsOf("TopView");
+  EXPECT_EQ(top["tilt"], 90);
+  EXPECT_EQ(top["turn"], 90);
+  EXPECT_EQ(top["frameMin"], nlohmann::json::parse("[0, 0]"));
+  EXPECT_EQ(top["frameMax"], nlohmann::json::parse("[2, 2]"));
+  for (const char* name : {"AreaView1", "AreaView3", "AreaView4", "AreaView5"}) {
+    const nlohmann::json fields = fieldsOf(name);
+    EXPECT_EQ(fields["tilt"], 60) << name << ": the level's tilt";
+    EXPECT_FALSE(fields.contains("wholeBoard")) << name << ": the whole board by default";
+  }
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ TEST(LockSniperLevel, IsPlayedThroughItsLockMarksmanAndRifle) {
   LockSniperLevel level;
   ASSERT_EQ(level.Compile(), "");
   ASSERT_TRUE(level.Load());
-  // The task panel loads its ticks as the level is made and the HUD's canvases say when they come
-  // on; nothing else is logged.
-  EXPECT_THAT(engine::Log::Texts(), testing::Each(testing::AnyOf("LOAD_PREFS", "ENABLE")));
+  // The task panel loads its ticks as the level is made, the HUD's canvases say when they come on
+  // and the rifle's turntable says it has started; nothing else is logged.
+  EXPECT_THAT(engine::Log::Texts(), testing::Each(testing::AnyOf("LOAD_PREFS", "ENABLE", "CameraDebug-1")));
   EXPECT_THAT(engine::Log::Texts(), testing::Contains("LOAD_PREFS").Times(1));
   level.Host().RunSeconds(2);
   game::Board& board = level.Board();
