@@ -106,6 +106,19 @@ TEST_F(KeyTest, KeysPressedInOneFrameKeepTheOrderTheyWentDown) {
   EXPECT_TRUE(input.KeysPressed().empty()) << "a system repeat types nothing";
 }
 
+TEST_F(KeyTest, ACapturedKeyboardReadsAsReleasedToAllButTheTextField) {
+  input.SetKeyboardCaptured(true);
+  input.QueueKey(Key::Digit1, true);
+  input.QueueKey(Key::Shift, true);
+  Frame();
+  EXPECT_FALSE(input.GetKeyDown(Key::Digit1));
+  EXPECT_FALSE(input.GetKey(Key::Shift));
+  EXPECT_TRUE(input.GetCapturedKey(Key::Shift));
+  EXPECT_EQ(input.KeysPressed(), (std::vector<Key>{Key::Digit1, Key::Shift}));
+  input.SetKeyboardCaptured(false);
+  EXPECT_TRUE(input.GetKey(Key::Shift)) << "a key held through the capture reads held after it";
+}
+
 TEST_F(KeyTest, ReleaseAllLetsGoOfEverythingHeld) {
   input.QueueKey(Key::Left, true);
   input.QueueKey(Key::Shift, true);

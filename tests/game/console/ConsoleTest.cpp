@@ -157,6 +157,7 @@ TEST_F(ConsoleTest, FOneOpensItTypingGoesToItAndNotToTheAgentAndFOneClosesIt) {
   Press(engine::Key::F1);
   ASSERT_TRUE(console->IsOpen());
   EXPECT_FALSE(directions[0]->Enabled()) << "the arrow and WASD keys type while the console is open";
+  EXPECT_TRUE(session->GetWorld().Module<engine::Input>().IsKeyboardCaptured()) << "the view keys type too";
   for (engine::Key key : {engine::Key::T, engine::Key::Y, engine::Key::P, engine::Key::E, engine::Key::Space})
     Press(key);
   Press(engine::Key::D, true);
