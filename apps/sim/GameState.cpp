@@ -330,6 +330,7 @@ GameState ReadGameState(engine::World& world) {
   state.snipers = SnipersOf(world);
   state.lockpicks = board->lockPicksCount;
   state.counters = CountersOf(*board);
+  state.aids = ReadAidsState(world);
   return state;
 }
 
@@ -344,19 +345,21 @@ engine::Value GameStateAsValue(const GameState& state) {
   }
   engine::Value counters = engine::Value::object();
   for (const auto& [name, count] : state.counters) counters[name] = count;
-  return {{"agent", state.agent ? PieceValue(*state.agent) : engine::Value()},
-          {"turn", state.turn},
-          {"phase", state.phase},
-          {"lost", state.lost},
-          {"enemies", std::move(enemies)},
-          {"goal", PointValue(state.goal)},
-          {"doors", DoorsValue(state.doors)},
-          {"items", ItemsValue(state.items)},
-          {"lockpicks", state.lockpicks},
-          {"restricted", PointsValue(state.restricted)},
-          {"cameras", CamerasValue(state.cameras)},
-          {"snipers", SnipersValue(state.snipers)},
-          {"counters", std::move(counters)}};
+  engine::Value value = {{"agent", state.agent ? PieceValue(*state.agent) : engine::Value()},
+                         {"turn", state.turn},
+                         {"phase", state.phase},
+                         {"lost", state.lost},
+                         {"enemies", std::move(enemies)},
+                         {"goal", PointValue(state.goal)},
+                         {"doors", DoorsValue(state.doors)},
+                         {"items", ItemsValue(state.items)},
+                         {"lockpicks", state.lockpicks},
+                         {"restricted", PointsValue(state.restricted)},
+                         {"cameras", CamerasValue(state.cameras)},
+                         {"snipers", SnipersValue(state.snipers)},
+                         {"counters", std::move(counters)}};
+  AddAidsValue(state.aids, value);
+  return value;
 }
 
 }  // namespace sim

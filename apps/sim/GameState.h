@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/sim/AidsState.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -100,6 +101,7 @@ struct GameState {
   std::vector<SniperState> snipers;
   int lockpicks = 0;                                  // the lockpicks the agent holds
   std::vector<std::pair<std::string, int>> counters;  // the board's counters by field name
+  AidsState aids;                                     // the terminal, the area and the compass
   // A cut-scene's subtitle as a player reads it, the label most in view ("" between subtitles);
   // none in a scene without subtitles.
   std::optional<std::string> subtitle;
@@ -110,8 +112,8 @@ struct GameState {
 // A cut-scene's subtitle is read in any scene.
 GameState ReadGameState(engine::World& world);
 // The JSON form: agent, turn, phase, lost, enemies with their watched nodes, goal, doors, items,
-// lockpicks, restricted nodes, cameras, snipers and counters (nodes, links and obstacles are left
-// out: the scene dump has them).
+// lockpicks, restricted nodes, cameras, snipers, counters, and the terminal, area and compass where
+// the level has them (nodes, links and obstacles are left out: the scene dump has them).
 engine::Value GameStateAsValue(const GameState& state);
 
 }  // namespace sim

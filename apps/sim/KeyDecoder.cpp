@@ -32,8 +32,13 @@ bool PlainKey(char key, KeyCommand& command) {
     case 'n': command = {KeyCommand::Kind::Next, ""}; return true;
     case 'p': command = {KeyCommand::Kind::Pause, ""}; return true;
     case 'q': command = {KeyCommand::Kind::Quit, ""}; return true;
-    default: return key == kCtrlC ? (command = {KeyCommand::Kind::Quit, ""}, true) : false;
+    default: break;
   }
+  // The keypad's keys in the order of a keyboard's number row: 1 to 9, then 0 and - for 10 and 11.
+  if (key >= '1' && key <= '9') return command = {KeyCommand::Kind::Keypad, "", key - '0'}, true;
+  if (key == '0') return command = {KeyCommand::Kind::Keypad, "", 10}, true;
+  if (key == '-') return command = {KeyCommand::Kind::Keypad, "", 11}, true;
+  return key == kCtrlC ? (command = {KeyCommand::Kind::Quit, ""}, true) : false;
 }
 
 // The length of the control sequence that starts at `start` (an ESC followed by '[' or 'O'), or 0

@@ -23,7 +23,9 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/aids/QuestButtonPC.h"
 #include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
@@ -75,6 +77,19 @@ void PressButton(engine::World& world, const char* name) {
   engine::Object* object = world.Find(name);
   engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
   if (button != nullptr) button->Press();
+}
+
+// A terminal keypad key (1 to 11) pressed as a tap presses it: selected first, so the terminal
+// knows which key it was; nothing while the panel is shut or the key hidden. The key is taken from
+// the terminal's own keypad, not by name: a level's key items are named "Key1" too.
+void PressKeypad(engine::World& world, int key) {
+  const auto* terminal = world.FindComponent<game::QuestButtonPC>();
+  if (terminal == nullptr || key < 1 || key > static_cast<int>(terminal->selectableButtons.size())) return;
+  engine::Button* button = terminal->selectableButtons[static_cast<size_t>(key - 1)].Get();
+  engine::EventSystem* events = engine::EventSystem::Current(world);
+  if (button == nullptr || events == nullptr || !button->GetObject().ActiveInHierarchy()) return;
+  events->SetSelectedGameObject(&button->GetObject());
+  button->Press();
 }
 
 // The texts of the window or panel on screen, one line, with the keys that answer it.
@@ -158,6 +173,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
+      if (command.kind == KeyCommand::Kind::Keypad) PressKeypad(world, command.keypad);
       if (command.kind == KeyCommand::Kind::Restart) {
         logLines.clear();
         directions.clear();
@@ -181,8 +197,9 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
     const TerminalSize size = TerminalMode::Size();
     std::deque<std::string> lines = logLines;
     for (const std::string& line : PanelLines(world)) lines.push_back(line);
-    const std::string frame =
-        FrameText(BoardView::Draw(level, ReadGameState(world), lines, size.width, size.height));
+    const GameState state = ReadGameState(world);
+    for (const std::string& line : AidsLines(state.aids)) lines.push_back(line);
+    const std::string frame = FrameText(BoardView::Draw(level, state, lines, size.width, size.height));
     if (frame != shown) {
       WriteAll(frame);
       shown = frame;

@@ -4,9 +4,12 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/aids/Areas.h"
 #include "game/aids/AreasManager.h"
 #include "game/aids/Hints.h"
 #include "game/aids/PlayerCompass.h"
+#include "game/aids/QuestButtonPC.h"
 #include "game/board/Board.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerInput.h"
@@ -56,7 +59,38 @@ void AddFields(engine::TypeBuilder<AreasManager>& areas) {
       .Field("nodesFive", &AreasManager::nodesFive)
       .Field("m_board", &AreasManager::m_board)
       .Field("m_cameraOrbit", &AreasManager::m_cameraOrbit)
-      .Field("m_playerInput", &AreasManager::m_playerInput);
+      .Field("m_playerInput", &AreasManager::m_playerInput)
+      .Operation("CheckInversion", &AreasManager::CheckInversion);
+}
+
+void AddFields(engine::TypeBuilder<Areas>& areas) {
+  areas.Field("coords", &Areas::coords)
+      .Field("nodes", &Areas::nodes)
+      .Field("allNodes", &Areas::allNodes)
+      .Field("m_board", &Areas::m_board)
+      .Field("tempX1Max", &Areas::tempX1Max)
+      .Field("tempX1Min", &Areas::tempX1Min)
+      .Field("tempY1Max", &Areas::tempY1Max)
+      .Field("tempY1Min", &Areas::tempY1Min);
+}
+
+void AddFields(engine::TypeBuilder<QuestButtonPC>& terminal) {
+  terminal.Field("myBoard", &QuestButtonPC::myBoard)
+      .Field("randomButtons", &QuestButtonPC::randomButtons)
+      .Field("selectableButtons", &QuestButtonPC::selectableButtons)
+      .Field("mainNumbers", &QuestButtonPC::mainNumbers)
+      .Field("selectableNumbers", &QuestButtonPC::selectableNumbers)
+      .Field("gameplayText", &QuestButtonPC::gameplayText)
+      .Field("timerText", &QuestButtonPC::timerText)
+      .Field("progressGame", &QuestButtonPC::progressGame)
+      .Field("timer", &QuestButtonPC::timer)
+      .Field("gameWin", &QuestButtonPC::gameWin)
+      .Field("gameLose", &QuestButtonPC::gameLose)
+      .Field("m_selectedButton", &QuestButtonPC::m_selectedButton)
+      .Operation("ButtonAction", &QuestButtonPC::ButtonAction)
+      .Operation("GameWin", &QuestButtonPC::GameWin)
+      .Operation("GameOver", &QuestButtonPC::GameOver)
+      .Operation("GameWarn", &QuestButtonPC::GameWarn);
 }
 
 void AddFields(engine::TypeBuilder<PlayerCompass>& compass) {
@@ -67,7 +101,8 @@ void AddFields(engine::TypeBuilder<PlayerCompass>& compass) {
       .Field("startDistance", &PlayerCompass::startDistance)
       .Field("endDistance", &PlayerCompass::endDistance)
       .Field("moveTime", &PlayerCompass::moveTime)
-      .Field("easeType", &PlayerCompass::easeType);
+      .Field("easeType", &PlayerCompass::easeType)
+      .Operation("ShowArrows", &PlayerCompass::ShowArrows);
 }
 
 }  // namespace
@@ -76,12 +111,15 @@ struct AidsTypes::Builders {
   engine::TypeBuilder<Hints> hints;
   engine::TypeBuilder<AreasManager> areas;
   engine::TypeBuilder<PlayerCompass> compass;
+  engine::TypeBuilder<Areas> areaVolumes;
+  engine::TypeBuilder<QuestButtonPC> terminal;
 };
 
 AidsTypes::AidsTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<Hints, HintGuide>("Hints"),
                               registry.Register<AreasManager, BoardAreas>("AreasManager"),
-                              registry.Register<PlayerCompass, AgentCompass>("PlayerCompass")}) {}
+                              registry.Register<PlayerCompass, AgentCompass>("PlayerCompass"),
+                              registry.Register<Areas>("Areas"), registry.Register<QuestButtonPC>("QuestButtonPC")}) {}
 
 AidsTypes::~AidsTypes() = default;
 
@@ -89,6 +127,8 @@ void AidsTypes::AddFields() {
   game::AddFields(m_builders->hints);
   game::AddFields(m_builders->areas);
   game::AddFields(m_builders->compass);
+  game::AddFields(m_builders->areaVolumes);
+  game::AddFields(m_builders->terminal);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Reads a level source: the board block first, then one entry per line.
 #include "tools/levelc/LevelParser.h"
 
+#include "tools/levelc/AidsEntries.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -428,11 +430,14 @@ class Reader {
     if (keyword == "hint") return ReadHint(tokens);
     if (keyword == "view") return ReadView(tokens);
     if (keyword == "viewpoint" || keyword == "topview") return ReadViewpoint(tokens);
+    if (keyword == "terminal") return ReadTerminal(tokens);
+    if (keyword == "area") return ReadArea(tokens);
     if (keyword == "dialogue") return ReadDialogue(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, task, hint, view, viewpoint, topview, dialogue or level");
+                       "camera, sniper, rifle, targets, terminal, area, task, hint, view, viewpoint, topview, dialogue or "
+                       "level");
   }
 
   Failure ReadViewpoint(const std::vector<Token>& tokens) {
@@ -887,6 +892,56 @@ class Reader {
     return std::nullopt;
   }
 
+  static std::vector<EntryWord> WordsFrom(const std::vector<Token>& tokens, size_t first) {
+    std::vector<EntryWord> words;
+    for (size_t i = first; i < tokens.size(); ++i) words.push_back({tokens[i].text, tokens[i].position});
+    return words;
+  }
+
+  // "terminal NODE [time=SECONDS] [targets=N] [keys=N]": the level's one terminal.
+  Failure ReadTerminal(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 2, "its node")) return failure;
+    if (m_level.terminal) {
+      return ErrorAt(tokens[0].position, "a second terminal: the level has one at most, at line " +
+                                             std::to_string(m_level.terminal->position.line));
+    }
+    TerminalEntry terminal;
+    terminal.position = tokens[0].position;
+    if (Failure failure = NodeOf(tokens[1], terminal.at)) return failure;
+    if (Failure failure = AidsEntries::ReadTerminalSettings(WordsFrom(tokens, 2), terminal)) return failure;
+    if (Failure failure = Occupy(terminal.at, terminal.position, "terminal")) return failure;
+    m_level.terminal = terminal;
+    return std::nullopt;
+  }
+
+  // "area VIEW CORNER CORNER [invert]": a box over the grid, corner to opposite corner, whose
+  // nodes belong to the area of viewpoint VIEW.
+  Failure ReadArea(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 4, "its viewpoint and two opposite corners")) return failure;
+    AreaEntry area;
+    area.position = tokens[0].position;
+    if (Failure failure = AidsEntries::ReadAreaView({tokens[1].text, tokens[1].position}, area)) return failure;
+    if (Failure failure = CornerOf(tokens[2], area.from)) return failure;
+    if (Failure failure = CornerOf(tokens[3], area.to)) return failure;
+    if (Failure failure = AidsEntries::ReadAreaFlags(WordsFrom(tokens, 4), area, m_level.areas)) return failure;
+    if (Failure failure = AidsEntries::CheckAreaHoldsNodes(m_level, area)) return failure;
+    m_level.areas.push_back(area);
+    return std::nullopt;
+  }
+
+  // A box's corner: a node's letter, or any grid point of the board as column,row.
+  Failure CornerOf(const Token& token, GridPoint& point) const {
+    if (token.text.size() == 1) return NodeOf(token, point);
+    if (!ParsePoint(token.text, point))
+      return ErrorAt(token.position, Quoted(token.text) + " names no corner: use a node's letter or a column,row");
+    if (!m_level.IsOnBoard(point)) {
+      return ErrorAt(token.position, PointText(point) + " is off the board, which is " +
+                                         std::to_string(m_level.columns) + " nodes wide and " +
+                                         std::to_string(m_level.rows) + " deep");
+    }
+    return std::nullopt;
+  }
+
   // What only the whole file can tell: a goal and an agent, keys matching doors, every node
   // reachable.
   Failure CheckWhole() {
@@ -915,6 +970,7 @@ class Reader {
     if (m_level.rifles.empty() && !m_level.targets.empty()) {
       return ErrorAt(m_targetsPosition, "targets with no rifle to shoot them: add 'rifle NODE'");
     }
+    if (Failure failure = AidsEntries::CheckTerminal(m_level)) return failure;
     for (const KeyEntry& key : m_level.keys) {
       const bool opens = std::any_of(m_level.doors.begin(), m_level.doors.end(),
                                      [&](const DoorEntry& door) { return door.group == key.group; });

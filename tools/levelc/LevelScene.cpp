@@ -2,6 +2,8 @@
 // door and item, in the order the game needs its partners ready.
 #include "tools/levelc/LevelScene.h"
 
+#include "tools/levelc/AidsScene.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -34,6 +36,7 @@ constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
 constexpr int kLevelUnlockId = 23;
+// 30 and 31 are the terminal's model and panel (AidsScene).
 // The level camera's rig: the rig, its pivot, the camera, five area viewpoints and the top view,
 // and the joystick; the framing keeps the HUD's standing pieces clear.
 constexpr CameraRigIds kCameraRigIds{.rig = 40,
@@ -62,6 +65,7 @@ struct IdBlocks {
   int lockPanels = 0;
   int snipers = 0;
   int rifles = 0;
+  int areas = 0;
 
   explicit IdBlocks(const LevelSource& level) {
     int next = 0;
@@ -83,6 +87,7 @@ struct IdBlocks {
     lockPanels = take(1850, level.locks.size());
     snipers = take(1900, level.snipers.size());
     rifles = take(2000, level.rifles.size());
+    areas = take(2100, level.areas.size());
   }
 };
 
@@ -143,7 +148,8 @@ class Writer {
     for (size_t i = 0; i < m_level.nodes.size(); ++i) objects.push_back(NodeObject(i));
     for (size_t i = 0; i < m_level.obstacles.size(); ++i) objects.push_back(ObstacleObject(i));
     // The hints and areas managers come before the agent, which tells them its node at once.
-    objects.push_back(Plain(kAreasId, "AreasManager", "AreasManager", Json::object()));
+    objects.push_back(Plain(kAreasId, "AreasManager", "AreasManager", AidsScene::AreasManagerFields(m_level, AidsRefs())));
+    AidsScene::AddAreaObjects(m_level, AidsRefs(), objects);
     objects.push_back(Plain(kHintsId, "Hints", "Hints", HintsFields()));
     objects.push_back(Plain(kTasksId, "Tasks", "Tasks", TasksFields()));
     AddTaskAndHintObjects(objects);
@@ -167,6 +173,7 @@ class Writer {
     for (size_t i = 0; i < m_level.cameras.size(); ++i) objects.push_back(CameraPostObject(i));
     AddLockObjects(objects);
     AddSniperObjects(objects);
+    AidsScene::AddTerminalObjects(m_level, AidsRefs(), objects);
     objects.push_back(GameManagerObject());
     objects.push_back(HudObject());
     objects.push_back(
@@ -191,6 +198,10 @@ class Writer {
     Json component{{"type", type}};
     if (!fields.empty()) component["fields"] = std::move(fields);
     return Json{{"id", id}, {"name", name}, {"components", Json::array({component})}};
+  }
+
+  AidsSceneRefs AidsRefs() const {
+    return {kBoardId, kCameraRigIds.rig, kAgentId, m_ids.areas, [this](GridPoint point) { return NodeRef(point); }};
   }
 
   int NodeId(GridPoint point) const {
@@ -239,6 +250,7 @@ class Writer {
     }
     AddLockFields(fields);
     AddRifleFields(fields);
+    AidsScene::AddTerminalFields(m_level, AidsRefs(), fields);
     Json board{{"id", kBoardId}, {"name", "Board"}, {"tag", "Level"}};
     board["components"] =
         Json::array({Json{{"type", "Board"}, {"fields", fields}}, Json{{"type", "AudioSource"}}});
@@ -269,7 +281,8 @@ class Writer {
       fields[kLockDoors[i]] = ComponentRef(m_ids.lockDoors + static_cast<int>(i), "DoorAnimation");
       fields[kLockPanels[i]] = ObjectRef(m_ids.lockPanels + static_cast<int>(i));
     }
-    if (!m_level.locks.empty()) fields["myQTECamera"] = ObjectRef(kLockCameraId);
+    // The lock panels and the terminal's panel show through the one minigame camera.
+    if (!m_level.locks.empty() || m_level.terminal) fields["myQTECamera"] = ObjectRef(kLockCameraId);
   }
 
   // Every rifle node is a sniper node: the first arrival there opens the sniper panel.
@@ -313,7 +326,7 @@ class Writer {
                              {"position", Json::array({kPanelX, 0, 0})},
                              {"overrides", overrides}});
     }
-    if (m_level.locks.empty()) return;
+    if (m_level.locks.empty() && !m_level.terminal) return;
     objects.push_back(Json{{"id", kLockCameraId},
                            {"instance", "LockCamera"},
                            {"name", "LockCamera"},

@@ -106,6 +106,25 @@ struct SniperEntry {
   SourcePosition position;
 };
 
+// The terminal on its node, with its minigame's settings: ending a move there opens the panel.
+struct TerminalEntry {
+  GridPoint at;
+  float seconds = 30;  // the countdown's start
+  int targets = 4;     // numbers to match, in order
+  int keys = 8;        // keypad buttons: every target's number and extra ones
+  SourcePosition position;
+};
+
+// A box over the node grid, from one corner grid point to the opposite one, whose nodes belong to
+// one board area: the area selects its viewpoint and whether the controls are inverted.
+struct AreaEntry {
+  int view = 0;  // the viewpoint's index, 0 to 4: area one to five
+  GridPoint from;
+  GridPoint to;
+  bool invert = false;
+  SourcePosition position;
+};
+
 // One optional task of the level: task 1 asks for cases, kills or no camera catch; task 2 for
 // cases, a single lock attempt or a move budget.
 struct TaskEntry {
@@ -159,6 +178,8 @@ struct LevelSource {
   std::vector<GridPoint> rifles;
   std::vector<GridPoint> targets;  // the sniper panel's buttons, one target node each
   std::vector<TaskEntry> tasks;
+  std::optional<TerminalEntry> terminal;
+  std::vector<AreaEntry> areas;
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
   std::optional<DialogueEntry> dialogue;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal

@@ -135,8 +135,8 @@ void DressPieces(engine::World& world) {
   }
 }
 
-// Keys, briefcases, timers, lockpicks and the hint marker by the template they were made
-// from; doors show their state (DoorLooks).
+// Keys, briefcases, timers, lockpicks, the hint marker, the compass arrows and the terminal by
+// the template they were made from; doors show their state (DoorLooks).
 void DressItems(engine::World& world) {
   struct ItemLook {
     std::string_view templateName;
@@ -147,7 +147,9 @@ void DressItems(engine::World& world) {
                                         {"Briefcase", "Briefcase", palette::kLightAccent},
                                         {"Timer", "Timer", palette::kLightAccent},
                                         {"Lockpick", "Lockpick", palette::kLock},
-                                        {"HintMarker", "Sphere", palette::kHint}};
+                                        {"HintMarker", "Sphere", palette::kHint},
+                                        {"CompassArrow", "CompassArrow", palette::kHint},
+                                        {"Terminal", "Terminal", palette::kSurveillance}};
   for (engine::TemplateLink* link : world.FindComponents<engine::TemplateLink>()) {
     for (const ItemLook& item : kItems) {
       if (link->templateName != item.templateName || IsDressed(link->GetObject())) continue;

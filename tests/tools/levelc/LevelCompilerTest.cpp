@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:4:5: no link leads from the agent to this node"},
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
-                  "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, "
-                  "view, viewpoint, topview, dialogue or level"},
+                  "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, "
+                  "area, task, hint, view, viewpoint, topview, dialogue or level"},
         ErrorCase{"a dialogue without its ghost", std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 1\n",
                   "data/levels/1_9.level:8:14: a dialogue needs 'dialogue NPC LINE GHOST [hero=NAME]'"},
         ErrorCase{"a dialogue line with a leading zero",
@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
             "lines ended every way at once",
             "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
             "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
-            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, task, hint, view, viewpoint, "
-            "topview, dialogue or level"},
+            "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, area, task, hint, "
+            "view, viewpoint, topview, dialogue or level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
