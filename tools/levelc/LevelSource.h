@@ -131,6 +131,10 @@ struct TaskEntry {
   int task = 1;
   std::string kind;  // "cases", "kills", "camera", "lock" or "moves"
   int goal = 0;
+  // "moves margin N": the budget is the shortest win's length and N more, which the compiler's
+  // aids fill in as `goal`; none for a budget written as a number.
+  std::optional<int> margin;
+  SourcePosition position;
 };
 
 // The largest board the compiler takes, in nodes across and deep: bigger than any level needs,
@@ -180,6 +184,7 @@ struct LevelSource {
   std::vector<TaskEntry> tasks;
   std::optional<TerminalEntry> terminal;
   std::vector<AreaEntry> areas;
+  std::string title;  // the translation key of the level's title on the HUD; none shows no title
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
   std::optional<DialogueEntry> dialogue;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
