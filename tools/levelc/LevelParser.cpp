@@ -14,8 +14,10 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "tools/levelc/DialogueEntryReader.h"
 #include "tools/levelc/ViewpointEntries.h"
 
 namespace levelc {
@@ -431,10 +433,12 @@ class Reader {
     if (keyword == "viewpoint" || keyword == "topview") return ReadViewpoint(tokens);
     if (keyword == "terminal") return ReadTerminal(tokens);
     if (keyword == "area") return ReadArea(tokens);
+    if (keyword == "dialogue") return ReadDialogue(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, terminal, area, task, hint, title, view, viewpoint, topview or level");
+                       "camera, sniper, rifle, targets, terminal, area, task, hint, title, view, viewpoint, topview, "
+                       "dialogue or level");
   }
 
   Failure ReadViewpoint(const std::vector<Token>& tokens) {
@@ -869,6 +873,19 @@ class Reader {
                      "a second hint entry, after the one at line " + std::to_string(m_hintPosition.line));
     m_hintPosition = tokens[0].position;
     return NodesOf(tokens, m_level.hint);
+  }
+
+  Failure ReadDialogue(const std::vector<Token>& tokens) {
+    std::vector<DialogueWord> words;
+    for (const Token& token : tokens) words.push_back({token.text, token.position});
+    if (m_level.dialogue) {
+      return ErrorAt(tokens[0].position, "a second dialogue: a level has one, at line " +
+                                             std::to_string(m_level.dialogue->position.line));
+    }
+    std::variant<DialogueEntry, LevelError> read = ReadDialogueEntry(words, EndOf(tokens));
+    if (auto* error = std::get_if<LevelError>(&read)) return *error;
+    m_level.dialogue = std::get<DialogueEntry>(std::move(read));
+    return std::nullopt;
   }
 
   Failure ReadView(const std::vector<Token>& tokens) {

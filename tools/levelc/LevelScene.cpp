@@ -12,6 +12,7 @@
 #include "game/board/Board.h"
 #include "game/keys/PreferenceKeys.h"
 #include "tools/levelc/CameraRigScene.h"
+#include "tools/levelc/DialogueObjects.h"
 
 namespace levelc {
 namespace {
@@ -178,6 +179,7 @@ class Writer {
     objects.push_back(
         Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
     objects.push_back(Json{{"id", kMusicPlayerId}, {"instance", "MusicPlayer"}, {"name", "MusicPlayer"}});
+    AddDialogueObjects(m_level, objects);
     return Json{{"format", 1}, {"objects", objects}};
   }
 
