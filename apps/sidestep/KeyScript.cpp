@@ -25,7 +25,8 @@ engine::Key ArrowOf(std::string_view name) {
   static constexpr engine::Key kViewKeys[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
                                               engine::Key::Digit4, engine::Key::Digit5, engine::Key::Digit6};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '6') return kViewKeys[name[0] - '1'];
-  return engine::Key::None;
+  // Any other key by its name ("F1", "A", "Shift", "Period"): the developer console is typed into.
+  return engine::KeyFromName(name);
 }
 
 }  // namespace

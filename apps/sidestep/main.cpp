@@ -2,10 +2,13 @@
 // play it with the arrow keys; a won level goes on to the next, and an edited level source
 // reloads its level.
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
-//            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--check-gl]
+//            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--console "LINE;..."] [--check-gl]
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
-// a run is the same on every machine; --script presses arrow keys (or the view keys 1 to 6) at those times. Exit status:
+// a run is the same on every machine; --script presses keys at those times (the arrows, the view
+// keys 1 to 6, or any key by its name), and --console enters developer console lines before the
+// first frame (the console stays open). Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,12 +20,16 @@
 #include "apps/sidestep/KeyScript.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/desktop/DesktopHost.h"
 #include "engine/prefs/FolderDataFiles.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServices.h"
 #include "engine/video/ffmpeg/FfmpegVideoBackend.h"
+#include "game/console/DeveloperConsole.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -39,17 +46,21 @@ struct Options {
   std::string level = "MainMenuGameFull";  // the main menu; --level opens a level directly
   std::string data = SIDESTEP_DATA_FOLDER;
   sidestep::KeyScript script;
+  std::string consoleLines;  // developer console lines entered before the first frame, ';' between
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   const auto game = [&options](std::string_view option, std::optional<std::string_view> value) {
-    if (option != "--level" && option != "--data" && option != "--script") return apps::OptionUse::Unknown;
+    if (option != "--level" && option != "--data" && option != "--script" && option != "--console")
+      return apps::OptionUse::Unknown;
     if (!value) return apps::OptionUse::BadValue;  // every option takes a value
     if (option == "--level") {
       options.level = *value;
     } else if (option == "--data") {
       options.data = *value;
+    } else if (option == "--console") {
+      options.consoleLines = *value;
     } else {
       std::optional<sidestep::KeyScript> script = sidestep::KeyScript::Parse(*value);
       if (!script) return apps::OptionUse::BadValue;
@@ -71,6 +82,33 @@ void UseStore() {
   // they are kept in memory, as the store is.
   const std::filesystem::path store = engine::DefaultPreferencePath();
   if (!store.empty()) engine::DataFiles::Use(std::make_unique<engine::FolderDataFiles>(store.parent_path()));
+  // Unlocks and best scores in their own file beside the preferences, so erasing the saved game
+  // leaves them, as a platform's account would. Without a home folder they last for the run.
+  engine::LocalGameServicesDesc services;
+  if (!store.empty()) {
+    services.store = engine::SqlitePreferenceStore::Open(
+        {store.parent_path() / "services.sqlite",
+         [](std::string_view line) { engine::Log::Warning("GameServices: ", line); }});
+  }
+  engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(std::move(services)));
+}
+
+// The developer console's lines from --console, as if typed after F1; a build without the
+// developer features has no console, and says so.
+void EnterConsoleLines(engine::World& world, const std::string& lines) {
+  if (lines.empty()) return;
+  auto* console = world.FindModule<game::DeveloperConsole>();
+  if (console == nullptr) {
+    engine::Log::Warning("Sidestep: --console needs a build with the developer features");
+    return;
+  }
+  console->Open();
+  std::size_t start = 0;
+  while (start <= lines.size()) {
+    const std::size_t end = std::min(lines.find(';', start), lines.size());
+    console->Enter(lines.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -80,7 +118,7 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::fputs(
         "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
-        "[--frames N] [--screenshot FILE] [--script \"SECONDS:Up|Down|Left|Right|1-6,...\"] [--check-gl]\n",
+        "[--frames N] [--screenshot FILE] [--script \"SECONDS:KEY,...\"] [--console \"LINE;...\"] [--check-gl]\n",
         stderr);
     return 2;
   }
@@ -117,6 +155,7 @@ int main(int argc, char** argv) {
   if (!flow.Start()) return 1;
   engine::Log::Info("Sidestep: level ", options.level, ", drawable ", host.DrawableWidth(), " x ",
                     host.DrawableHeight());
+  EnterConsoleLines(session.GetWorld(), options.consoleLines);
 
   const std::uint64_t frames = fixedFrames ? static_cast<std::uint64_t>(*fixedFrames) : 0;
   while (!host.IsQuitting() && (frames == 0 || host.FrameCount() < frames)) {

@@ -6,13 +6,24 @@
 #include <ostream>
 #include <string>
 
-#include "apps/sim/Scenario.h"
+#include "engine/scene/Scenario.h"
 
 namespace engine {
 class World;
 }  // namespace engine
 
 namespace sim {
+
+// The runner reads the engine's scenario format: the one form of a replayed play.
+using engine::IsRunSeconds;
+using engine::kMaxRunFrames;
+using engine::kMaxRunSeconds;
+using engine::ParseCallTarget;
+using engine::ParseRunOptions;
+using engine::ParseScenarioFile;
+using engine::Scenario;
+using engine::TimedCall;
+using engine::TimedInput;
 
 // The data folder a run reads scenes, templates and animator controllers from: the folder given,
 // or when empty the one beside the program.

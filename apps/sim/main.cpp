@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/Scenario.h"
 #include "apps/sim/SimRunner.h"
+#include "engine/scene/Scenario.h"
 #include "apps/sim/TerminalPlayer.h"
 
 namespace {

@@ -3,7 +3,8 @@
 // it reads from /data.
 //
 // For the page's own tests the program also answers window.sidestep.state() (the frame count, the
-// level playing, the canvas, the agent's board node and whether it is moving or has had its turn)
+// level playing, the canvas, the agent's board node and whether it is moving or has had its turn,
+// the achievements unlocked)
 // and window.sidestep.setOption(key, value), which stores an int preference as a menu of the game
 // would. After the first frame its startup field tells where the start-up's time went: "step:ms"
 // pairs, the page's clock when each step ended (the program's last byte, its instantiation, then
@@ -28,14 +29,18 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/WebPreferenceStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServices.h"
+#include "engine/services/PrefixedBrowserStorage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/web/WebVideoBackend.h"
+#include "game/achievements/AchievementCatalog.h"
+#include "game/audio/MusicTracks.h"
 #include "game/board/Mover.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerManager.h"
 #include "game/board/PlayerMover.h"
-#include "game/audio/MusicTracks.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/screen/ScreenSession.h"
 
@@ -69,6 +74,11 @@ void Configure() {
   engine::Preferences::Use(engine::WebPreferenceStore::Open(
       {std::make_unique<engine::LocalStorage>(), [](std::string_view line) { engine::Log::Warning(line); }}));
   engine::DataFiles::Use(std::make_unique<engine::BrowserDataFiles>(std::make_unique<engine::LocalStorage>()));
+  // Unlocks and best scores under their own prefix: erasing the saved game leaves them.
+  engine::GameServices::Use(std::make_unique<engine::LocalGameServices>(engine::LocalGameServicesDesc{
+      engine::WebPreferenceStore::Open(
+          {std::make_unique<engine::PrefixedBrowserStorage>(std::make_unique<engine::LocalStorage>(), "services:"),
+           [](std::string_view line) { engine::Log::Warning("GameServices: ", line); }})}));
 }
 
 engine::Value AgentState(const engine::World& world) {
@@ -101,6 +111,17 @@ engine::Value ButtonsState(engine::WebHost& host) {
   return buttons;
 }
 
+// The achievements the local services store holds unlocked, so the page's tests see them kept.
+engine::Value UnlockedAchievements() {
+  engine::Value names = engine::Value::array();
+  const engine::LocalGameServices* services = engine::GameServices::Local();
+  if (services == nullptr) return names;
+  for (const game::AchievementEntry& entry : game::AchievementCatalog::Achievements()) {
+    if (services->IsUnlocked(entry.name)) names.push_back(std::string(entry.name));
+  }
+  return names;
+}
+
 // The page's view of the game, as JSON text.
 std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   engine::Value state = engine::Value::object();
@@ -114,6 +135,7 @@ std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   state["buttons"] = ButtonsState(host);
   state["SUPERSPEED"] = engine::Preferences::Store().GetInt("SUPERSPEED", -1);
   state["CONTROLS"] = engine::Preferences::Store().GetString("CONTROLS");
+  state["achievements"] = UnlockedAchievements();
   return state.dump();
 }
 

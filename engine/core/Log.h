@@ -46,6 +46,10 @@ class Log {
   static void SetCapture(bool capture);
   // Where the host prints lines; none by default.
   static void SetSink(Sink sink);
+  // Also hands every line to the listener (the developer console's view), beside the sink;
+  // returns the handle that removes it again.
+  static int AddListener(Sink listener);
+  static void RemoveListener(int handle);
   // The clock the lines are stamped with; the world sets it each frame.
   static void SetClock(uint64_t frame, double gameTime);
 

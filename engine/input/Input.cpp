@@ -129,6 +129,7 @@ bool Input::IsTouchClaimed(int id) const {
 }
 
 void Input::ApplyQueue() {
+  m_keysPressed.clear();
   std::vector<QueuedEvent> events;
   events.swap(m_queue);
   // Once an event of a control waits for the next frame, every later one of it waits too, so the
@@ -163,7 +164,7 @@ void Input::ApplyQueue() {
 bool Input::Apply(const QueuedEvent& event) {
   switch (event.kind) {
     case QueuedEvent::Kind::Key:
-      return event.repeat || ApplyControl(m_keys[event.code], event.down);
+      return event.repeat || ApplyKey(static_cast<Key>(event.code), event.down);
     case QueuedEvent::Kind::GamepadButton:
       return ApplyControl(m_gamepadButtons[event.code], event.down);
     case QueuedEvent::Kind::GamepadAxis:
@@ -176,6 +177,14 @@ bool Input::Apply(const QueuedEvent& event) {
     case QueuedEvent::Kind::ReleaseAll:
       break;
   }
+  return true;
+}
+
+bool Input::ApplyKey(Key key, bool down) {
+  ControlState& control = m_keys[static_cast<int>(key)];
+  const bool press = down && !control.held;
+  if (!ApplyControl(control, down)) return false;
+  if (press) m_keysPressed.push_back(key);
   return true;
 }
 
@@ -312,13 +321,17 @@ void Input::UpdateSmoothing() {
   }
 }
 
-bool Input::GetKey(Key key) const { return InRange(key) && m_keys[static_cast<int>(key)].held; }
+bool Input::GetKey(Key key) const { return !m_keyboardCaptured && GetCapturedKey(key); }
+
+bool Input::GetCapturedKey(Key key) const { return InRange(key) && m_keys[static_cast<int>(key)].held; }
 
 bool Input::GetKeyDown(Key key) const {
-  return InRange(key) && m_keys[static_cast<int>(key)].downFrame == Frame();
+  return !m_keyboardCaptured && InRange(key) && m_keys[static_cast<int>(key)].downFrame == Frame();
 }
 
-bool Input::GetKeyUp(Key key) const { return InRange(key) && m_keys[static_cast<int>(key)].upFrame == Frame(); }
+bool Input::GetKeyUp(Key key) const {
+  return !m_keyboardCaptured && InRange(key) && m_keys[static_cast<int>(key)].upFrame == Frame();
+}
 
 int Input::BindingIndex(std::string_view name) const {
   for (size_t i = 0; i < m_bindings.size(); ++i) {
@@ -334,8 +347,10 @@ int Input::BindingIndex(std::string_view name) const {
 template <class Visit>
 void Input::VisitControls(int binding, Visit&& visit) const {
   const InputBinding& b = m_bindings[binding];
-  for (Key key : b.positiveKeys) visit(m_keys[static_cast<int>(key)], 1, false);
-  for (Key key : b.negativeKeys) visit(m_keys[static_cast<int>(key)], -1, false);
+  if (!m_keyboardCaptured) {
+    for (Key key : b.positiveKeys) visit(m_keys[static_cast<int>(key)], 1, false);
+    for (Key key : b.negativeKeys) visit(m_keys[static_cast<int>(key)], -1, false);
+  }
   for (GamepadButton button : b.positiveButtons) visit(m_gamepadButtons[static_cast<int>(button)], 1, false);
   for (GamepadButton button : b.negativeButtons) visit(m_gamepadButtons[static_cast<int>(button)], -1, false);
   if (b.axis) {

@@ -58,6 +58,15 @@ class Input {
   bool GetKey(Key key) const;
   bool GetKeyDown(Key key) const;
   bool GetKeyUp(Key key) const;
+  // The keys pressed this frame in the order they went down (what a text field types).
+  const std::vector<Key>& KeysPressed() const { return m_keysPressed; }
+  // While captured (a text field such as the developer console has the keyboard) the keys, and
+  // the named axes and buttons they drive, read as released to everyone else; the field reads
+  // KeysPressed and GetCapturedKey.
+  void SetKeyboardCaptured(bool captured) { m_keyboardCaptured = captured; }
+  bool IsKeyboardCaptured() const { return m_keyboardCaptured; }
+  // Held now, whether or not the keyboard is captured.
+  bool GetCapturedKey(Key key) const;
 
   // Named axes and buttons (see InputBinding.h for the table). An unknown name reads 0 or
   // released, with one warning per name.
@@ -154,6 +163,7 @@ class Input {
   bool Apply(const QueuedEvent& event);
   bool ApplyControl(ControlState& control, bool down);
   bool ApplyPointer(Vector2 position, bool down);
+  bool ApplyKey(Key key, bool down);
   bool ApplyTouch(int id, TouchPhase phase, Vector2 position);
   bool ApplyTouchBegan(int id, Vector2 position);
   void PressPointerByTouch(int id, Vector2 position);
@@ -176,6 +186,8 @@ class Input {
   std::vector<QueuedEvent> m_queue;
 
   ControlState m_keys[static_cast<int>(Key::Count)];
+  std::vector<Key> m_keysPressed;  // this frame's, in order
+  bool m_keyboardCaptured = false;
   ControlState m_gamepadButtons[static_cast<int>(GamepadButton::Count)];
   float m_gamepadAxes[static_cast<int>(GamepadAxis::Count)] = {};
   ControlState m_analogPositive[static_cast<int>(GamepadAxis::Count)];

@@ -12,8 +12,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/Video.h"
-#include "game/board/GameSounds.h"
+#include "game/achievements/ServicesScreens.h"
 #include "game/audio/MusicTracks.h"
+#include "game/board/GameSounds.h"
+#include "game/console/DeveloperConsole.h"
 #include "game/session/GameTypes.h"
 
 namespace game {
@@ -44,6 +46,8 @@ GameSession::GameSession(GameSessionDesc desc) : m_dataFolder(std::move(desc.dat
   // video's path is its address beside the page, fetched when it first plays.
   m_world->Module<engine::Video>().SetFolders({m_dataFolder, SIDESTEP_VIDEOS_FOLDER});
 #endif
+  DeveloperConsole::Install(*m_world);
+  m_world->Module<ServicesScreens>();
   // Every label of the game reads its text from the one translation table; a data folder of
   // logic alone (a test's) has none, and its labels show their keys.
   if (std::filesystem::exists(std::filesystem::path(m_dataFolder) / kTranslationsFile)) {

@@ -12,17 +12,20 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
+#include "game/achievements/AchievementsTypes.h"
 #include "game/aids/AidsTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardTypes.h"
 #include "game/camera/CameraTypes.h"
+#include "game/console/ConsoleTypes.h"
 #include "game/cutscene/CutsceneTypes.h"
+#include "game/dialogue/DialogueTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/progress/ProgressTypes.h"
 #include "game/settings/SettingsTypes.h"
-#include "game/audio/GameAudioTypes.h"
 
 namespace game {
 
@@ -64,6 +67,9 @@ void RegisterGameTypes() {
   settings.AddFields();
   audio.AddFields();
   cutscene.AddFields();
+  RegisterAchievementsTypes(registry);
+  RegisterDialogueTypes(registry);
+  RegisterConsoleTypes(registry);
 }
 
 }  // namespace game

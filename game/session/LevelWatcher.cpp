@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/levelc/LevelCompiler.h"
+#include "tools/solver/SolvedAids.h"
 
 namespace game {
 
@@ -23,7 +24,9 @@ bool LevelWatcher::Poll() {
   const auto written = std::filesystem::last_write_time(m_source, failed);
   if (failed || written == m_seen) return false;
   m_seen = written;
-  const std::string error = levelc::LevelCompiler::CompileFile(m_source, m_scene);
+  // Recompiled as the build compiles it: proven winnable, its hint and budget from the proof.
+  const solver::SolvedAids aids;
+  const std::string error = levelc::LevelCompiler::CompileFile(m_source, m_scene, &aids);
   if (!error.empty()) {
     engine::Log::Warning(error);
     return false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -21,9 +22,10 @@
 #include "game/keys/PreferenceKeys.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/solver/SolutionScript.h"
+#include "tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelParser.h"
 #include "tools/solver/LevelSolver.h"
+#include "tools/solver/SolvedAids.h"
 #include "tools/solver/SolverLevel.h"
 #include "tools/solver/TurnModel.h"
 
@@ -61,9 +63,49 @@ simtest::SimRun PlayScriptWith(const std::string& key, const std::string& kind, 
   return run;
 }
 
+// A level's winning script as the suite plays it, once a test run: on a fresh store the hint
+// button buys the level's hint (the store is read back at once), then the winning script plays on
+// that store, so its run also shows the marker walking the hint's path.
+struct HintedWin {
+  simtest::SimRun buy;
+  int purse = -1;
+  int bought = -1;
+  int used = -1;
+  simtest::SimRun win;
+};
+
+const HintedWin& HintedWinOf(const std::string& key) {
+  static std::map<std::string, HintedWin> runs;
+  if (runs.contains(key)) return runs.at(key);
+  // A folder of this test run's own: another run of the suite at the same time has its stores.
+  static const testsupport::TempFolder folder("hinted-wins");
+  const std::string store = (folder.Path() / ("hint-" + key + ".sqlite")).string();
+  HintedWin run;
+  run.buy = simtest::RunSim("run " + key + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
+  if (const std::unique_ptr<engine::PreferenceStore> stored =
+          engine::SqlitePreferenceStore::Open({.path = store, .warn = {}})) {
+    run.purse = stored->GetInt(game::kHintPurse);
+    run.bought = stored->GetInt(game::HintKey(key));
+    run.used = stored->GetInt(game::kTotalHintsUsed);
+  }
+  run.win = PlayScriptWith(key, "win", "--store " + store);
+  return runs.emplace(key, std::move(run)).first->second;
+}
+
+// The runner's output for a script of the level, played once a test run: the winning script's
+// (on the store its hint was bought into) also stands for the solver's moves when they are the same
+// script; the losing script plays on a fresh store.
+const simtest::SimRun& ScriptRun(const std::string& key, const std::string& kind) {
+  if (kind == "win") return HintedWinOf(key).win;
+  static std::map<std::string, simtest::SimRun> runs;
+  const std::string name = key + "." + kind;
+  if (!runs.contains(name)) runs.emplace(name, PlayScriptWith(key, kind, ""));
+  return runs.at(name);
+}
+
 // The game's state at the end of a script the runner played.
 engine::Value PlayScript(const std::string& key, const std::string& kind) {
-  return simtest::FinalState(PlayScriptWith(key, kind, "").out)["game"];
+  return simtest::FinalState(ScriptRun(key, kind).out)["game"];
 }
 
 std::vector<std::string> ScriptMoves(const std::string& key, const std::string& kind = "win") {
@@ -75,6 +117,38 @@ std::vector<std::string> ScriptMoves(const std::string& key, const std::string& 
     if (input.contains("direction")) moves.push_back(input["direction"].get<std::string>());
   }
   return moves;
+}
+
+size_t Occurrences(const std::string& out, const std::string& text) {
+  size_t count = 0;
+  for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
+  return count;
+}
+
+// How a script ends the panels its move opens: the sniper panel's button it fires (or -1), and
+// whether it presses during the lock minigame, which loses it.
+struct PanelEnd {
+  int target = -1;
+  bool lockFailed = false;
+};
+
+PanelEnd PanelEndOf(const std::string& key, const std::string& kind, size_t move) {
+  const engine::Value script =
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + "." + kind + ".json"), nullptr, false);
+  const auto during = [move](const engine::Value& item) {
+    const double at = item.value("at", -1.0);
+    return at >= solver::SolutionScript::MoveTime(move) && at < solver::SolutionScript::MoveTime(move + 1);
+  };
+  PanelEnd end;
+  if (!script.is_object()) return end;
+  const std::string shoot = "SniperPanel/Shoot";
+  for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
+    if (!during(input)) continue;
+    if (input.contains("key")) end.lockFailed = true;
+    const std::string clicked = input.value("click", "");
+    if (clicked.rfind(shoot, 0) == 0) end.target = std::stoi(clicked.substr(shoot.size())) - 1;
+  }
+  return end;
 }
 
 class ShippedLevel : public testing::TestWithParam<std::string> {};
@@ -144,7 +218,14 @@ TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
         break;
       }
       ASSERT_EQ(outcome, solver::Outcome::Going) << "after swipe " << i + 1;
-      state = next.front().state;
+      // The script ends the panels that opened as the scripts say: the button it fires, the
+      // minigame won by its call or lost by its press.
+      const PanelEnd panel = PanelEndOf(GetParam(), kind, i);
+      const auto taken = std::find_if(next.begin(), next.end(), [&panel](const solver::Successor& successor) {
+        return successor.move.target == panel.target && (successor.move.lock < 0 || successor.move.lockOpened != panel.lockFailed);
+      });
+      ASSERT_NE(taken, next.end()) << "after swipe " << i + 1;
+      state = taken->state;
     }
   }
 }
@@ -154,16 +235,23 @@ TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
 TEST_P(ShippedLevel, TheGameWinsWithTheSolversMoves) {
   const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(GetParam()));
   ASSERT_TRUE(shortest.won) << shortest.reason;
-  const engine::Value script = solvertest::SolutionScript(GetParam(), shortest.moves);
+  const auto built = solver::SolverLevel::From(ParsedLevel(GetParam()));
+  ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
+  const engine::Value script =
+      solver::SolutionScript::Of(GetParam(), shortest.moves, &std::get<solver::SolverLevel>(built));
   const testsupport::TempFolder folder("solution");
   const std::string path = (folder.Path() / "solution.json").string();
   std::ofstream(path) << script.dump();
-  const simtest::SimRun run = simtest::RunSim("script " + path);
+  const engine::Value written =
+      engine::Value::parse(ReadFile(LevelsFolder() + "/" + GetParam() + ".win.json"), nullptr, false);
+  const simtest::SimRun run = written == script ? ScriptRun(GetParam(), "win") : simtest::RunSim("script " + path);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const engine::Value game = simtest::FinalState(run.out)["game"];
   EXPECT_EQ(game.value("phase", ""), "won");
   EXPECT_FALSE(game.value("lost", true));
-  EXPECT_EQ(game["counters"]["moveCounts"], shortest.moves.size());
+  // A swipe that outlives a timer's wait is played as a step too, toward no link: refused, logged
+  // and counted, and nothing on the board moves.
+  EXPECT_EQ(game["counters"]["moveCounts"], shortest.moves.size() + Occurrences(run.out, "MOVER Error"));
   if (const int cases = solver::LevelSolver::CasesAskedFor(ParsedLevel(GetParam())); cases >= 0) {
     EXPECT_EQ(game["counters"]["statsIsCase"], cases);
   }
@@ -184,24 +272,49 @@ TEST_P(ShippedLevel, StaysWinnableWhicheverLockIsOpenedFirst) {
   EXPECT_FALSE(trap.has_value()) << "these moves leave the first lock shut for good and no win: " << moves;
 }
 
+// The level as the build compiles it: its hint path and move budget filled from its proof.
+levelc::LevelSource AidedLevel(const std::string& key) {
+  levelc::LevelSource level = ParsedLevel(key);
+  const std::optional<levelc::LevelError> error = solver::SolvedAids().Fill(level);
+  EXPECT_FALSE(error.has_value()) << (error ? error->message : "");
+  return level;
+}
+
 // The level's hint path is the agent's way along its winning script, a shortest win: the node it
-// stands on after each move, a timer's wait included, since the marker steps once per resolution.
+// stands on after each move, where a timer's wait repeats the node, since the marker steps once
+// per resolution.
 TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
-  const auto parsed = ParseLevel(GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
-  const levelc::LevelSource& level = std::get<levelc::LevelSource>(parsed);
+  const levelc::LevelSource level = AidedLevel(GetParam());
   ASSERT_TRUE(level.agent.has_value());
-  ASSERT_TRUE(level.timers.empty()) << "a timer's wait would keep the agent in place for one entry";
   levelc::GridPoint at = *level.agent;
+  std::vector<levelc::GridPoint> timers = level.timers;
+  bool waiting = false;
   std::vector<levelc::GridPoint> way;
   for (const std::string& move : ScriptMoves(GetParam())) {
-    if (move == "Up") ++at.row;
-    if (move == "Down") --at.row;
-    if (move == "Left") --at.column;
-    if (move == "Right") ++at.column;
+    if (!waiting) {
+      if (move == "Up") ++at.row;
+      if (move == "Down") --at.row;
+      if (move == "Left") --at.column;
+      if (move == "Right") ++at.column;
+    }
     way.push_back(at);
+    const auto timer = std::find(timers.begin(), timers.end(), at);
+    waiting = !waiting && timer != timers.end();
+    if (waiting) timers.erase(timer);
   }
   EXPECT_EQ(level.hint, way);
+}
+
+// Every level asks for a move budget, a little more than its shortest win, and its winning
+// script stays within it: the task panel never shows a budget of nothing.
+TEST_P(ShippedLevel, AsksForAMoveBudgetItsWinningScriptMeets) {
+  const levelc::LevelSource level = AidedLevel(GetParam());
+  const auto budget = std::find_if(level.tasks.begin(), level.tasks.end(),
+                                   [](const levelc::TaskEntry& task) { return task.kind == "moves"; });
+  ASSERT_NE(budget, level.tasks.end());
+  const int shortest = static_cast<int>(ScriptMoves(GetParam()).size());
+  EXPECT_GE(budget->goal, shortest);
+  EXPECT_LE(budget->goal, shortest + 3) << "a budget far above the shortest win asks nothing";
 }
 
 // The marker's node names in the order a run logs them, with the agent's moves between them.
@@ -216,32 +329,36 @@ std::vector<std::string> MarkerAndMoves(const std::string& out) {
     if (line.find(kMarker) != std::string::npos)
       seen.push_back(line.substr(line.find(kMarker) + kMarker.size()));
     if (text == "Up" || text == "Down" || text == "Left" || text == "Right") seen.push_back("move");
+    // A step refused toward no link moves nothing: the swipe that outlived a timer's wait.
+    if (text.find("MOVER Error") != std::string::npos && !seen.empty() && seen.back() == "move") seen.pop_back();
   }
   return seen;
+}
+
+// The level's title, beside its number on the HUD, reads in both languages.
+TEST_P(ShippedLevel, HasATitleInBothLanguages) {
+  const levelc::LevelSource level = ParsedLevel(GetParam());
+  ASSERT_FALSE(level.title.empty());
+  static const engine::TranslationTable table =
+      engine::TranslationTable::Parse(ReadFile(simtest::SourcePath("data/translations.csv")));
+  for (const char* language : {"01", "02"}) {
+    const auto text = table.Translate(level.title, language);
+    EXPECT_TRUE(text.has_value() && !text->empty()) << level.title << " in " << language;
+  }
 }
 
 // A hint bought with the hint button on a fresh store shows from the level's next start: the
 // marker goes to the first node of the way at once and on to the next one after each move.
 TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
-  const std::string store = ::testing::TempDir() + "/hint-" + GetParam() + ".sqlite";
-  std::filesystem::remove(store);
-  const simtest::SimRun buy =
-      simtest::RunSim("run " + GetParam() + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
-  ASSERT_EQ(buy.exitCode, 0) << buy.out.substr(0, 2000);
-  {
-    const std::unique_ptr<engine::PreferenceStore> stored =
-        engine::SqlitePreferenceStore::Open({.path = store, .warn = {}});
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->GetInt(game::kHintPurse), 0);
-    EXPECT_EQ(stored->GetInt(game::HintKey(GetParam())), 1);
-    EXPECT_EQ(stored->GetInt(game::kTotalHintsUsed), 1);
-  }
+  const HintedWin& run = HintedWinOf(GetParam());
+  ASSERT_EQ(run.buy.exitCode, 0) << run.buy.out.substr(0, 2000);
+  EXPECT_EQ(run.purse, 0);
+  EXPECT_EQ(run.bought, 1);
+  EXPECT_EQ(run.used, 1);
 
-  const simtest::SimRun play = PlayScriptWith(GetParam(), "win", "--store " + store);
-  const auto parsed = ParseLevel(GetParam());
-  ASSERT_TRUE(std::holds_alternative<levelc::LevelSource>(parsed));
+  const simtest::SimRun& play = run.win;
   std::vector<std::string> expected;
-  for (const levelc::GridPoint& node : std::get<levelc::LevelSource>(parsed).hint) {
+  for (const levelc::GridPoint& node : AidedLevel(GetParam()).hint) {
     expected.push_back("Node_" + std::to_string(node.column) + "_" + std::to_string(node.row) + " (Node)");
     expected.push_back("move");
   }
@@ -257,11 +374,70 @@ INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(LevelKeys()),
 
 namespace {
 
+// The board of a level as the plan draws it: its size, its nodes and its crates, whatever stands on it.
+std::vector<int> LayoutOf(const levelc::LevelSource& level) {
+  std::vector<int> layout = {level.columns, level.rows};
+  for (int row = 0; row < level.rows; ++row) {
+    for (int column = 0; column < level.columns; ++column) {
+      const levelc::GridPoint at{column, row};
+      int cell = level.NodeAt(at) != nullptr ? 1 : 0;
+      if (level.IsBlocked(at, {column + 1, row})) cell |= 2;
+      if (level.IsBlocked(at, {column, row + 1})) cell |= 4;
+      layout.push_back(cell);
+    }
+  }
+  return layout;
+}
+
+// Each level has a board of its own: no two share the same plan of nodes and crates.
+TEST(LevelFolder, NoTwoLevelsShareALayout) {
+  const std::vector<std::string> keys = LevelKeys();
+  ASSERT_FALSE(keys.empty());
+  std::vector<std::vector<int>> layouts;
+  for (const std::string& key : keys) layouts.push_back(LayoutOf(ParsedLevel(key)));
+  for (size_t first = 0; first < keys.size(); ++first) {
+    for (size_t second = first + 1; second < keys.size(); ++second)
+      EXPECT_NE(layouts[first], layouts[second]) << keys[first] << " and " << keys[second] << " share a board";
+  }
+}
+
+// The middle of sorted lengths; the mean of the two middle ones for an even count.
+double Median(std::vector<size_t> lengths) {
+  std::sort(lengths.begin(), lengths.end());
+  const size_t middle = lengths.size() / 2;
+  if (lengths.size() % 2 == 1) return static_cast<double>(lengths[middle]);
+  return (static_cast<double>(lengths[middle - 1]) + static_cast<double>(lengths[middle])) / 2;
+}
+
+// The chapters grow harder: the median shortest win of each chapter is at least the one before's.
+TEST(LevelFolder, EachChaptersMedianLengthIsAtLeastThePreviousOnes) {
+  std::map<char, std::vector<size_t>> lengths;
+  for (const std::string& key : LevelKeys()) {
+    const solver::SolveResult shortest = SolveForItsTasks(ParsedLevel(key));
+    ASSERT_TRUE(shortest.won) << key << ": " << shortest.reason;
+    lengths[key[0]].push_back(shortest.moves.size());
+  }
+  ASSERT_EQ(lengths.size(), 5u) << "five chapters";
+  double previous = 0;
+  for (const auto& [chapter, chapterLengths] : lengths) {
+    const double median = Median(chapterLengths);
+    EXPECT_GE(median, previous) << "chapter " << chapter;
+    previous = median;
+  }
+}
+
+// The median the chapters are held to, on the cases that tell it apart.
+TEST(LevelFolder, MedianTakesTheMiddleOrTheMeanOfTheTwoMiddles) {
+  const std::vector<std::pair<std::vector<size_t>, double>> cases = {
+      {{9}, 9}, {{13, 5, 9}, 9}, {{5, 7, 13, 9}, 8}, {{7, 7, 20, 7}, 7}};
+  for (const auto& [lengths, median] : cases) EXPECT_EQ(Median(lengths), median);
+}
+
 // Winning the first chapter's last level grants its bonus hint once over the game's life, and every
 // win opens the level after it; a second program reads both from the store file.
 TEST(ChapterOneWin, GrantsItsBonusHintOnceAndOpensTheNextChapter) {
-  const std::string store = ::testing::TempDir() + "/chapter-one.sqlite";
-  std::filesystem::remove(store);
+  const testsupport::TempFolder folder("chapter-one");
+  const std::string store = (folder.Path() / "chapter-one.sqlite").string();
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     const simtest::SimRun win = PlayScriptWith("1_5", "win", "--store " + store);

@@ -271,6 +271,23 @@ async function agentBlue(lab, base64) {
   }, base64);
 }
 
+// Types a line into the developer console and enters it, a key at a time as a person types: the
+// game reads the keys pressed in each frame, so each key waits for two frames of its own (a
+// frame under SwiftShader may take longer than a typist's keystroke), a capital with Shift held.
+async function typeInConsole(page, line) {
+  const press = async (code, shifted) => {
+    const before = (await state(page)).frames;
+    if (shifted) await page.keyboard.down("Shift");
+    await page.keyboard.press(code);
+    await page.waitForFunction((from) => window.sidestep.state().frames >= from + 2, before);
+    if (shifted) await page.keyboard.up("Shift");
+  };
+  for (const c of line) {
+    await press(c === " " ? "Space" : `Key${c.toUpperCase()}`, c >= "A" && c <= "Z");
+  }
+  await press("Enter", false);
+}
+
 async function swipeAndSee(phone, lab, name, dx, dy) {
   const before = await state(phone.page);
   const blueBefore = await agentBlue(lab, await shoot(phone, `${name}-before`));
@@ -433,6 +450,20 @@ async function main() {
   await openGame(phone);
   assert.equal((await state(phone.page)).SUPERSPEED, 1, `${step}: the option was lost over a reload`);
   assert.ok(!phone.lines.some((line) => line.startsWith("Preferences:")), `${step}: the store complained`);
+
+  step = "achievement after reload";
+  const opened = (await state(phone.page)).frames;
+  await phone.page.keyboard.press("F1");
+  await phone.page.waitForFunction((from) => window.sidestep.state().frames >= from + 2, opened);
+  await typeInConsole(phone.page, "services signin");
+  await typeInConsole(phone.page, "services unlock Hacker");
+  await phone.page.keyboard.press("F1");
+  assert.deepEqual((await state(phone.page)).achievements, ["Hacker"],
+                   `${step}: the unlock was not kept: ${phone.lines.filter((l) => l.startsWith("console") || l.startsWith("> ") || l.startsWith("GameServices")).join(" | ")}`);
+  await openGame(phone);
+  assert.deepEqual((await state(phone.page)).achievements, ["Hacker"], `${step}: the unlock was lost over a reload`);
+  assert.equal((await state(phone.page)).SUPERSPEED, 1, `${step}: the preferences and the services mixed`);
+
   await phone.page.evaluate(() => navigator.serviceWorker.ready);
   await openGame(phone);  // now the service worker controls the page and has kept every file
   assert.ok(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null), "no service worker");

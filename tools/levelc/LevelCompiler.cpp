@@ -12,11 +12,26 @@
 
 namespace levelc {
 
-CompileResult LevelCompiler::Compile(std::string_view text, const std::string& fileName) {
+namespace {
+
+// A budget left to the solver cannot be compiled without it.
+std::optional<LevelError> UnfilledMargin(const LevelSource& level) {
+  for (const TaskEntry& task : level.tasks) {
+    if (task.margin)
+      return LevelError{task.position, "a move budget given as a margin needs the solver to fill it"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CompileResult LevelCompiler::Compile(std::string_view text, const std::string& fileName, const LevelAids* aids) {
   std::variant<LevelSource, LevelError> parsed = LevelParser::Parse(text, KeyOf(fileName));
-  // A level the grammar allows may still break a rule of the game.
-  if (const LevelSource* level = std::get_if<LevelSource>(&parsed)) {
-    if (std::optional<LevelError> broken = LevelRules::Check(*level)) parsed = *broken;
+  // A level the grammar allows may still break a rule of the game; its aids come from its proof.
+  if (LevelSource* level = std::get_if<LevelSource>(&parsed)) {
+    std::optional<LevelError> broken = LevelRules::Check(*level);
+    if (!broken) broken = aids != nullptr ? aids->Fill(*level) : UnfilledMargin(*level);
+    if (broken) parsed = *broken;
   }
   if (const LevelError* error = std::get_if<LevelError>(&parsed)) {
     return {"", fileName + ":" + std::to_string(error->position.line) + ":" +
@@ -25,13 +40,14 @@ CompileResult LevelCompiler::Compile(std::string_view text, const std::string& f
   return {LevelScene::Build(std::get<LevelSource>(parsed)).dump(1) + "\n", ""};
 }
 
-std::string LevelCompiler::CompileFile(const std::string& sourcePath, const std::string& scenePath) {
+std::string LevelCompiler::CompileFile(const std::string& sourcePath, const std::string& scenePath,
+                                       const LevelAids* aids) {
   std::string text;
   std::string error;
   if (!engine::WholeFile::Read(sourcePath, text, error)) {
     return sourcePath + ":1:1: the level source cannot be read";
   }
-  const CompileResult result = Compile(text, sourcePath);
+  const CompileResult result = Compile(text, sourcePath, aids);
   if (!result.error.empty()) return result.error;
   // Written beside and renamed over, so a reader never sees half a scene.
   const std::string partial = scenePath + ".partial";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/levelc/LevelAids.h"
+
 namespace levelc {
 
 struct CompileResult {
@@ -16,9 +18,13 @@ struct CompileResult {
 class LevelCompiler {
  public:
   // Compiles the text of a source; `fileName` names it in the error, and its stem is the level key.
-  static CompileResult Compile(std::string_view text, const std::string& fileName);
+  // With `aids`, the hint path and the move budgets come from the level's shortest win; without,
+  // a budget written as a margin is an error.
+  static CompileResult Compile(std::string_view text, const std::string& fileName,
+                               const LevelAids* aids = nullptr);
   // Reads the source file and, when it compiles, writes the scene file; returns the error or "".
-  static std::string CompileFile(const std::string& sourcePath, const std::string& scenePath);
+  static std::string CompileFile(const std::string& sourcePath, const std::string& scenePath,
+                                 const LevelAids* aids = nullptr);
   // The level key a source file is named by: its file name without folder and extension.
   static std::string KeyOf(const std::string& fileName);
 };

@@ -14,8 +14,10 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "tools/levelc/DialogueEntryReader.h"
 #include "tools/levelc/ViewpointEntries.h"
 
 namespace levelc {
@@ -426,14 +428,17 @@ class Reader {
     if (keyword == "targets") return ReadTargets(tokens);
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "hint") return ReadHint(tokens);
+    if (keyword == "title") return ReadTitle(tokens);
     if (keyword == "view") return ReadView(tokens);
     if (keyword == "viewpoint" || keyword == "topview") return ReadViewpoint(tokens);
     if (keyword == "terminal") return ReadTerminal(tokens);
     if (keyword == "area") return ReadArea(tokens);
+    if (keyword == "dialogue") return ReadDialogue(tokens);
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, terminal, area, task, hint, view, viewpoint, topview or level");
+                       "camera, sniper, rifle, targets, terminal, area, task, hint, title, view, viewpoint, topview, "
+                       "dialogue or level");
   }
 
   Failure ReadViewpoint(const std::vector<Token>& tokens) {
@@ -830,13 +835,33 @@ class Reader {
       return ErrorAt(tokens[2].position,
                      task.task == 1 ? "task 1 is cases, kills or camera" : "task 2 is cases, lock or moves");
     }
-    const size_t count = kind->second.second ? 4 : 3;
-    if (Failure failure = NeedCount(tokens, count, "its goal")) return failure;
+    task.position = tokens[0].position;
+    // A move budget may be written as the margin over the shortest win: "task 2 moves margin 2".
+    const bool margin = task.kind == "moves" && tokens.size() > 3 && tokens[3].text == "margin";
+    const size_t count = (kind->second.second ? 4 : 3) + (margin ? 1 : 0);
+    if (Failure failure = NeedCount(tokens, count, margin ? "the margin over the shortest win" : "its goal"))
+      return failure;
     if (Failure failure = NoMore(tokens, count)) return failure;
-    if (kind->second.second && (!ParseInt(tokens[3].text, task.goal) || task.goal < 0)) {
-      return ErrorAt(tokens[3].position, Quoted(tokens[3].text) + " is no goal: use a whole number");
+    const Token& goal = tokens[count - 1];
+    int number = 0;
+    if (kind->second.second && (!ParseInt(goal.text, number) || number < 0)) {
+      return ErrorAt(goal.position, Quoted(goal.text) + (margin ? " is no margin" : " is no goal") +
+                                        ": use a whole number");
     }
+    if (margin)
+      task.margin = number;
+    else
+      task.goal = number;
     m_level.tasks.push_back(task);
+    return std::nullopt;
+  }
+
+  // "title KEY": the translation key of the title the HUD shows beside the level's number.
+  Failure ReadTitle(const std::vector<Token>& tokens) {
+    if (Failure failure = NeedCount(tokens, 2, "the translation key of the title")) return failure;
+    if (Failure failure = NoMore(tokens, 2)) return failure;
+    if (!m_level.title.empty()) return ErrorAt(tokens[0].position, "a second title");
+    m_level.title = tokens[1].text;
     return std::nullopt;
   }
 
@@ -848,6 +873,19 @@ class Reader {
                      "a second hint entry, after the one at line " + std::to_string(m_hintPosition.line));
     m_hintPosition = tokens[0].position;
     return NodesOf(tokens, m_level.hint);
+  }
+
+  Failure ReadDialogue(const std::vector<Token>& tokens) {
+    std::vector<DialogueWord> words;
+    for (const Token& token : tokens) words.push_back({token.text, token.position});
+    if (m_level.dialogue) {
+      return ErrorAt(tokens[0].position, "a second dialogue: a level has one, at line " +
+                                             std::to_string(m_level.dialogue->position.line));
+    }
+    std::variant<DialogueEntry, LevelError> read = ReadDialogueEntry(words, EndOf(tokens));
+    if (auto* error = std::get_if<LevelError>(&read)) return *error;
+    m_level.dialogue = std::get<DialogueEntry>(std::move(read));
+    return std::nullopt;
   }
 
   Failure ReadView(const std::vector<Token>& tokens) {

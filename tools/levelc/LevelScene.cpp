@@ -12,6 +12,7 @@
 #include "game/board/Board.h"
 #include "game/keys/PreferenceKeys.h"
 #include "tools/levelc/CameraRigScene.h"
+#include "tools/levelc/DialogueObjects.h"
 
 namespace levelc {
 namespace {
@@ -178,6 +179,7 @@ class Writer {
     objects.push_back(
         Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
     objects.push_back(Json{{"id", kMusicPlayerId}, {"instance", "MusicPlayer"}, {"name", "MusicPlayer"}});
+    AddDialogueObjects(m_level, objects);
     return Json{{"format", 1}, {"objects", objects}};
   }
 
@@ -404,6 +406,15 @@ class Writer {
                 {"rotation", Json::array({0, alongX ? 0 : 90, 0})}};
   }
 
+  // The task panel's label of a task's kind on its line.
+  static std::string TaskLabel(const TaskEntry& task) {
+    if (task.kind == "cases") return task.task == 1 ? "CasesOne" : "CasesTwo";
+    if (task.kind == "kills") return "Kills";
+    if (task.kind == "camera") return "Camera";
+    if (task.kind == "lock") return "Lock";
+    return "Moves";
+  }
+
   // A label or tick of the task panel: the panel's lines are Task1 to Task3, each with its Tick
   // and one label per kind of task.
   static Json PanelRef(const std::string& path, const std::string& component = "") {
@@ -465,29 +476,50 @@ class Writer {
   // The panel's line of an optional task the level does not ask for is hidden, tick box and all,
   // and the lines it shows close up from the panel's top, which fits their number; the panel
   // stands in the screen's lower left corner, clear of the board and of the hint button beside it.
+  //
+  // A task asked in two kinds (a lock and a move budget, say) gets a line twice as tall, its two
+  // labels one above the other, so neither is written over the other.
   Json TaskPanelObject() const {
     Json overrides = Json::array();
-    int shown = 0;
+    float top = -kTaskLineMargin;
     for (int task = 1; task <= 3; ++task) {
       const std::string line = "Panel/Task" + std::to_string(task);
-      const bool asked =
-          task == 3 || std::any_of(m_level.tasks.begin(), m_level.tasks.end(),
-                                   [task](const TaskEntry& entry) { return entry.task == task; });
-      if (!asked) {
+      std::vector<std::string> kinds;
+      for (const TaskEntry& entry : m_level.tasks) {
+        if (entry.task == task) kinds.push_back(TaskLabel(entry));
+      }
+      if (task != 3 && kinds.empty()) {
         overrides.push_back(Json{{"object", line}, {"property", "active"}, {"value", false}});
         continue;
       }
-      const float top = -kTaskLineMargin - kTaskLineStep * static_cast<float>(shown++);
       overrides.push_back(Json{{"object", line},
                                {"component", "RectTransform"},
                                {"field", "anchoredPosition"},
                                {"value", Json::array({0, top})}});
+      const bool twoKinds = kinds.size() > 1;
+      top -= kTaskLineStep * (twoKinds ? 2.0f : 1.0f);
+      if (!twoKinds) continue;
+      overrides.push_back(Json{{"object", line},
+                               {"component", "RectTransform"},
+                               {"field", "sizeDelta"},
+                               {"value", Json::array({-12, kTaskLineStep * 2 - 2})}});
+      for (size_t i = 0; i < 2; ++i) {
+        const std::string label = line + "/" + kinds[i];
+        const float low = i == 0 ? 0.5f : 0.0f;
+        overrides.push_back(Json{{"object", label},
+                                 {"component", "RectTransform"},
+                                 {"field", "anchorMin"},
+                                 {"value", Json::array({0, low})}});
+        overrides.push_back(Json{{"object", label},
+                                 {"component", "RectTransform"},
+                                 {"field", "anchorMax"},
+                                 {"value", Json::array({1, low + 0.5f})}});
+      }
     }
-    overrides.push_back(
-        Json{{"object", "Panel"},
-             {"component", "RectTransform"},
-             {"field", "sizeDelta"},
-             {"value", Json::array({kTaskPanelWidth, 2 * kTaskLineMargin + kTaskLineStep * shown})}});
+    overrides.push_back(Json{{"object", "Panel"},
+                             {"component", "RectTransform"},
+                             {"field", "sizeDelta"},
+                             {"value", Json::array({kTaskPanelWidth, kTaskLineMargin - top})}});
     return Json{
         {"id", kTaskPanelId}, {"instance", "TaskPanel"}, {"name", "TaskPanel"}, {"overrides", overrides}};
   }
@@ -723,11 +755,7 @@ class Writer {
 
   // The HUD: the level's own controller on its canvas, the pause window, the level-end panels.
   Json HudObject() const {
-    return Json{
-        {"id", kHudId},
-        {"instance", "Hud"},
-        {"name", "Hud"},
-        {"overrides",
+    Json overrides =
          Json::array({Override("StartGame", "myGameManager", ComponentRef(kGameManagerId, "GameManager")),
                       Override("StartGame", "myPlayerInput", ComponentRef(kAgentId, "PlayerInput")),
                       Override("StartGame", "nextLevel", NextLevelKey()),
@@ -738,7 +766,14 @@ class Writer {
                       Json{{"object", "EndCanvas/CompletePanel"},
                            {"component", "MovesReport"},
                            {"field", "myBoard"},
-                           {"value", ComponentRef(kBoardId, "Board")}}})}};
+                           {"value", ComponentRef(kBoardId, "Board")}}});
+    // The title stands under the top bar with the level's number.
+    if (!m_level.title.empty())
+      overrides.push_back(Json{{"object", "HudCanvas/LevelTitle"},
+                               {"component", "LocalizedText"},
+                               {"field", "key"},
+                               {"value", m_level.title}});
+    return Json{{"id", kHudId}, {"instance", "Hud"}, {"name", "Hud"}, {"overrides", overrides}};
   }
 
   // The key after this level's in its chapter; the game finds out whether that level exists.

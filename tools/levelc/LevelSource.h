@@ -131,11 +131,24 @@ struct TaskEntry {
   int task = 1;
   std::string kind;  // "cases", "kills", "camera", "lock" or "moves"
   int goal = 0;
+  // "moves margin N": the budget is the shortest win's length and N more, which the compiler's
+  // aids fill in as `goal`; none for a budget written as a number.
+  std::optional<int> margin;
+  SourcePosition position;
 };
 
 // The largest board the compiler takes, in nodes across and deep: bigger than any level needs,
 // and small enough that its scene loads and plays.
 inline constexpr int kMaxBoardSide = 256;
+
+// A ghost walking beside the board and the line of dialogue it hears when it walks into its area.
+struct DialogueEntry {
+  int npc = 1;              // the character whose line it is
+  int line = 1;             // the line's number
+  std::string ghost;        // the ghost's name, filled into "{ghostName}"
+  std::string hero = "Max"; // the hero's name, filled into "{heroName}"
+  SourcePosition position;
+};
 
 // A preset viewpoint of the level camera: one per board area (1 to 5) or the top view (area 0).
 struct ViewpointEntry {
@@ -171,7 +184,9 @@ struct LevelSource {
   std::vector<TaskEntry> tasks;
   std::optional<TerminalEntry> terminal;
   std::vector<AreaEntry> areas;
+  std::string title;  // the translation key of the level's title on the HUD; none shows no title
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
+  std::optional<DialogueEntry> dialogue;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal
   float viewZoom = 1;   // above 1 comes closer
   std::vector<ViewpointEntry> viewpoints;  // area views in the order written; the top view has area 0

@@ -369,6 +369,10 @@ int LevelSolver::CasesAskedFor(const levelc::LevelSource& source) {
   return cases;
 }
 
+int LevelSolver::Difficulty(const SolveResult& result) {
+  return static_cast<int>(result.moves.size()) + result.losingMovesNearPath;
+}
+
 std::string LevelSolver::MoveName(const Move& move) {
   std::string name = kActionNames[move.action];
   if (move.lock >= 0)

@@ -46,6 +46,9 @@ class LevelSolver {
                                                         const SolveOptions& options = {});
   // The cases the level's tasks ask for (the larger goal), or -1 when no task asks for any.
   static int CasesAskedFor(const levelc::LevelSource& source);
+  // How hard a won level is: the shortest win's length and the steps beside it that lose at once.
+  // A long way with traps on every side rates higher than a long, safe walk.
+  static int Difficulty(const SolveResult& result);
   // The text of one move of a solution.
   static std::string MoveName(const Move& move);
 };

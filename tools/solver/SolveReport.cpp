@@ -42,4 +42,48 @@ std::string SolveReport::CasesLine(const SolveResult& result, int cases) {
          " a task asks for: " + WinText(result);
 }
 
+std::string SolveReport::DifficultyLine(const SolveResult& result) {
+  return "  difficulty " + std::to_string(LevelSolver::Difficulty(result)) + " (" +
+         std::to_string(result.moves.size()) + " moves, " + std::to_string(result.losingMovesNearPath) +
+         " losing steps beside them)\n";
+}
+
+std::string SolveReport::TableHeader() {
+  return "| level | mechanics | shortest | enemies | losing first moves | branching | losing beside | difficulty |\n"
+         "|---|---|---|---|---|---|---|---|\n";
+}
+
+std::string SolveReport::TableRow(const levelc::LevelSource& level, const SolveResult& proof) {
+  char branching[32];
+  std::snprintf(branching, sizeof(branching), "%.2f", proof.branching);
+  return "| " + level.key + " | " + Mechanics(level) + " | " + std::to_string(proof.moves.size()) + " | " +
+         std::to_string(proof.enemies) + " | " + Joined(proof.losingFirstMoves, "none") + " | " + branching + " | " +
+         std::to_string(proof.losingMovesNearPath) + " | " + std::to_string(LevelSolver::Difficulty(proof)) + " |\n";
+}
+
+std::string SolveReport::Mechanics(const levelc::LevelSource& level) {
+  const auto has = [&level](const char* movement) {
+    for (const levelc::EnemyEntry& enemy : level.enemies) {
+      if (enemy.movementType == movement) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> used;
+  const auto note = [&used](bool present, const char* name) {
+    if (present) used.push_back(name);
+  };
+  note(has("Stationary"), "guard");
+  note(has("Patrol") || has("LeftPatrol") || has("RightPatrol"), "walker");
+  note(!level.briefcases.empty(), "briefcases");
+  note(!level.keys.empty(), "key doors");
+  note(!level.locks.empty(), level.locks.size() > 1 ? "two locks" : "lock");
+  note(has("Spinner") || has("NewSpinner") || has("NewSpinner360"), "spinner");
+  note(has("Interceptor"), "interceptor");
+  note(!level.snipers.empty(), "marksman");
+  note(!level.rifles.empty(), "rifle");
+  note(!level.cameras.empty(), "camera");
+  note(!level.timers.empty(), "timer");
+  return Joined(used, "none");
+}
+
 }  // namespace solver

@@ -87,6 +87,38 @@ TEST_F(KeyTest, KeysAreIndependentWithinAFrame) {
   EXPECT_EQ(StateOf(Key::B), "H");
 }
 
+TEST_F(KeyTest, KeysPressedInOneFrameKeepTheOrderTheyWentDown) {
+  // A typist on a slow device: "sa" and a repeated "s" land in one frame each.
+  input.QueueKey(Key::S, true);
+  input.QueueKey(Key::S, false);
+  input.QueueKey(Key::A, true);
+  input.QueueKey(Key::S, true);
+  input.QueueKey(Key::A, false);
+  Frame();
+  EXPECT_EQ(input.KeysPressed(), (std::vector<Key>{Key::S, Key::A}));
+  // The second S waited for its own frame, behind the release of the first.
+  Frame();
+  EXPECT_EQ(input.KeysPressed(), std::vector<Key>{});
+  Frame();
+  EXPECT_EQ(input.KeysPressed(), std::vector<Key>{Key::S});
+  input.QueueKey(Key::Space, true, true);
+  Frame();
+  EXPECT_TRUE(input.KeysPressed().empty()) << "a system repeat types nothing";
+}
+
+TEST_F(KeyTest, ACapturedKeyboardReadsAsReleasedToAllButTheTextField) {
+  input.SetKeyboardCaptured(true);
+  input.QueueKey(Key::Digit1, true);
+  input.QueueKey(Key::Shift, true);
+  Frame();
+  EXPECT_FALSE(input.GetKeyDown(Key::Digit1));
+  EXPECT_FALSE(input.GetKey(Key::Shift));
+  EXPECT_TRUE(input.GetCapturedKey(Key::Shift));
+  EXPECT_EQ(input.KeysPressed(), (std::vector<Key>{Key::Digit1, Key::Shift}));
+  input.SetKeyboardCaptured(false);
+  EXPECT_TRUE(input.GetKey(Key::Shift)) << "a key held through the capture reads held after it";
+}
+
 TEST_F(KeyTest, ReleaseAllLetsGoOfEverythingHeld) {
   input.QueueKey(Key::Left, true);
   input.QueueKey(Key::Shift, true);

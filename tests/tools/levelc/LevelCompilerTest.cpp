@@ -104,7 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
                   "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, "
-                  "area, task, hint, view, viewpoint, topview or level"},
+                  "area, task, hint, title, view, viewpoint, topview, dialogue or level"},
+        ErrorCase{"a dialogue without its ghost", std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 1\n",
+                  "data/levels/1_9.level:8:14: a dialogue needs 'dialogue NPC LINE GHOST [hero=NAME]'"},
+        ErrorCase{"a dialogue line with a leading zero",
+                  std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 01 Franky\n",
+                  "data/levels/1_9.level:8:12: the line is a whole number without leading zeros"},
+        ErrorCase{"a ghost's name opening a parameter",
+                  std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 1 {heroName}\n",
+                  "data/levels/1_9.level:8:14: the ghost's name may hold no braces"},
+        ErrorCase{"two dialogues",
+                  std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 1 Franky\ndialogue 2 1 Casper hero=Kim\n",
+                  "data/levels/1_9.level:9:1: a second dialogue: a level has one, at line 8"},
         ErrorCase{"a lock on a node with no door to it",
                   std::string(kBoard) + "agent a up\ngoal g\nlockpick 1,1\nlock a 1,1\n",
                   "data/levels/1_9.level:9:8: a door stands between two neighbouring nodes, and (0,0) and "
@@ -177,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels/1_9.level:8:11: 'inf' is no number: the zoom is a finite number"},
         ErrorCase{"a tilt too big for a number", std::string(kBoard) + "agent a up\ngoal g\nview tilt=1e99\n",
                   "data/levels/1_9.level:8:11: '1e99' is no number: the tilt is a finite number of degrees"},
+        ErrorCase{"a title with more than a key", std::string(kBoard) + "agent a up\ngoal g\ntitle The Walk\n",
+                  "data/levels/1_9.level:8:11: unexpected 'Walk'"},
+        ErrorCase{"a margin that is no number", std::string(kBoard) + "agent a up\ngoal g\ntask 2 moves margin two\n",
+                  "data/levels/1_9.level:8:21: 'two' is no margin: use a whole number"},
+        ErrorCase{"a margin left without the solver", std::string(kBoard) + "agent a up\ngoal g\ntask 2 moves margin 2\n",
+                  "data/levels/1_9.level:8:1: a move budget given as a margin needs the solver to fill it"},
         ErrorCase{"a tilt out of its range", std::string(kBoard) + "agent a up\ngoal g\nview tilt=91\n",
                   "data/levels/1_9.level:8:11: the tilt is from 20 to 90 degrees"},
         ErrorCase{"a byte-order mark before the board",
@@ -193,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
             "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
             "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
             "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, area, task, hint, "
-            "view, viewpoint, topview or level"},
+            "title, view, viewpoint, topview, dialogue or level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},

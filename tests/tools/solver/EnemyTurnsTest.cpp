@@ -17,7 +17,7 @@
 #include "engine/core/Value.h"
 #include "tests/apps/sim/SimProcess.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/solver/SolutionScript.h"
+#include "tools/solver/SolutionScript.h"
 #include "tools/levelc/LevelCompiler.h"
 #include "tools/levelc/LevelParser.h"
 #include "tools/solver/LevelSolver.h"
@@ -203,7 +203,7 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
     data = " --data " + folder.Path().string();
   }
   const std::string scriptPath = (folder.Path() / "script.json").string();
-  std::ofstream(scriptPath) << solvertest::SolutionScript(name, moves).dump();
+  std::ofstream(scriptPath) << solver::SolutionScript::Of(name, moves).dump();
   const simtest::SimRun run = simtest::RunSim("script " + scriptPath + data);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const std::vector<engine::Value> snapshots = Snapshots(run.out);
@@ -292,7 +292,9 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                          testing::Values("walkers", "ring", "sweeps", "interceptor", "camera", "lock",
                                          "lockfail", "marksman", "rifle", "cutline", "sweeps2", "doorwalk",
-                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5"));
+                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
+                                         // later chapters' last levels, where their mechanics meet
+                                         "3_6", "4_9", "5_7"));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.

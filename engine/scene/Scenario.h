@@ -1,5 +1,6 @@
-// A run of the headless game: which scene, for how long, with which store and seed, and the timed
-// inputs and operation calls to hand it. Read from the command line or from a JSON file.
+// A run of the game: which scene, for how long, with which store and seed, and the timed inputs
+// and operation calls to hand it. Read from the runner's command line or from a JSON file; the
+// headless runner plays it, and the developer console replays one in the running game.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 #include "engine/core/Value.h"
 
-namespace sim {
+namespace engine {
 
 struct TimedInput {
   enum class Kind { Direction, Key, Click };
@@ -54,4 +55,4 @@ std::optional<std::string> ParseScenarioFile(const std::string& path, Scenario& 
 // "Board/Board.UpdatePlayerNode" -> object path, component, operation.
 bool ParseCallTarget(const std::string& text, TimedCall& call);
 
-}  // namespace sim
+}  // namespace engine

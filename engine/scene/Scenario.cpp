@@ -1,5 +1,5 @@
 // A run of the headless game, from the command line or a JSON scenario file.
-#include "apps/sim/Scenario.h"
+#include "engine/scene/Scenario.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "engine/scene/JsonText.h"
 
-namespace sim {
+namespace engine {
 namespace {
 
 const std::string kSecondsRange = "from 0 to " + std::to_string(static_cast<uint64_t>(kMaxRunSeconds));
@@ -223,4 +223,4 @@ std::optional<std::string> ParseScenarioFile(const std::string& path, Scenario& 
   return std::nullopt;
 }
 
-}  // namespace sim
+}  // namespace engine
