@@ -629,7 +629,8 @@ class Writer {
     Json& root = m_objects[0];
     root["components"] = Json::array({Component("MainMenuNavigation", {{"windows", windows}}),
                                       Component("UnlockChapter", unlock), Component("soundAndOther", m_sound),
-                                      Component("MyChageLanguag", m_language), Component("LevelOpens")});
+                                      Component("MyChageLanguag", m_language), Component("LevelOpens"),
+                                      Component("MyAchievs")});
     for (Json& object : m_objects) {
       if (object.value("id", 0) == events && m_mainFirstButton != 0)
         object["components"][0]["fields"]["firstSelected"] = Ref(m_mainFirstButton);

@@ -96,6 +96,20 @@ TEST_F(MenuPagesTest, OpeningTheNewsEarnsItsBonusHintOnce) {
   EXPECT_EQ(Store().GetInt(game::kBonusHintTwo), 1);
 }
 
+TEST_F(MenuPagesTest, TheMainPagesServicesButtonsSignInAndOpenTheirScreens) {
+  for (const char* name : {"Achievements", "Leaderboards"}) {
+    SCOPED_TRACE(name);
+    OpenSettled();  // afresh: an open screen covers the main page
+    engine::Object* button = At(std::string("Menu/MenuCanvas/Main_Menu/Viewport/Content/Services/") + name);
+    ASSERT_NE(button, nullptr);
+    Click(button);
+    Play(0.5f);
+    engine::Object* screen = World().Find(std::string(name) + "Screen");
+    ASSERT_NE(screen, nullptr) << "no screen after the click";
+    EXPECT_TRUE(screen->ActiveInHierarchy());
+  }
+}
+
 TEST_F(MenuPagesTest, TheShortcutOfTheFurthestChapterShowsAndOnlyTheLastCaseHidesTheOthers) {
   struct Case {
     std::vector<const char*> open;
