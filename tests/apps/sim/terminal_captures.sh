@@ -8,7 +8,6 @@ sim=$1
 fixtures=$2
 captures=$fixtures/sim/captures
 socket=sidestep-captures-$$
-failed=0
 
 # scene, the letter its enemy is drawn with, the keys sent once it plays (one each three seconds,
 # as the enemies take their turns), the text that ends the wait
@@ -23,7 +22,9 @@ cases=(
   "PatrolRoute W Right,Right,Right END"
 )
 
-cleanup() { tmux -L "$socket" kill-server 2>/dev/null; }
+# Each group of cases plays in a tmux server of its own, all groups at once: the waits for the
+# enemies' turns and for a settled screen are most of the time, and they overlap.
+cleanup() { for group in "${groups[@]}"; do tmux -L "$socket-$group" kill-server 2>/dev/null; done; }
 trap cleanup EXIT
 
 # The pane's text once it holds the awaited text and has not changed for two seconds (a turn
@@ -31,7 +32,7 @@ trap cleanup EXIT
 settled_screen() {
   local awaited=$1 last="" now still=0
   for _ in $(seq 1 200); do
-    now=$(tmux -L "$socket" capture-pane -p -t play)
+    now=$(tmux -L "$server" capture-pane -p -t play)
     if [[ $now == "$last" ]]; then
       still=$((still + 1))
     else
@@ -46,27 +47,30 @@ settled_screen() {
   done
 }
 
-for size in 80x24 60x18; do
-  width=${size%x*}
-  height=${size#*x}
-  for each in "${cases[@]}"; do
+# play_group SIZE FIRST COUNT: the cases FIRST.. in a terminal of SIZE cells; the exit status is 1
+# when one of them failed.
+play_group() {
+  local size=$1 first=$2 count=$3 failed=0
+  local width=${size%x*} height=${size#*x}
+  server=$socket-$size-$first
+  for each in "${cases[@]:first:count}"; do
     read -r scene letter keys awaited <<<"$each"
     name=$scene-$size
     [[ $keys != - ]] && name=$scene-${keys//,/-}-$size
-    tmux -L "$socket" new-session -d -s play -x "$width" -y "$height" "$sim play $scene --data $fixtures"
+    tmux -L "$server" new-session -d -s play -x "$width" -y "$height" "$sim play $scene --data $fixtures"
     if [[ $keys != - ]]; then
       if [[ -n $(settled_screen "PLAY LEVEL") ]]; then
         IFS=, read -ra presses <<<"$keys"
         for key in "${presses[@]}"; do
-          tmux -L "$socket" send-keys -t play "$key"
+          tmux -L "$server" send-keys -t play "$key"
           sleep 3
         done
       fi
     fi
     screen=$(settled_screen "$awaited")
-    tmux -L "$socket" send-keys -t play q
+    tmux -L "$server" send-keys -t play q
     sleep 0.2
-    tmux -L "$socket" kill-session -t play 2>/dev/null
+    tmux -L "$server" kill-session -t play 2>/dev/null
     echo "== $name"
     printf '%s\n' "$screen"
     if [[ -z $screen ]]; then
@@ -89,5 +93,21 @@ for size in 80x24 60x18; do
       failed=1
     fi
   done
+  return $failed
+}
+
+half=$(((${#cases[@]} + 1) / 2))
+groups=()
+for size in 80x24 60x18; do
+  for first in 0 "$half"; do groups+=("$size-$first"); done
 done
+output=$(mktemp -d)
+trap 'cleanup; rm -rf "$output"' EXIT
+for group in "${groups[@]}"; do
+  play_group "${group%-*}" "${group##*-}" "$half" >"$output/$group" 2>&1 &
+done
+failed=0
+for job in $(jobs -p); do wait "$job" || failed=1; done
+# Printed in a fixed order, whichever group ended first.
+for group in "${groups[@]}"; do cat "$output/$group"; done
 exit $failed
