@@ -28,6 +28,7 @@
 #include "tools/solver/SolvedAids.h"
 #include "tools/solver/SolverLevel.h"
 #include "tools/solver/TurnModel.h"
+#include "tests/support/LevelSample.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ std::vector<std::string> LevelKeys() {
   std::sort(keys.begin(), keys.end());
   return keys;
 }
+
+// The levels whose scripts and solutions are replayed (a spread of them under the sanitizers).
+std::vector<std::string> ReplayedLevelKeys() { return testsupport::LevelSample(LevelKeys()); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
@@ -365,7 +369,7 @@ TEST_P(ShippedLevel, ABoughtHintWalksTheMarkerAlongItsPathFromTheNextStart) {
   EXPECT_EQ(MarkerAndMoves(play.out), expected) << "the marker is one node ahead of the agent until the goal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(LevelKeys()),
+INSTANTIATE_TEST_SUITE_P(Data, ShippedLevel, testing::ValuesIn(ReplayedLevelKeys()),
                          [](const testing::TestParamInfo<std::string>& param) {
                            return "Level" + param.param;
                          });

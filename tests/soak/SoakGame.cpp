@@ -18,6 +18,7 @@
 #include "game/board/PlayerMover.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/screen/ScreenSession.h"
+#include "tests/support/LevelSample.h"
 
 namespace soak {
 namespace {
@@ -55,7 +56,7 @@ std::vector<std::string> SoakGame::LevelKeys(const std::string& dataFolder) {
     if (entry.path().extension() == ".level") keys.push_back(entry.path().stem().string());
   }
   std::sort(keys.begin(), keys.end());
-  return keys;
+  return testsupport::LevelSample(keys);
 }
 
 bool SoakGame::Open(const std::string& key) { return m_parts->session.LoadLevel(key); }

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/input/SwipeGesture.h"
+#include "tests/support/LevelSample.h"
 
 namespace looktest {
 
@@ -47,8 +48,10 @@ inline std::vector<Script> ScriptsIn(const std::string& folder, const std::strin
   return scripts;
 }
 
-// Every winning script that ships, by level key.
-inline std::vector<Script> WinningScripts() { return ScriptsIn(SIDESTEP_LEVEL_SOURCES, ".win.json"); }
+// Every winning script that ships, by level key (a spread of them under the sanitizers).
+inline std::vector<Script> WinningScripts() {
+  return testsupport::LevelSample(ScriptsIn(SIDESTEP_LEVEL_SOURCES, ".win.json"));
+}
 
 // A direction as the runner raises it: a swipe where the swipe layer is on (the gesture scheme),
 // else the keyboard's (a fresh store plays with the direction pad, its swipes off).

@@ -23,6 +23,7 @@
 #include "tools/solver/LevelSolver.h"
 #include "tools/solver/SolverLevel.h"
 #include "tools/solver/TurnModel.h"
+#include "tests/support/LevelSample.h"
 
 namespace {
 
@@ -290,11 +291,12 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
-                         testing::Values("walkers", "ring", "sweeps", "interceptor", "camera", "lock",
+                         testing::ValuesIn(testsupport::LevelSample(std::vector<const char*>{
+                                         "walkers", "ring", "sweeps", "interceptor", "camera", "lock",
                                          "lockfail", "marksman", "rifle", "cutline", "sweeps2", "doorwalk",
                                          "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
                                          // later chapters' last levels, where their mechanics meet
-                                         "3_6", "4_9", "5_7"));
+                                         "3_6", "4_9", "5_7"})));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
