@@ -5,11 +5,11 @@
 // loading overlay. Any console error fails the run.
 //
 //   node tests/web/cutscene.mjs SITE_FOLDER ARTEFACT_FOLDER
-import { spawn } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
+import { startPlainServer } from "./plain-server.mjs";
 
 const [site, artefacts] = process.argv.slice(2);
 if (!site || !artefacts) {
@@ -22,22 +22,6 @@ function log(text) {
   console.log(`web cut-scene: ${text}`);
 }
 
-async function startServer(port) {
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
-                       { stdio: ["ignore", "ignore", "pipe"] });
-  const requests = [];
-  server.stderr.on("data", (chunk) => requests.push(...chunk.toString().split("\n").filter((l) => l.includes("GET"))));
-  for (let i = 0; i < 100; i++) {
-    try {
-      await fetch(`http://127.0.0.1:${port}/index.html`);
-      return { server, requests };
-    } catch {
-      await new Promise((wait) => setTimeout(wait, 50));
-    }
-  }
-  throw new Error("python3 -m http.server did not start");
-}
-
 async function waitForLine(lines, text, seconds) {
   const deadline = Date.now() + seconds * 1000;
   while (Date.now() < deadline) {
@@ -48,7 +32,7 @@ async function waitForLine(lines, text, seconds) {
 }
 
 const port = 8700 + Math.floor(Math.random() * 200);
-const { server, requests } = await startServer(port);
+const { server, requests } = await startPlainServer(site, port);
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
   headless: true,

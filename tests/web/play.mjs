@@ -13,13 +13,13 @@
 // three runs).
 //
 //   node tests/web/play.mjs SITE_FOLDER ARTEFACT_FOLDER
-import { spawn } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
+import { startPlainServer } from "./plain-server.mjs";
 
 const [site, artefacts] = process.argv.slice(2);
 if (!site || !artefacts) {
@@ -39,23 +39,6 @@ let step = "start";
 
 function log(text) {
   console.log(`web: ${text}`);
-}
-
-// python3 -m http.server, as a player would serve the folder: no special headers, no compression.
-async function startPlainServer(port) {
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
-                       { stdio: ["ignore", "ignore", "pipe"] });
-  const requests = [];
-  server.stderr.on("data", (chunk) => requests.push(...chunk.toString().split("\n").filter((l) => l.includes("GET"))));
-  for (let i = 0; i < 100; i++) {
-    try {
-      await fetch(`http://127.0.0.1:${port}/index.html`);
-      return { server, requests, stop: () => new Promise((done) => { server.on("exit", done); server.kill(); }) };
-    } catch {
-      await new Promise((wait) => setTimeout(wait, 50));
-    }
-  }
-  throw new Error("python3 -m http.server did not start");
 }
 
 // A server that sends gzip, as a real host would, for the first-frame figures.
@@ -361,7 +344,7 @@ async function main() {
 
   const port = 20000 + Math.floor(Math.random() * 20000);
   const url = `http://127.0.0.1:${port}/`;
-  let server = await startPlainServer(port);
+  let server = await startPlainServer(site, port);
 
   step = "portrait swipe";
   const phone = await newPhone(browser);
@@ -479,7 +462,7 @@ async function main() {
   await phone.context.close();
 
   step = "throwing storage";
-  server = await startPlainServer(port);
+  server = await startPlainServer(site, port);
   const broken = await newPhone(browser, { serviceWorkers: "block" });
   await broken.context.addInitScript(() => {
     for (const name of ["getItem", "setItem", "removeItem", "key", "clear"]) {
