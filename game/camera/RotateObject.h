@@ -11,6 +11,9 @@ class RotateObject : public engine::Component {
   // Fields, in declared order.
   float rotSpeed = 2;  // degrees per unit of horizontal pointer movement
 
+  // True while the held pointer's press landed on this object, moving or not.
+  bool Dragging() const { return m_dragging; }
+
  protected:
   void OnUpdate() override;
 

@@ -16,6 +16,7 @@
 #include "game/board/GameManager.h"
 #include "game/board/PlayerInput.h"
 #include "game/flow/MyLoadingScreen.h"
+#include "game/keys/PreferenceKeys.h"
 
 namespace game {
 
@@ -113,14 +114,33 @@ void StartGame::NextLevel() {
   engine::Cursor::SetVisible(false);
   GetWorld().GetTime().SetTimeScale(1);
   UnlockLevel();
-  // The last level of a chapter names no level that follows: its Next leads to the menu.
+  // The last level of a chapter names no level that follows: its Next leads to the menu, and
+  // the game's last level's to the ending.
   const engine::SceneManager* scenes = GetWorld().FindModule<engine::SceneManager>();
   if (nextLevel.empty() || scenes == nullptr || !scenes->HasScene(nextLevel)) {
+    if (scenes != nullptr && scenes->ActiveSceneName() == kLastLevel) {
+      FinishGame();
+      return;
+    }
     OpenMenuOrChapterStart();
     return;
   }
   engine::Log::Info("Sidestep: next level ", nextLevel);
   MyLoadingScreen::LoadScene(GetWorld(), nextLevel);
+}
+
+void StartGame::FinishGame() {
+  engine::PreferenceStore& store = engine::Preferences::Store();
+  store.SetInt(kGameFinished, kOpenMarker);
+  store.SetInt(kEndGameDue, kOpenMarker);
+  store.Save();
+  engine::SceneManager* scenes = GetWorld().FindModule<engine::SceneManager>();
+  if (scenes == nullptr || !scenes->HasScene(kEndingScene)) {
+    OpenMenuOrChapterStart();
+    return;
+  }
+  engine::Log::Info("Sidestep: the last level is won; the ending plays");
+  MyLoadingScreen::LoadScene(GetWorld(), std::string(kEndingScene), MyLoadingScreen::kCrossfireStyle);
 }
 
 void StartGame::UnlockLevel() {

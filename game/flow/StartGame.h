@@ -32,6 +32,9 @@ class StartGame : public engine::Component {
   static constexpr std::string_view kMenuScene = "MainMenuGameFull";
   // The store value that marks a level as open in the level selection.
   static constexpr int kLevelOpen = 3;
+  // The game's last level, whose Next leads to the ending cut-scene rather than to the menu.
+  static constexpr std::string_view kLastLevel = "5_7";
+  static constexpr std::string_view kEndingScene = "Cutscene_End";
 
   // The pause button: the menu click, then Pause().
   void PauseGame();
@@ -61,6 +64,8 @@ class StartGame : public engine::Component {
   void TranslateLabels();
   // Until the menus exist, leaving for the menu opens the chapter's first level.
   void OpenMenuOrChapterStart();
+  // Marks the game finished, with its end summary owed to the next menu, and plays the ending.
+  void FinishGame();
 
  public:
   // Fields, in declared order.

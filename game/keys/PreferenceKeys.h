@@ -37,6 +37,9 @@ inline constexpr std::string_view kChapterTwoUnlocked = "ChapterTwo2Unlocked";
 inline constexpr std::string_view kChapterThreeUnlocked = "ChapterThree3Unlocked";
 inline constexpr std::string_view kChapterFourUnlocked = "ChapterFour4Unlocked";
 inline constexpr std::string_view kChapterFiveUnlocked = "ChapterFive5Unlocked";
+// The end of the game: written when Next is pressed on the game's last level, won.
+inline constexpr std::string_view kGameFinished = "GameFinished";
+inline constexpr std::string_view kEndGameDue = "EndGameDue";
 
 // Lifetime totals: they only grow, through PreferenceAdd, until the whole store is erased.
 inline constexpr std::string_view kTotalMoves = "TotalMoves";
@@ -110,6 +113,10 @@ inline constexpr auto kPreferenceKeys = std::to_array<PreferenceKey>({
      "3 = chapter four unlocked"},
     {kChapterFiveUnlocked, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Progress, "0",
      "3 = chapter five unlocked"},
+    {kGameFinished, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Progress, "0",
+     "3 = the game's last level was won and its Next led to the ending; the sixth news article is open"},
+    {kEndGameDue, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Progress, "0",
+     "3 = the end summary is owed: the next menu opens on it and writes 0"},
 
     {kTotalMoves, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Statistics, "0",
      "moves of every level won, restarted or left before it was won"},

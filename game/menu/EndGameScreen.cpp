@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/flow/MyLoadingScreen.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/menu/MainMenuNavigation.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,10 @@ void EndGameScreen::OnFirstEnable() {
   }
 }
 
-void EndGameScreen::PlayEnding() { MyLoadingScreen::LoadScene(GetWorld(), kEndingScene, MyLoadingScreen::kCrossfireStyle); }
+void EndGameScreen::PlayEnding() {
+  // The ending seen again from the summary comes back to the summary.
+  MainMenuNavigation::SetReturnWindow(MainMenuNavigation::kEndGameWindowName);
+  MyLoadingScreen::LoadScene(GetWorld(), kEndingScene, MyLoadingScreen::kCrossfireStyle);
+}
 
 }  // namespace game

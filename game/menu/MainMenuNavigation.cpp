@@ -4,7 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "game/keys/PreferenceKeys.h"
 
 namespace game {
 
@@ -19,6 +21,18 @@ void MainMenuNavigation::SetReturnWindow(std::string windowName) { ReturnWindowN
 
 const std::string& MainMenuNavigation::ReturnWindow() { return ReturnWindowName(); }
 
+std::string MainMenuNavigation::TakeOpeningWindow() {
+  std::string window = ReturnWindow();
+  SetReturnWindow("");
+  engine::PreferenceStore& store = engine::Preferences::Store();
+  if (IsMarkedOpen(store, kEndGameDue)) {
+    store.SetInt(kEndGameDue, 0);
+    store.Save();
+    window = kEndGameWindowName;
+  }
+  return window;
+}
+
 float MainMenuNavigation::FadeStep(float duration) {
   // A fade of no length ends in its first frame.
   if (duration <= 0) return 1;
@@ -29,8 +43,7 @@ void MainMenuNavigation::OnCreate() {
   for (const engine::Ref<engine::Object>& window : windows) {
     if (window && window->Name() == kDefaultWindowName) defaultOpenWindow = window.Get();
   }
-  const std::string returnTo = ReturnWindow();
-  SetReturnWindow("");
+  const std::string returnTo = TakeOpeningWindow();
   for (const engine::Ref<engine::Object>& window : windows) {
     if (window && !returnTo.empty() && window->Name() == returnTo) defaultOpenWindow = window.Get();
   }

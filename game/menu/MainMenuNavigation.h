@@ -22,6 +22,8 @@ class MainMenuNavigation : public engine::Component {
   static constexpr const char* kDefaultWindowName = "Main_Menu";
   // Seconds the default window waits before its first fade-in.
   static constexpr float kFirstShowDelay = 0.5f;
+  // The end summary's window, which the menu opens on once after the game's ending.
+  static constexpr const char* kEndGameWindowName = "EndGame";
   // The show time of the default window at menu start.
   static constexpr float kFirstShowTime = 2;
 
@@ -48,6 +50,9 @@ class MainMenuNavigation : public engine::Component {
 
  private:
   void HideAllBut(const engine::CanvasGroup* keep);
+  // The window this menu opens on in place of the main page: the end summary when the store owes
+  // it (taking the debt), else the run's return window; empty for the main page.
+  static std::string TakeOpeningWindow();
   static void TakeInput(engine::CanvasGroup& group, bool takes);
 
  public:

@@ -17,6 +17,7 @@
 #include "game/menu/LevelOpens.h"
 #include "game/menu/LoadSave.h"
 #include "game/menu/MainMenuNavigation.h"
+#include "game/menu/MenuModelView.h"
 #include "game/menu/MenuQuit.h"
 #include "game/menu/MyChageLanguag.h"
 #include "game/menu/ScrollToSelected.h"
@@ -38,6 +39,7 @@ struct MenuTypes::Builders {
   engine::TypeBuilder<MyChageLanguag> language;
   engine::TypeBuilder<EndGameScreen> endGame;
   engine::TypeBuilder<MenuQuit> quit;
+  engine::TypeBuilder<MenuModelView> modelView;
 };
 
 MenuTypes::MenuTypes(engine::TypeRegistry& registry)
@@ -50,7 +52,8 @@ MenuTypes::MenuTypes(engine::TypeRegistry& registry)
                               registry.Register<soundAndOther>("soundAndOther"),
                               registry.Register<MyChageLanguag>("MyChageLanguag"),
                               registry.Register<EndGameScreen>("EndGameScreen"),
-                              registry.Register<MenuQuit>("MenuQuit")}) {}
+                              registry.Register<MenuQuit>("MenuQuit"),
+                              registry.Register<MenuModelView>("MenuModelView")}) {}
 
 MenuTypes::~MenuTypes() = default;
 
@@ -164,6 +167,14 @@ void MenuTypes::AddFields() {
       .Operation("ChangeSpacing", &MyChageLanguag::ChangeSpacing);
   b.endGame.Field("localizeEnd", &EndGameScreen::localizeEnd).Operation("PlayEnding", &EndGameScreen::PlayEnding);
   b.quit.Operation("Quit", &MenuQuit::Quit);
+  b.modelView.Field("stand", &MenuModelView::stand)
+      .Field("window", &MenuModelView::window)
+      .Field("model", &MenuModelView::model)
+      .Field("eye", &MenuModelView::eye)
+      .Field("backdrop", &MenuModelView::backdrop)
+      .Field("idleSpeed", &MenuModelView::idleSpeed)
+      .Field("idleDelay", &MenuModelView::idleDelay)
+      .Field("idleEase", &MenuModelView::idleEase);
 }
 
 }  // namespace game

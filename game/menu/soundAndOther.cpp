@@ -35,6 +35,8 @@ struct NewsStep {
   int articles;
 };
 constexpr std::array<NewsStep, 4> kNewsSteps = {{{"5_7", 5}, {"4_9", 4}, {"3_5", 3}, {"2_8", 2}}};
+// The last article tells of the ending, so it opens only once the game is finished.
+constexpr int kFinishedArticles = 6;
 
 }  // namespace
 
@@ -162,6 +164,10 @@ void soundAndOther::nextArticle() {
 }
 
 void soundAndOther::SetLastNews() {
+  if (IsMarkedOpen(SoundStore(), kGameFinished)) {
+    maxArticles = kFinishedArticles;
+    return;
+  }
   for (const NewsStep& step : kNewsSteps) {
     if (!IsMarkedOpen(SoundStore(), step.levelKey)) continue;
     maxArticles = step.articles;

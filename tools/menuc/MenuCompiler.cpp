@@ -22,10 +22,14 @@ constexpr int kLevelColumns = 3;
 constexpr float kStatHeight = 34;
 constexpr float kSliderHeight = 72;
 constexpr float kScrollbarWidth = 8;
+constexpr float kModelRowHeight = 108;
+constexpr float kCaptionHeight = 26;
 
 const Json kTextColor = {0.95, 0.96, 0.97, 1};
 const Json kTitleColor = {0.98, 0.8, 0.36, 1};
 const Json kBackground = {0.06, 0.08, 0.11, 1};
+// A window with the model: the camera behind the canvas clears to the background's colour instead.
+const Json kSeeThrough = {0.06, 0.08, 0.11, 0};
 const Json kButtonNormal = {0.22, 0.27, 0.34, 1};
 const Json kButtonHighlighted = {0.29, 0.35, 0.44, 1};
 const Json kButtonPressed = {0.15, 0.18, 0.23, 1};
@@ -212,6 +216,8 @@ class Writer {
     m_windows.push_back(id);
     m_firstButton = 0;
     m_cursor = kMargin;
+    m_windowId = id;
+    m_seeThrough = false;
     m_windowIndex = Add(id, name, m_canvas, Json::array());
     Add(viewport, "Viewport", id, Json::array({Stretch(), Component("RectMask2D")}));
     const std::size_t contentIndex =
@@ -234,7 +240,7 @@ class Writer {
     const int horizontal = Scrollbar(id, true);
     const int vertical = Scrollbar(id, false);
     Json components = Json::array(
-        {Stretch(), Component("Image", {{"color", kBackground}}), Component("CanvasGroup"),
+        {Stretch(), Component("Image", {{"color", m_seeThrough ? kSeeThrough : kBackground}}), Component("CanvasGroup"),
          Component("ScrollRect", {{"content", Ref(content, "RectTransform")},
                                   {"viewport", Ref(viewport, "RectTransform")},
                                   {"movementType", "Clamped"},
@@ -279,6 +285,7 @@ class Writer {
     if (row.contains("template")) return TemplateRow(content, row);
     if (row.contains("shortcuts")) return ShortcutsRow(content, row);
     if (row.contains("summary")) return SummaryRow(content, row);
+    if (row.contains("model")) return ModelRow(content, row);
     if (row.contains("button")) {
       Button(content, RowRect(kButtonHeight), row, row.value("name", "Button"));
       return true;
@@ -297,6 +304,54 @@ class Writer {
                          "Summary");
     m_objects.back()["components"].push_back(Component("EndGameScreen", {{"localizeEnd", Ref(id, "LocalizedText")}}));
     m_named["Summary"] = id;
+    return true;
+  }
+
+  // The agent's model: its stand in this row (over an optional caption), where it stands unless a
+  // larger free place beside or below the column holds it; a camera behind the canvas draws it,
+  // so the window itself becomes see-through.
+  bool ModelRow(int content, const Json& row) {
+    if (row["model"] != "Agent") {
+      Fail("the model view shows the \"Agent\"");
+      return false;
+    }
+    const int id = NextId();
+    Add(id, "ModelRow", content, Json::array({RowRect(row.value("height", kModelRowHeight))}));
+    const float caption = row.contains("caption") ? kCaptionHeight : 0;
+    if (row.contains("caption")) {
+      Label(id, row["caption"], row.value("size", 15), "LowerCenter", kTextColor,
+            Rect(Vec(0, 0), Vec(1, 0), Vec(0.5f, 0), Vec(0, caption), Vec(0, 0)), "Caption");
+    }
+    const int stand = NextId();
+    Add(stand, "Stand", id,
+        Json::array({Rect(Vec(0, 0), Vec(1, 1), Vec(0.5f, 0.5f), Vec(0, -caption), Vec(0, caption / 2))}));
+    const int camera = NextId();
+    const int turntable = NextId();
+    const int view = NextId();
+    m_objects.push_back({{"id", camera},
+                         {"name", "Model Camera"},
+                         {"parent", m_root},
+                         {"tag", "MainCamera"},
+                         {"position", Json::array({0, 1.2, 0})},
+                         {"rotation", Json::array({8, 0, 0})},
+                         {"components", Json::array()}});
+    // Facing the camera at the start; the press test and the drag are RotateObject's.
+    m_objects.push_back({{"id", turntable},
+                         {"name", "Agent Model"},
+                         {"parent", m_root},
+                         {"rotation", Json::array({0, 180, 0})},
+                         {"components", Json::array({Component("BoxCollider", {{"center", Json::array({0, 0.7, 0})},
+                                                                               {"size", Json::array({0.95, 1.4, 0.95})}}),
+                                                     Component("RotateObject", {{"rotSpeed", 2}})})}});
+    m_objects.push_back({{"id", view},
+                         {"name", "Model View"},
+                         {"parent", m_root},
+                         {"components", Json::array({Component("MenuModelView", {{"stand", Ref(stand, "RectTransform")},
+                                                                                 {"window", Ref(m_windowId, "RectTransform")},
+                                                                                 {"model", Ref(turntable)},
+                                                                                 {"eye", Ref(camera)},
+                                                                                 {"backdrop", kBackground}})})}});
+    m_seeThrough = true;
     return true;
   }
 
@@ -650,6 +705,8 @@ class Writer {
   int m_root = 0;
   int m_canvas = 0;
   std::size_t m_windowIndex = 0;
+  int m_windowId = 0;
+  bool m_seeThrough = false;  // the window being built shows the model behind it
   int m_firstButton = 0;
   int m_mainFirstButton = 0;
   float m_cursor = 0;

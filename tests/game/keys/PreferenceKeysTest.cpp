@@ -41,6 +41,7 @@ TEST(PreferenceKeyTableTest, EveryStoredKeyTextFindsItsEntryWithItsType) {
   const Case cases[] = {
       {"ChapterTwo2Unlocked", T::Int, G::Progress},      {"ChapterThree3Unlocked", T::Int, G::Progress},
       {"ChapterFour4Unlocked", T::Int, G::Progress},     {"ChapterFive5Unlocked", T::Int, G::Progress},
+      {"GameFinished", T::Int, G::Progress},             {"EndGameDue", T::Int, G::Progress},
       {"TotalMoves", T::Int, G::Statistics},             {"TotalEnemiesKilled", T::Int, G::Statistics},
       {"TotalLevelsCompleted", T::Int, G::Statistics},   {"TotalCases", T::Int, G::Statistics},
       {"TotalDoors", T::Int, G::Statistics},             {"TotalQTEAtempts", T::Int, G::Statistics},

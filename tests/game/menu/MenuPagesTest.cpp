@@ -60,7 +60,15 @@ TEST_F(MenuPagesTest, TheNewsOffersTheArticlesTheStoryHasReachedAndPagesRound) {
     std::vector<const char*> open;
     int available;
   };
-  const Case cases[] = {{{}, 1}, {{"2_8"}, 2}, {{"2_8", "3_5"}, 3}, {{"4_9"}, 4}, {{"2_8", "4_9", "5_7"}, 5}};
+  // The sixth article, which tells of the ending, waits for the game to be finished: the last level
+  // open is not enough.
+  const Case cases[] = {{{}, 1},
+                        {{"2_8"}, 2},
+                        {{"2_8", "3_5"}, 3},
+                        {{"4_9"}, 4},
+                        {{"2_8", "4_9", "5_7"}, 5},
+                        {{"2_8", "4_9", "5_7", "GameFinished"}, 6},
+                        {{"GameFinished"}, 6}};
   for (const Case& c : cases) {
     Store().DeleteAll();
     for (const char* key : c.open) Store().SetInt(key, 3);
