@@ -22,7 +22,7 @@ constexpr int kLevelColumns = 3;
 constexpr float kStatHeight = 34;
 constexpr float kSliderHeight = 72;
 constexpr float kScrollbarWidth = 8;
-constexpr float kModelRowHeight = 108;
+constexpr float kModelRowHeight = 96;
 constexpr float kCaptionHeight = 26;
 
 const Json kTextColor = {0.95, 0.96, 0.97, 1};

@@ -31,6 +31,8 @@ cases=(
   "news-fifth-article|Down,Enter,Enter,Enter,Enter,Enter|2_8=3 4_9=3 5_7=3"
   "shortcut-chapter-3-and-4|Enter|3_1=3 4_1=3"
   "shortcut-chapter-5|Enter|5_1=3"
+  "end-of-game||EndGameDue=3 GameFinished=3 TotalMoves=2310 TotalCases=41 TotalDoors=57 TotalQTEAtempts=33 TotalEnemiesKilled=64 TotalSniperShots=9 TotalTerminals=7 TotalCameraCatch=5 TotalHintsUsed=11"
+  "news-sixth-article|Down,Enter,Enter,Enter,Enter,Enter,Enter|2_8=3 4_9=3 5_7=3 GameFinished=3"
 )
 
 for entry in "${cases[@]}"; do

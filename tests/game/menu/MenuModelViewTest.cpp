@@ -69,6 +69,10 @@ TEST_F(MenuModelViewTest, TheModelStandsClearOfEveryButtonAndLabelOnPhoneAndDesk
     EXPECT_LE(bounds->XMax(), static_cast<float>(c.width));
     EXPECT_LE(bounds->YMax(), static_cast<float>(c.height));
     engine::Object* page = WindowObject("Main_Menu");
+    // The model's row leaves the page short enough that it never scrolls.
+    const engine::Rect content = ScreenRect(*At("Menu/MenuCanvas/Main_Menu/Viewport/Content")->GetComponent<engine::RectTransform>());
+    const engine::Rect viewport = ScreenRect(*At("Menu/MenuCanvas/Main_Menu/Viewport")->GetComponent<engine::RectTransform>());
+    EXPECT_LE(content.height, viewport.height + 0.5f);
     int checked = 0;
     for (const auto* button : page->GetComponentsInChildren<engine::Button>()) {
       const engine::Rect overlap = bounds->Intersect(ScreenRect(*button->GetObject().GetComponent<engine::RectTransform>()));

@@ -45,6 +45,7 @@ TEST(MenuCompilerTest, ASourceWithAMistakeSaysWhatAndWhere) {
       {R"({"windows": [{"name": "A", "rows": [{"button": "b", "calls": ["Shout"]}]}]})",
        "a call not written Component.Operation: \"Shout\""},
       {R"({"windows": [{"name": "A", "rows": [{"levels": 1}]}]})", "window A: a level list needs a \"count\""},
+      {R"({"windows": [{"name": "A", "rows": [{"model": "Guard"}]}]})", "window A: the model view shows the \"Agent\""},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -81,6 +82,35 @@ TEST(MenuCompilerTest, RowsStackFromTheTopAndButtonsAreBoundByName) {
   EXPECT_NE(ComponentOf(*back, "ButtonKey"), nullptr) << "Esc presses Back";
   const Json* nav = ComponentOf(scene["objects"][0], "MainMenuNavigation");
   EXPECT_EQ(nav->at("fields")["windows"].size(), 2u);
+}
+
+TEST(MenuCompilerTest, TheModelRowMakesOnlyItsWindowSeeThroughAndHandsTheViewItsStandAndWindow) {
+  std::string error;
+  const Json scene = Compile(R"({"windows": [
+      {"name": "Main_Menu", "rows": [{"model": "Agent", "caption": "tagline", "height": 100}, {"button": "go"}]},
+      {"name": "Other", "rows": [{"button": "b"}]}]})",
+                             error);
+  ASSERT_EQ(error, "");
+  const auto alpha = [&](const std::string& window) {
+    return (*ComponentOf(*Object(scene, window), "Image"))["fields"]["color"][3].get<float>();
+  };
+  // The camera behind the canvas clears to the page's colour, so only the page with the model
+  // lets it through; every other window still covers it.
+  EXPECT_EQ(alpha("Main_Menu"), 0);
+  EXPECT_EQ(alpha("Other"), 1);
+  const Json* view = Object(scene, "Model View");
+  ASSERT_NE(view, nullptr);
+  const Json& fields = (*ComponentOf(*view, "MenuModelView"))["fields"];
+  EXPECT_EQ(fields["window"]["object"], Object(scene, "Main_Menu")->at("id"));
+  EXPECT_EQ(fields["stand"]["object"], Object(scene, "Stand")->at("id"));
+  EXPECT_EQ(fields["eye"]["object"], Object(scene, "Model Camera")->at("id"));
+  EXPECT_EQ(Object(scene, "Model Camera")->at("tag"), "MainCamera");
+  const Json* model = Object(scene, "Agent Model");
+  EXPECT_EQ(fields["model"]["object"], model->at("id"));
+  EXPECT_NE(ComponentOf(*model, "RotateObject"), nullptr);
+  EXPECT_NE(ComponentOf(*model, "BoxCollider"), nullptr) << "the drag's press test needs a box to hit";
+  // The stand leaves the caption's band at the foot of the row.
+  EXPECT_EQ((*ComponentOf(*Object(scene, "Stand"), "RectTransform"))["fields"]["sizeDelta"], Json::array({0, -26}));
 }
 
 TEST(MenuCompilerTest, AnOptionalTemplateIsCopiedInOnlyWhenItsFileShipsWithItsReferencesRenumbered) {
