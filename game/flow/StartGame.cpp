@@ -16,7 +16,6 @@
 #include "game/board/GameManager.h"
 #include "game/board/PlayerInput.h"
 #include "game/flow/MyLoadingScreen.h"
-#include "game/keys/PreferenceKeys.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "game/keys/PreferenceKeys.h"
 
 namespace engine {
 class AudioSource;
@@ -33,7 +34,7 @@ class StartGame : public engine::Component {
   // The store value that marks a level as open in the level selection.
   static constexpr int kLevelOpen = 3;
   // The game's last level, whose Next leads to the ending cut-scene rather than to the menu.
-  static constexpr std::string_view kLastLevel = "5_7";
+  static constexpr std::string_view kLastLevel = kLevelKeys.back();
   static constexpr std::string_view kEndingScene = "Cutscene_End";
 
   // The pause button: the menu click, then Pause().

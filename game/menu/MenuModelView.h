@@ -9,7 +9,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
