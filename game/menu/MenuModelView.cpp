@@ -23,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr const char* kLookName = "Look";
+// The looks' smallest size while the page comes in: below it they are hidden.
+constexpr float kLeastGrowth = 0.01f;
 
 // The screen rectangle a UI rectangle covers (an overlay canvas's world units are pixels).
 engine::Rect ScreenRect(const engine::RectTransform& rect) {
@@ -144,7 +146,7 @@ void MenuModelView::OnUpdate() {
   Place();
   TurnAtRest();
   const auto* group = page->GetObject().GetComponent<engine::CanvasGroup>();
-  FadeWithWindow(group != nullptr ? group->Alpha() : 1);
+  GrowWithWindow(group != nullptr ? group->Alpha() : 1);
 }
 
 void MenuModelView::Place() {
@@ -201,12 +203,15 @@ void MenuModelView::TurnAtRest() {
   spun.SetRotation(engine::Quaternion::AngleAxis(degrees, engine::Vector3::Up()) * spun.Rotation());
 }
 
-void MenuModelView::FadeWithWindow(float alpha) {
-  if (!engine::IsRegistered<engine::MeshRenderer>()) return;
-  for (engine::MeshRenderer* renderer : model->GetComponentsInChildren<engine::MeshRenderer>()) {
-    engine::Color color = renderer->color;
-    color.a = std::clamp(alpha, 0.0f, 1.0f);
-    renderer->SetColor(color);
+void MenuModelView::GrowWithWindow(float alpha) {
+  // Eased out, as pieces arrive on the board; drawn solid all the way, where a see-through model
+  // would show its inner faces while the page fades.
+  const float t = std::clamp(alpha, 0.0f, 1.0f);
+  m_growth = 1 - (1 - t) * (1 - t);
+  for (const auto& child : model->Children()) {
+    if (child->Name() != kLookName) continue;
+    child->SetActive(m_growth > kLeastGrowth);
+    child->GetTransform().SetLocalScale(engine::Vector3::One() * std::max(m_growth, kLeastGrowth));
   }
 }
 

@@ -1,7 +1,7 @@
 // The agent's model on the main page: a turntable the player drags round (its RotateObject) that
 // turns slowly by itself at rest, placed each frame in the largest free place of the screen that no
-// button takes (its stand row on a narrow screen, beside the column on a wide one), and shown and
-// faded with its window.
+// button takes (its stand row on a narrow screen, beside the column on a wide one), and shown with
+// its window, growing out of its disc as the window fades in.
 #pragma once
 
 #include <optional>
@@ -41,6 +41,8 @@ class MenuModelView : public engine::Component {
 
   // The pixels the model covers where it stands now, whatever its turn; none until it is placed.
   std::optional<engine::Rect> ScreenBounds() const;
+  // How far the model's looks have grown with their window, 0 to 1.
+  float Growth() const { return m_growth; }
 
  protected:
   void OnCreate() override;
@@ -53,8 +55,8 @@ class MenuModelView : public engine::Component {
   void Place();
   // Turns the model at rest; a drag holds the idle turn back.
   void TurnAtRest();
-  // The model's looks take the window's opacity, so it fades in and out with it.
-  void FadeWithWindow(float alpha);
+  // The model's looks grow out of their foot as the window fades in, and sink back as it fades out.
+  void GrowWithWindow(float alpha);
 
  public:
   // Fields, in declared order.
@@ -71,6 +73,7 @@ class MenuModelView : public engine::Component {
   float m_sinceDrag = 0;
   engine::Rect m_bounds;
   bool m_placed = false;
+  float m_growth = 0;
 };
 
 }  // namespace game

@@ -128,10 +128,19 @@ TEST_F(MenuModelViewTest, ADragOnTheModelTurnsItWithThePointerAndAtRestItTurnsSl
   EXPECT_GT(TurnSince(before), 0);
 }
 
-TEST_F(MenuModelViewTest, TheModelGoesWithTheMainPageAndComesBackWithIt) {
-  OpenAt(360, 640);
+TEST_F(MenuModelViewTest, TheModelGrowsInAndGoesWithTheMainPageAndComesBackWithIt) {
+  engine::Screen::SetResolution(360, 640, false);
+  Open();
+  Play(0.25f);
+  EXPECT_EQ(View().Growth(), 0) << "the page has not begun to come in";
+  Play(1.25f);
+  EXPECT_GT(View().Growth(), 0);
+  EXPECT_LT(View().Growth(), 1) << "growing as the page fades in";
+  Play(2);
+  EXPECT_EQ(View().Growth(), 1);
   EXPECT_TRUE(Model().ActiveSelf());
   Click(Row("Main_Menu", "Play"));
+  EXPECT_LT(View().Growth(), 1) << "sinking as the page fades out";
   Play(1);
   ASSERT_TRUE(Shown("Chapters"));
   EXPECT_FALSE(Model().ActiveSelf());
