@@ -1,4 +1,4 @@
-// The main page's model: where it stands, how it turns at rest, its looks and its fade.
+// The main page's model: where it stands, how it turns at rest, its looks and their growth.
 #include "game/menu/MenuModelView.h"
 
 #include <algorithm>
@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/core/World.h"
-#include "engine/platform/Screen.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"

@@ -21,7 +21,7 @@ namespace game {
 class MenuModelView : public engine::Component {
  public:
   // The model in world units: the agent standing on its node disc, from its foot up.
-  static constexpr float kModelHeight = 1.4f;
+  static constexpr float kModelHeight = 1.45f;
   static constexpr float kModelWidth = 0.95f;
   // The share of its place's height (or width) the model takes, leaving a little air round it.
   static constexpr float kFill = 0.85f;

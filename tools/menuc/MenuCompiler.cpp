@@ -340,8 +340,8 @@ class Writer {
                          {"name", "Agent Model"},
                          {"parent", m_root},
                          {"rotation", Json::array({0, 180, 0})},
-                         {"components", Json::array({Component("BoxCollider", {{"center", Json::array({0, 0.7, 0})},
-                                                                               {"size", Json::array({0.95, 1.4, 0.95})}}),
+                         {"components", Json::array({Component("BoxCollider", {{"center", Json::array({0, 0.725, 0})},
+                                                                               {"size", Json::array({0.95, 1.45, 0.95})}}),
                                                      Component("RotateObject", {{"rotSpeed", 2}})})}});
     m_objects.push_back({{"id", view},
                          {"name", "Model View"},

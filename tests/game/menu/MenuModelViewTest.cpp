@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "game/look/BoardModels.h"
 #include "game/menu/MenuModelView.h"
 #include "tests/game/menu/MenuSession.h"
 
@@ -53,6 +54,15 @@ engine::Rect ScreenRect(const engine::RectTransform& rect) {
 }
 
 TEST_F(MenuModelViewTest, TheModelStandsClearOfEveryButtonAndLabelOnPhoneAndDesktopScreens) {
+  // The view places the agent on its disc by their measured size: every part of both models lies
+  // within it, so the bounds below are the drawn model's.
+  for (const char* name : {"Agent", "Node"}) {
+    const engine::MeshData mesh = game::BuildBoardModel(name).value();
+    EXPECT_GE(mesh.bounds.min.y, -1e-3f) << name;
+    EXPECT_LE(mesh.bounds.max.y, game::MenuModelView::kModelHeight) << name;
+    for (const float extent : {mesh.bounds.min.x, mesh.bounds.max.x, mesh.bounds.min.z, mesh.bounds.max.z})
+      EXPECT_LE(std::abs(extent), game::MenuModelView::kModelWidth * 0.5f) << name;
+  }
   struct Case {
     int width;
     int height;
