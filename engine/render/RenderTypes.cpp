@@ -11,13 +11,15 @@ namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
   registry.RegisterEnum<MeshSurface>(
-      "MeshSurface", {{"Lit", MeshSurface::Lit}, {"Plan", MeshSurface::Plan}, {"Glow", MeshSurface::Glow}});
+      "MeshSurface", {{"Lit", MeshSurface::Lit}, {"Plan", MeshSurface::Plan}, {"Glow", MeshSurface::Glow},
+                      {"Screen", MeshSurface::Screen}});
   registry.RegisterEnum<CameraClear>(
       "CameraClear", {{"SolidColor", CameraClear::SolidColor}, {"DepthOnly", CameraClear::DepthOnly}});
   registry.Register<MeshRenderer>("MeshRenderer")
       .Field("model", &MeshRenderer::model)
       .Field("color", &MeshRenderer::color)
       .Field("material", &MeshRenderer::material)
+      .Field("texture", &MeshRenderer::texture)
       .Field("emission", &MeshRenderer::emission)
       .Field("castShadows", &MeshRenderer::castShadows)
       .Field("surface", &MeshRenderer::surface)

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/cutscene/Briefing.h"
+#include "game/cutscene/ChapterBriefing.h"
 #include "game/cutscene/SubtitleDisplayer.h"
 
 namespace game {
@@ -13,11 +14,13 @@ namespace game {
 struct CutsceneTypes::Builders {
   engine::TypeBuilder<SubtitleDisplayer> subtitleDisplayer;
   engine::TypeBuilder<Briefing> briefing;
+  engine::TypeBuilder<ChapterBriefing> chapterBriefing;
 };
 
 CutsceneTypes::CutsceneTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<SubtitleDisplayer>("SubtitleDisplayer"),
-                              registry.Register<Briefing>("Briefing")}) {}
+                              registry.Register<Briefing>("Briefing"),
+                              registry.Register<ChapterBriefing>("ChapterBriefing")}) {}
 
 CutsceneTypes::~CutsceneTypes() = default;
 
@@ -34,10 +37,15 @@ void CutsceneTypes::AddFields() {
       .Field("subsEnabled", &SubtitleDisplayer::subsEnabled)
       .Field("FadeTime", &SubtitleDisplayer::FadeTime)
       .Field("endVideo", &SubtitleDisplayer::endVideo)
+      .Field("nextScene", &SubtitleDisplayer::nextScene)
       .Operation("BeginAll", &SubtitleDisplayer::BeginAll)
       .Operation("ApplyVolumeValues", &SubtitleDisplayer::ApplyVolumeValues)
       .Operation("EndLevel", &SubtitleDisplayer::EndLevel);
   m_builders->briefing.Field("startEvent", &Briefing::startEvent).Operation("End", &Briefing::End);
+  m_builders->chapterBriefing.Field("chapter", &ChapterBriefing::chapter)
+      .Field("myDisplayer", &ChapterBriefing::myDisplayer)
+      .Field("myPlayer", &ChapterBriefing::myPlayer)
+      .Operation("Skip", &ChapterBriefing::Skip);
 }
 
 }  // namespace game
