@@ -7,6 +7,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/cutscene/Briefing.h"
 #include "game/cutscene/ChapterBriefing.h"
+#include "game/cutscene/ScreenFraming.h"
 #include "game/cutscene/SubtitleDisplayer.h"
 
 namespace game {
@@ -15,12 +16,14 @@ struct CutsceneTypes::Builders {
   engine::TypeBuilder<SubtitleDisplayer> subtitleDisplayer;
   engine::TypeBuilder<Briefing> briefing;
   engine::TypeBuilder<ChapterBriefing> chapterBriefing;
+  engine::TypeBuilder<ScreenFraming> screenFraming;
 };
 
 CutsceneTypes::CutsceneTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<SubtitleDisplayer>("SubtitleDisplayer"),
                               registry.Register<Briefing>("Briefing"),
-                              registry.Register<ChapterBriefing>("ChapterBriefing")}) {}
+                              registry.Register<ChapterBriefing>("ChapterBriefing"),
+                              registry.Register<ScreenFraming>("ScreenFraming")}) {}
 
 CutsceneTypes::~CutsceneTypes() = default;
 
@@ -46,6 +49,9 @@ void CutsceneTypes::AddFields() {
       .Field("myDisplayer", &ChapterBriefing::myDisplayer)
       .Field("myPlayer", &ChapterBriefing::myPlayer)
       .Operation("Skip", &ChapterBriefing::Skip);
+  m_builders->screenFraming.Field("myCamera", &ScreenFraming::myCamera)
+      .Field("myScreen", &ScreenFraming::myScreen)
+      .Field("frameWidth", &ScreenFraming::frameWidth);
 }
 
 }  // namespace game
