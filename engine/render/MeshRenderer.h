@@ -12,9 +12,9 @@ namespace engine {
 
 // How a surface takes the light.
 enum class MeshSurface {
-  Lit,   // key light, ambient, rim and (on "High") shadow
-  Plan,  // lit, with the faint grid of a building's plan: the board
-  Glow,  // shines by itself and adds to what lies behind: view cones, rays, halos
+  Lit,     // key light, ambient, rim and (on "High") shadow
+  Plan,    // lit, with the faint grid of a building's plan: the board
+  Glow,    // shines by itself and adds to what lies behind: view cones, rays, halos
   Screen,  // shows its picture as it is, unlit and solid: a screen playing a video
 };
 

@@ -52,7 +52,9 @@ class NullRenderBackend : public RenderBackend {
   }
 
  private:
-  static RecordedTexture Record(const TextureDesc& desc) { return {desc.width, desc.height, PixelHash(desc.pixels)}; }
+  static RecordedTexture Record(const TextureDesc& desc) {
+    return {desc.width, desc.height, PixelHash(desc.pixels)};
+  }
 
   std::uint32_t m_lastId = 0;
   int m_textureUpdates = 0;

@@ -10,9 +10,10 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
-  registry.RegisterEnum<MeshSurface>(
-      "MeshSurface", {{"Lit", MeshSurface::Lit}, {"Plan", MeshSurface::Plan}, {"Glow", MeshSurface::Glow},
-                      {"Screen", MeshSurface::Screen}});
+  registry.RegisterEnum<MeshSurface>("MeshSurface", {{"Lit", MeshSurface::Lit},
+                                                     {"Plan", MeshSurface::Plan},
+                                                     {"Glow", MeshSurface::Glow},
+                                                     {"Screen", MeshSurface::Screen}});
   registry.RegisterEnum<CameraClear>(
       "CameraClear", {{"SolidColor", CameraClear::SolidColor}, {"DepthOnly", CameraClear::DepthOnly}});
   registry.Register<MeshRenderer>("MeshRenderer")

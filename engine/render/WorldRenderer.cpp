@@ -100,7 +100,8 @@ void WorldRenderer::BuildDrawList(DrawList& list, int width, int height) {
         draw.material = m_screenMaterial;
         break;
     }
-    if (!renderer->texture.IsNone()) draw.texture = m_canvases.PictureTexture(m_world, renderer->texture.path);
+    if (!renderer->texture.IsNone())
+      draw.texture = m_canvases.PictureTexture(m_world, renderer->texture.path);
     draw.transform = WorldMatrix(renderer->GetTransform());
     draw.color = renderer->DrawColor();
     draw.emission = renderer->emission;

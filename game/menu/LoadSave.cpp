@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/cutscene/ChapterBriefing.h"
 #include "game/flow/MyLoadingScreen.h"
 #include "game/flow/StartGame.h"
@@ -57,7 +57,8 @@ void LoadSave::OpenLevelFromMenu(std::string levelName) {
   if (levelName != StartGame::kMenuScene) MainMenuNavigation::SetReturnWindow(GetObject().Name());
   // A chapter's first level is briefed the first time: the briefing leads on to the level.
   const engine::SceneManager* scenes = GetWorld().FindModule<engine::SceneManager>();
-  MyLoadingScreen::LoadScene(GetWorld(), scenes != nullptr ? ChapterBriefing::SceneBefore(*scenes, levelName) : levelName);
+  MyLoadingScreen::LoadScene(
+      GetWorld(), scenes != nullptr ? ChapterBriefing::SceneBefore(*scenes, levelName) : levelName);
 }
 
 }  // namespace game

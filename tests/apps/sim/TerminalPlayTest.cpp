@@ -243,8 +243,9 @@ TEST(TerminalPlayTest, TheMenuAsTextChoosesAChapterAndALevelByKeysAndMComesBack)
   })) << session.Output();
   session.Send("1");
   // A fresh store briefs chapter 1 before its first level; Enter skips the briefing.
-  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "Sidestep: Briefing_1"); }))
-      << session.Output();
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return Shows(screen, "Sidestep: Briefing_1");
+  })) << session.Output();
   session.Send("\r");
   ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "Phase: playing"); }))
       << session.Output();

@@ -131,7 +131,8 @@ TEST_F(MeshTextureTest, TheScreensDrawCarriesTheVideosLatestPicture) {
   const engine::BackendFrame& later = backend->LastFrame();
   EXPECT_EQ(later.draws[0].texture, screenTexture);
   EXPECT_NE(TextureOf(later.draws[0]).pixelHash, firstHash);
-  EXPECT_EQ(TextureOf(later.draws[0]).pixelHash, engine::NullRenderBackend::PixelHash(player.Picture()->pixels));
+  EXPECT_EQ(TextureOf(later.draws[0]).pixelHash,
+            engine::NullRenderBackend::PixelHash(player.Picture()->pixels));
 }
 
 TEST_F(MeshTextureTest, AScreenWhoseVideoHasNoPictureDrawsPlainAndStaysInTheFrame) {

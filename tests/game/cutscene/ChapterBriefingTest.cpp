@@ -82,7 +82,8 @@ class ChapterBriefingTest : public menutest::MenuSession {
     float alpha = 0;
     for (const char* name : {"Subtitle", "Subtitle2"}) {
       const engine::Text* text = Label(name);
-      if (text != nullptr && text->Enabled() && !text->GetText().empty()) alpha = std::max(alpha, text->color.a);
+      if (text != nullptr && text->Enabled() && !text->GetText().empty())
+        alpha = std::max(alpha, text->color.a);
     }
     return alpha;
   }
@@ -101,9 +102,11 @@ TEST_F(ChapterBriefingTest, TheFirstStartOfAChapterIsBriefedAndLeadsIntoTheLevel
 
   EXPECT_TRUE(PlayUntil([&] { return SubtitleAlpha() > 0.99f; }, 6)) << "a subtitle shows over the room";
   EXPECT_TRUE(PlayUntil([&] { return BriefingLogCount("Subtitles ended") == 1; }, 30));
-  EXPECT_EQ(BriefingLogCount("Sidestep: loading 2_0"), 1) << "the subtitles' end leads to the level, not the menu";
+  EXPECT_EQ(BriefingLogCount("Sidestep: loading 2_0"), 1)
+      << "the subtitles' end leads to the level, not the menu";
   EXPECT_TRUE(PlayUntil([&] { return Active() == "2_0"; }, 3));
-  EXPECT_EQ(BriefingLogCount("loading MainMenuGameFull"), 0) << "a briefing leads to its level, never the menu";
+  EXPECT_EQ(BriefingLogCount("loading MainMenuGameFull"), 0)
+      << "a briefing leads to its level, never the menu";
 
   // Back to the page and the same button: no briefing this time.
   engine::Log::Clear();
@@ -118,7 +121,10 @@ TEST_F(ChapterBriefingTest, ATapEscOrTheGamepadsBSkipsIntoTheLevelWithTheMusicBa
     std::function<void(engine::Input&)> press;
   };
   const Case cases[] = {
-      {"tap", [](engine::Input& input) { input.QueuePointer({100, 100}, true); }},
+      {"tap",
+       [](engine::Input& input) {
+         input.QueuePointer({100, 100}, true);
+       }},
       {"Esc", [](engine::Input& input) { input.QueueKey(engine::Key::Escape, true); }},
       {"B", [](engine::Input& input) { input.QueueGamepadButton(engine::GamepadButton::B, true); }},
   };
@@ -158,8 +164,9 @@ TEST_F(ChapterBriefingTest, TheSubtitlesSwitchIsStoredReadBackAndHidesTheLabelsW
     const engine::Object* object = events->CurrentSelectedGameObject();
     return object != nullptr ? object->Name() : std::string("none");
   };
-  const std::pair<engine::Key, const char*> route[] = {
-      {engine::Key::Down, "PreviousButton"}, {engine::Key::Right, "ApplyButton"}, {engine::Key::Down, "SubtitlesToggle"}};
+  const std::pair<engine::Key, const char*> route[] = {{engine::Key::Down, "PreviousButton"},
+                                                       {engine::Key::Right, "ApplyButton"},
+                                                       {engine::Key::Down, "SubtitlesToggle"}};
   for (const auto& [key, target] : route) {
     for (int i = 0; i < 6 && selected() != target; ++i) Key(key);
     ASSERT_EQ(selected(), target);
@@ -205,7 +212,8 @@ TEST(ScreenFramingTest, ThePortraitLensWidensUntilTheScreenFitsAcrossAndNoFurthe
       {"no shape yet: the scene's lens", 0, 8.4f, 38},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(game::ScreenFraming::FieldOfViewFor(c.aspect, c.distance, 7.4f, 38), c.expected, 0.1f) << c.what;
+    EXPECT_NEAR(game::ScreenFraming::FieldOfViewFor(c.aspect, c.distance, 7.4f, 38), c.expected, 0.1f)
+        << c.what;
   }
 }
 
