@@ -129,6 +129,7 @@ async function skipBriefing(phone) {
   }
   await cdp.detach();
   assert.equal((await state(phone.page)).level, "1_0", `${step}: the tap did not skip the briefing`);
+  log(`${step}: a tap skipped chapter 1's briefing into 1_0`);
 }
 
 async function waitUntilAgentReady(phone) {
