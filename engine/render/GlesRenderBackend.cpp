@@ -532,8 +532,8 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, std::size_t viewInde
 }
 
 void GlesRenderBackend::BindDrawTexture(const BackendDraw& draw) {
-  // Unit 0; the shadow map keeps unit 1. A draw whose picture is gone keeps the last one bound,
-  // which the renderer never hands over: it gives every draw the white texture at least.
+  // Unit 0; the shadow map keeps unit 1. The renderer gives every draw a texture, the white one
+  // when it has no picture, so an id this backend never made is only skipped.
   if (draw.texture == 0 || draw.texture > m_textures.size()) return;
   glBindTexture(GL_TEXTURE_2D, m_textures[draw.texture - 1].id);
 }
