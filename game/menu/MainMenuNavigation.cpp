@@ -3,8 +3,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/keys/PreferenceKeys.h"
 
