@@ -263,7 +263,8 @@ TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
     ASSERT_GT(swipes, 0u);
     const ModelPlay play = PlayThroughModel(GetParam(), kind);
     ASSERT_EQ(play.outcomes.size(), swipes) << "the model ended the level early";
-    for (size_t i = 0; i + 1 < swipes; ++i) EXPECT_EQ(play.outcomes[i], solver::Outcome::Going) << "after swipe " << i + 1;
+    for (size_t i = 0; i + 1 < swipes; ++i)
+      EXPECT_EQ(play.outcomes[i], solver::Outcome::Going) << "after swipe " << i + 1;
     EXPECT_EQ(play.outcomes.back(), end) << "after the last swipe";
   }
 }
@@ -329,7 +330,8 @@ TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
   ASSERT_FALSE(play.outcomes.empty());
   ASSERT_EQ(play.outcomes.back(), solver::Outcome::Won);
   std::vector<levelc::GridPoint> way;
-  for (const solver::SearchState& state : play.states) way.push_back(std::get<solver::SolverLevel>(built).PointOf(state.agent));
+  for (const solver::SearchState& state : play.states)
+    way.push_back(std::get<solver::SolverLevel>(built).PointOf(state.agent));
   EXPECT_EQ(level.hint, way);
 }
 

@@ -46,7 +46,8 @@ engine::Value SolutionScript::Of(const std::string& scene, const std::vector<Mov
     const Move& move = moves[i];
     const double at = times[i];
     const bool wait = move.action == kWait;
-    inputs.push_back({{"at", at}, {"direction", wait ? WaitSwipe(level, node, move.inverted) : kSwipes[move.Swipe()]}});
+    inputs.push_back(
+        {{"at", at}, {"direction", wait ? WaitSwipe(level, node, move.inverted) : kSwipes[move.Swipe()]}});
     if (!wait && node != kNoNode) node = level->LinkedToward(node, move.action);
     if (move.lock >= 0) {
       if (!move.lockOpened) inputs.push_back({{"at", at + kMissDelay}, {"key", "Space"}});
@@ -56,7 +57,8 @@ engine::Value SolutionScript::Of(const std::string& scene, const std::vector<Mov
              {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
     }
     // The terminal's puzzle solved by the call that ends it; a failed one is left to its countdown.
-    if (move.terminal == 1) calls.push_back({{"at", at + kPanelDelay}, {"call", "TerminalPanel/QuestButtonPC.GameWin"}});
+    if (move.terminal == 1)
+      calls.push_back({{"at", at + kPanelDelay}, {"call", "TerminalPanel/QuestButtonPC.GameWin"}});
     // A click on the panel's button for the target, as a player takes the shot.
     if (move.target >= 0)
       inputs.push_back({{"at", at + kPanelDelay}, {"click", "SniperPanel/Shoot" + std::to_string(move.target + 1)}});

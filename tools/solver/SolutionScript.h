@@ -1,9 +1,9 @@
 // The runner's scenarios that play a solver's moves: one swipe every few seconds (turned round where
 // an area inverts the controls), a lock panel's minigame won by calling the move that ends it or
 // lost by a press while the pointer is off the green zone, the terminal's puzzle solved by its
-// winning call or left to run out, a sniper panel button's shot called once the enemies have moved, and the level's
-// state printed just before each next move. `sidestep-solve --scripts` writes a level's winning
-// and losing scripts with it; the tests play solutions through the game with it.
+// winning call or left to run out, a sniper panel button's shot called once the enemies have moved, and the
+// level's state printed just before each next move. `sidestep-solve --scripts` writes a level's winning and
+// losing scripts with it; the tests play solutions through the game with it.
 #pragma once
 
 #include <optional>

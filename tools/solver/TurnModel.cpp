@@ -112,7 +112,8 @@ void TurnModel::EnemiesAndCamerasMove(SearchState& state, int previousAgent) con
     EnemyState& enemy = state.enemies[i];
     if (enemy.Has(EnemyState::kAlive)) MoveEnemy(enemy, m_level.Enemies()[i], state, previousAgent);
   }
-  for (size_t camera = 0; camera < m_level.Cameras().size() && !state.Has(SearchState::kCamerasBroken); ++camera) {
+  for (size_t camera = 0; camera < m_level.Cameras().size() && !state.Has(SearchState::kCamerasBroken);
+       ++camera) {
     const size_t headings = std::max<size_t>(m_level.Cameras()[camera].size(), 1);
     state.cameraSteps[camera] = static_cast<std::uint8_t>((state.cameraSteps[camera] + 1) % headings);
   }

@@ -164,8 +164,9 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
     if (chosen == nullptr) return moves;
     state = chosen->state;
     moves.push_back(chosen->move);
-    expected.push_back({outcome, EnemiesOf(model, state), DoorsClosedOf(level, state), state.Has(SearchState::kHasPick),
-                        state.Has(SearchState::kCamerasBroken), state.Has(SearchState::kInverted)});
+    expected.push_back({outcome, EnemiesOf(model, state), DoorsClosedOf(level, state),
+                        state.Has(SearchState::kHasPick), state.Has(SearchState::kCamerasBroken),
+                        state.Has(SearchState::kInverted)});
     if (outcome == Outcome::Won) return moves;
   }
   return moves;
@@ -231,7 +232,8 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
     EXPECT_EQ(ReadEnemies(game), expected[move].enemies);
     EXPECT_EQ(ReadDoorsClosed(game), expected[move].doorsClosed);
     EXPECT_EQ(game["lockpicks"].get<int>() > 0, expected[move].holdsLockpick);
-    for (const engine::Value& camera : game["cameras"]) EXPECT_EQ(camera["broken"], expected[move].camerasBroken);
+    for (const engine::Value& camera : game["cameras"])
+      EXPECT_EQ(camera["broken"], expected[move].camerasBroken);
     if (game.contains("area")) {
       EXPECT_EQ(game["area"]["inverted"], expected[move].inverted);
     }
@@ -303,12 +305,11 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                          testing::ValuesIn(testsupport::LevelSample(std::vector<const char*>{
-                                         "walkers", "ring", "sweeps", "interceptor", "camera", "lock",
-                                         "lockfail", "marksman", "rifle", "cutline", "sweeps2", "doorwalk",
-                                         "terminal", "areas",
-                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
-                                         // later chapters' last levels, where their mechanics meet
-                                         "3_6", "4_9", "5_7"})));
+                             "walkers", "ring", "sweeps", "interceptor", "camera", "lock", "lockfail",
+                             "marksman", "rifle", "cutline", "sweeps2", "doorwalk", "terminal", "areas",
+                             "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
+                             // later chapters' last levels, where their mechanics meet
+                             "3_6", "4_9", "5_7"})));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
@@ -333,7 +334,8 @@ const TurnCase kTurnCases[] = {
     // The rifle takes the guard down, and the line is open to the agent.
     {"rifle", {"Right", "Right+shot1", "Right", "Down"}},
     // Solved, the terminal breaks the camera: the agent stands on both its nodes and no door shuts.
-    {"terminal", {"Right+solved", "Left", "Up", "Down", "Right", "Right", "Up", "Down", "Up", "Up", "Left", "Left"}},
+    {"terminal",
+     {"Right+solved", "Left", "Up", "Down", "Right", "Right", "Up", "Down", "Up", "Up", "Left", "Left"}},
     // Failed, the terminal leaves the camera watching, and its catch shuts the key's doors.
     {"terminal", {"Right+failed", "Right", "Up", "Down", "Up", "Down", "Left", "Left", "Up"}},
     // The rifle's new node sets the controls the right way round; once it is taken, the upper area

@@ -156,7 +156,8 @@ TEST(LevelSolverTest, InsideAnInvertingAreaTheSwipesAreTheOtherWay) {
   const solver::SolveResult result =
       Solve("board\n  a-o-o-o-g\nend\nagent a right\ngoal g\narea 1 1,0 1,0 invert\narea 2 3,0 3,0\n");
   ASSERT_TRUE(result.won) << result.reason;
-  EXPECT_EQ(result.moveNames, (std::vector<std::string>{"Right", "Right (swipe Left)", "Right (swipe Left)", "Right"}));
+  EXPECT_EQ(result.moveNames,
+            (std::vector<std::string>{"Right", "Right (swipe Left)", "Right (swipe Left)", "Right"}));
 }
 
 }  // namespace
