@@ -308,8 +308,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                              "walkers", "ring", "sweeps", "interceptor", "camera", "lock", "lockfail",
                              "marksman", "rifle", "cutline", "sweeps2", "doorwalk", "terminal", "areas",
                              "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
-                             // later chapters' last levels, where their mechanics meet
-                             "3_6", "4_9", "5_7"})));
+                             // later chapters' last levels, where their mechanics meet, and the
+                             // shipped terminal and inverting areas
+                             "3_6", "4_9", "5_7", "4_6", "5_1"})));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
