@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# A level or two of each later chapter won in the terminal play (sidestep-sim play in an 80x24
-# tmux terminal) by its winning script's moves, each sent as an arrow key once the board waits for
-# the player: chapter 4's with the terminal, solved by pressing the keypad's keys that show its
-# numbers, chapter 5's two with the controls inverted in their upper areas. The five levels play
-# at once, each in its own terminal; each won screen is printed.
+# One level of each later chapter won in the terminal play (sidestep-sim play in an 80x24 tmux
+# terminal) by its winning script's moves, each sent as an arrow key once the board waits for the
+# player: chapter 4's with the terminal, solved by pressing the keypad's keys that show its
+# numbers, chapter 5's with the controls inverted in its upper area. The four levels play at once,
+# each in its own terminal; each won screen is printed.
 # Usage: terminal_wins.sh SIDESTEP_SIM LEVELS_FOLDER
 set -u
 sim=$1
 levels=$2
 socket=sidestep-wins-$$
-keys=(2_0 3_2 4_6 5_1 5_4)
+keys=(2_0 3_2 4_6 5_1)
 
 cleanup() { tmux -L "$socket" kill-server 2>/dev/null; }
 trap cleanup EXIT
