@@ -254,23 +254,6 @@ async function agentBlue(lab, base64) {
   }, base64);
 }
 
-// Types a line into the developer console and enters it, a key at a time as a person types: the
-// game reads the keys pressed in each frame, so each key waits for two frames of its own (a
-// frame under SwiftShader may take longer than a typist's keystroke), a capital with Shift held.
-async function typeInConsole(page, line) {
-  const press = async (code, shifted) => {
-    const before = (await state(page)).frames;
-    if (shifted) await page.keyboard.down("Shift");
-    await page.keyboard.press(code);
-    await page.waitForFunction((from) => window.sidestep.state().frames >= from + 2, before);
-    if (shifted) await page.keyboard.up("Shift");
-  };
-  for (const c of line) {
-    await press(c === " " ? "Space" : `Key${c.toUpperCase()}`, c >= "A" && c <= "Z");
-  }
-  await press("Enter", false);
-}
-
 async function swipeAndSee(phone, lab, name, dx, dy) {
   const before = await state(phone.page);
   const blueBefore = await agentBlue(lab, await shoot(phone, `${name}-before`));
@@ -435,14 +418,16 @@ async function main() {
   assert.ok(!phone.lines.some((line) => line.startsWith("Preferences:")), `${step}: the store complained`);
 
   step = "achievement after reload";
-  const opened = (await state(phone.page)).frames;
-  await phone.page.keyboard.press("F1");
-  await phone.page.waitForFunction((from) => window.sidestep.state().frames >= from + 2, opened);
-  await typeInConsole(phone.page, "services signin");
-  await typeInConsole(phone.page, "services unlock Hacker");
-  await phone.page.keyboard.press("F1");
+  // A player's build has no console: the statistic is stored as the game keeps it, and the main
+  // page's Achievements button signs in and asks for what the statistics have earned.
+  await phone.page.evaluate(() => window.sidestep.setOption("TotalTerminals", 5));
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  await tapButton(phone, "Achievements");
+  await phone.page.waitForFunction(() => window.sidestep.state().achievements.length > 0, null, { timeout: 8000 })
+    .catch(() => {});
   assert.deepEqual((await state(phone.page)).achievements, ["Hacker"],
-                   `${step}: the unlock was not kept: ${phone.lines.filter((l) => l.startsWith("console") || l.startsWith("> ") || l.startsWith("GameServices")).join(" | ")}`);
+                   `${step}: five terminals did not earn Hacker: ${phone.lines.filter((l) => l.startsWith("GameServices")).join(" | ")}`);
   await openGame(phone);
   assert.deepEqual((await state(phone.page)).achievements, ["Hacker"], `${step}: the unlock was lost over a reload`);
   assert.equal((await state(phone.page)).SUPERSPEED, 1, `${step}: the preferences and the services mixed`);
