@@ -13,7 +13,7 @@
 // three runs).
 //
 //   node tests/web/play.mjs SITE_FOLDER ARTEFACT_FOLDER
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -337,6 +337,8 @@ async function main() {
   assert.ok(await phone.page.evaluate(() => getComputedStyle(document.getElementById("loader")).display === "none"),
             `${step}: the loading bar stayed over the game`);
   const portrait = await state(phone.page);
+  // The later chapters and the cut-scenes came after the first frame, in the background.
+  await phone.page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 });
   assert.equal(portrait.width, 390 * 3, "the canvas is not at the device pixel ratio");
   assert.equal(portrait.height, 844 * 3, "the canvas is not at the device pixel ratio");
   const up = await swipeAndSee(phone, lab, "portrait-swipe-up", 0, -150);
@@ -440,6 +442,9 @@ async function main() {
   await server.stop();
   const served = server.requests.length;
   await openGame(phone);
+  // The later chapters' packs come from the service worker's copies too.
+  await phone.page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 })
+    .catch(() => assert.fail(`${step}: ${phone.lines.filter((l) => /later|fetch/.test(l)).join(" | ")}`));
   const offline = await swipeAndSee(phone, lab, "offline-swipe-up", 0, -150);
   assert.ok(offline.after.z > offline.before.z, `${step}: a swipe up did not step up the board`);
   assert.equal(server.requests.length, served, `${step}: the stopped server was asked for something`);
@@ -536,11 +541,17 @@ async function main() {
   await server.stop();
 
   await browser.close();
-  const payload = ["index.html", "sidestep.js", "sidestep.wasm", "sidestep.data", "sw.js"]
-    .map((name) => gzipSync(readFileSync(join(site, name)), { level: 9 }).length).reduce((a, b) => a + b, 0);
+  const gzipped = (names) => names.map((name) => gzipSync(readFileSync(join(site, name)), { level: 9 }).length)
+    .reduce((a, b) => a + b, 0);
+  // The first download is what the first frame waits for; the later packs and the music's scores
+  // come after it.
+  const payload = gzipped(["index.html", "sidestep.js", "sidestep.wasm", "sidestep.data", "sw.js"]);
   figures.gzipPayloadBytes = payload;
+  const later = ["later", "music"].flatMap((folder) => readdirSync(join(site, folder)).map((name) => `${folder}/${name}`));
+  figures.gzipAfterFirstFrameBytes = gzipped(later);
   writeFileSync(join(artefacts, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
-  log(`gzip payload ${(payload / 1024).toFixed(0)} KiB; first frame ${figures.firstFrameFreshBrowserMs.toFixed(0)} ms ` +
+  log(`gzip payload ${payload} bytes (${(payload / 1024).toFixed(0)} KiB), then ${figures.gzipAfterFirstFrameBytes} bytes ` +
+      `after the first frame; first frame ${figures.firstFrameFreshBrowserMs.toFixed(0)} ms ` +
       `in a fresh browser (SwiftShader's start included), ${figures.firstFrameMs.toFixed(0)} ms after it, ` +
       `${figures.firstFramePhoneMs.toFixed(0)} ms under the phone profile (median of three)`);
   assert.deepEqual(problems, [], "console errors");
