@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/openal/OpenAlAudioBackend.h"
+#include "engine/audio/web/WebAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -175,9 +175,9 @@ int main() {
     engine::WebPage::ShowNoContext();
     return 1;
   }
-  // Sound through emscripten's OpenAL on Web Audio, opened after the host so the host can start it
-  // on the first touch or key; without it the game plays on in silence after one log line.
-  engine::OpenAlAudioBackend::Install(session.GetWorld());
+  // Sound through the browser's Web Audio, opened after the host so the host can start it on the
+  // first touch or key; without it the game plays on in silence after one log line.
+  engine::WebAudioBackend::Install(session.GetWorld());
   game::MusicTracks::AwaitScores(session.GetWorld().Module<engine::Audio>().Clips());
   startup.Mark("audio");
   // The cut-scenes' videos play in the browser's own video element.

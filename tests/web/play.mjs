@@ -352,6 +352,10 @@ async function main() {
   await phone.page.waitForFunction(() => (window.sidestepAudioContexts || []).some((c) => c.state === "running"),
                                    null, { timeout: 5000 });
   assert.ok((await sound()).length > 0 && (await sound()).every((s) => s === "running"), `${step}: ${await sound()}`);
+  // The chapter's music, a minute or more long, plays through the game's Web Audio voices.
+  await phone.page.waitForFunction(() => (window.Module.sidestepAudio?.voices || [])
+    .some((voice) => voice && voice.state === 1 && voice.buffer.duration > 30), null, { timeout: 10000 })
+    .catch(() => assert.fail(`${step}: no music voice plays`));
   const setHidden = (hidden) => phone.page.evaluate((h) => {
     Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
     Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
