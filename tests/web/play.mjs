@@ -94,7 +94,13 @@ async function openGame(phone, url, menuShot = "") {
   else await phone.page.reload();
   await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
   assert.equal((await state(phone.page)).level, kMenu, `${step}: the page did not open on the menu`);
-  if (menuShot) await shoot(phone, menuShot);
+  if (menuShot) {
+    // In the menu the page's full-screen button waits at the foot of the page, clear of the lists.
+    await phone.page.waitForFunction(() => document.getElementById("fullscreen").classList.contains("menu"));
+    const top = await phone.page.evaluate(() => document.getElementById("fullscreen").getBoundingClientRect().top);
+    assert.ok(top > phone.page.viewportSize().height / 2, `${step}: the full-screen button is over the menu (top ${top})`);
+    await shoot(phone, menuShot);
+  }
   // The swipes need the gesture scheme; a fresh store plays with the direction pad. The options
   // window switches it, as a player does.
   if ((await state(phone.page)).CONTROLS !== "GESTURES") {
