@@ -1,5 +1,5 @@
-// The scenes the page fetches after its first frame: the later chapters' levels, and the cut-scenes
-// with their subtitles, a pack each (site/later/*.pack). later.txt in the first download names
+// The scenes the page fetches after its first frame: each chapter's levels, and the cut-scenes with
+// their subtitles, a pack each (site/later/*.pack). later.txt in the first download names
 // every pack and its scenes, so the scene manager lists them from the start and a load of one
 // waits for its pack; once fetched, the service worker keeps the packs for playing offline.
 #pragma once

@@ -166,7 +166,7 @@ int main() {
   game::ScreenSession session(sessionDesc);
   // Every level in order, as on the desktop: a win opens the next one after a moment.
   game::LevelFlow flow(session, kFirstLevel);
-  // The later chapters and the cut-scenes are listed now and fetched after the first frame.
+  // Every chapter's levels and the cut-scenes are listed now and fetched after the first frame.
   LaterScenes later(session.GetScenes(), kDataFolder);
   startup.Mark("session");
   std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(session.GetWorld());

@@ -1,4 +1,4 @@
-// Sidestep's service worker: keeps the page, the program and its data, the later chapters' packs
+// Sidestep's service worker: keeps the page, the program and its data, the chapters' packs
 // included, so the game starts and plays every level with no network once it has loaded. Every
 // request goes to the network first, so a new build is seen at once when online; the kept copy
 // answers when the network fails.
