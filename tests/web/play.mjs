@@ -343,7 +343,7 @@ async function main() {
   assert.ok(await phone.page.evaluate(() => getComputedStyle(document.getElementById("loader")).display === "none"),
             `${step}: the loading bar stayed over the game`);
   const portrait = await state(phone.page);
-  // The later chapters and the cut-scenes came after the first frame, in the background.
+  // Every chapter's levels and the cut-scenes came after the first frame, in the background.
   await phone.page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 });
   assert.equal(portrait.width, 390 * 3, "the canvas is not at the device pixel ratio");
   assert.equal(portrait.height, 844 * 3, "the canvas is not at the device pixel ratio");
@@ -452,7 +452,7 @@ async function main() {
   await server.stop();
   const served = server.requests.length;
   await openGame(phone);
-  // The later chapters' packs come from the service worker's copies too.
+  // The chapters' packs come from the service worker's copies too.
   await phone.page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 })
     .catch(() => assert.fail(`${step}: ${phone.lines.filter((l) => /later|fetch/.test(l)).join(" | ")}`));
   const offline = await swipeAndSee(phone, lab, "offline-swipe-up", 0, -150);
