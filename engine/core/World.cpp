@@ -107,6 +107,15 @@ void World::Step(float frameDuration) {
   RunSystems(FrameSlot::Render);
 }
 
+World::Clock World::ReadClock() const {
+  return {m_time.GameTime(), m_time.RealTime(), m_time.NextTimeScale(), m_fixedAccumulator};
+}
+
+void World::SetClock(const Clock& clock) {
+  m_time.Restart(clock.gameTime, clock.realTime, clock.timeScale);
+  m_fixedAccumulator = clock.fixedCarry;
+}
+
 void World::RunFixedSteps() {
   constexpr double kStepTolerance = 1e-7;
   m_fixedAccumulator += m_time.DeltaTime();

@@ -121,6 +121,19 @@ class World {
   template <class T, class... Settings>
   T& InstallModule(Settings&&... settings);
 
+  // The clocks between two frames: game and real time, the time scale the next frame takes and the
+  // part of a fixed step carried over to it. A replay starts from the clock its recording started
+  // from, so its waits end and its fixed steps fall in the same frames.
+  struct Clock {
+    double gameTime = 0;
+    double realTime = 0;
+    float timeScale = 1;
+    double fixedCarry = 0;
+  };
+  Clock ReadClock() const;
+  // Between frames only; the frame count goes on from where it is.
+  void SetClock(const Clock& clock);
+
   void RequestQuit() { m_quitRequested = true; }
   bool IsQuitRequested() const { return m_quitRequested; }
 

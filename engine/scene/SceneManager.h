@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ class SceneManager {
   // either may be the last to let it go.
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
 
+  // Called just before a loaded scene becomes the active one, with its name, so a recording of a
+  // play can start from the state the scene starts from; one listener, none to stop.
+  void SetBeforeActivate(std::function<void(const std::string&)> listener) {
+    m_beforeActivate = std::move(listener);
+  }
+
   // The name of the active scene ("" before the first load).
   const std::string& ActiveSceneName() const;
 
@@ -74,6 +81,7 @@ class SceneManager {
   World& m_world;
   std::map<std::string, std::string, std::less<>> m_catalog;  // scene name -> file
   std::unique_ptr<Scene> m_deferred;                          // built at once, activated at frame end
+  std::function<void(const std::string&)> m_beforeActivate;
   std::unique_ptr<PendingLoad> m_pending;
   uint64_t m_lastFinishedFrame = 0;
   SceneLoader m_loader{*this};

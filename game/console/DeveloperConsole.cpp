@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/console/KeyText.h"
+#include "game/console/PlayRecorder.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,7 @@ DeveloperConsole::~DeveloperConsole() { engine::Log::RemoveListener(m_logListene
 bool DeveloperConsole::Install(engine::World& world) {
 #if defined(SIDESTEP_DEVELOPER)
   world.Module<DeveloperConsole>();
+  world.Module<PlayRecorder>();
   return true;
 #else
   (void)world;

@@ -31,7 +31,8 @@ class DeveloperConsole {
   DeveloperConsole(const DeveloperConsole&) = delete;
   DeveloperConsole& operator=(const DeveloperConsole&) = delete;
 
-  // Adds the console to the world when the game is built with its developer features; true when it did.
+  // Adds the console, and the recorder of the play (PlayRecorder), to the world when the game is
+  // built with its developer features; true when it did.
   static bool Install(engine::World& world);
 
   void Open();
