@@ -22,7 +22,7 @@
 #include "apps/common/HostOptions.h"
 #include "apps/sidestep/GameWindow.h"
 #include "apps/sidestep/KeyScript.h"
-#include "apps/sim/StateHash.h"
+#include "apps/common/StateHash.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

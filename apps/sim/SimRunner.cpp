@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 #include "apps/sim/StateDump.h"
-#include "apps/sim/StateHash.h"
+#include "apps/common/StateHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
@@ -126,7 +126,9 @@ void UseScreen(const Scenario& scenario, engine::Input& input) {
   input.SetDevicePixelRatio(scenario.screen->pixelRatio);
 }
 
+// A recorded play's end: the hash of the level's state, beside the recording host's.
 void ReportHash(engine::World& world, const Scenario& scenario, engine::Value& state) {
+  if (scenario.frameSeconds.empty() && scenario.stateHash.empty()) return;
   const std::string hash = StateHash(world);
   state["stateHash"] = hash;
   if (scenario.stateHash.empty()) {

@@ -47,7 +47,7 @@
 #include "game/session/LevelFlow.h"
 #include "game/session/screen/ScreenSession.h"
 #ifdef SIDESTEP_DEVELOPER
-#include "apps/sim/StateHash.h"
+#include "apps/common/StateHash.h"
 #include "game/console/PlayRecorder.h"
 #endif
 

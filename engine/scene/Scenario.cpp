@@ -492,7 +492,19 @@ std::string WriteScenario(const Scenario& scenario) {
   }
   if (!scenario.snapshots.empty()) root["snapshots"] = scenario.snapshots;
   if (!scenario.stateHash.empty()) root["stateHash"] = scenario.stateHash;
-  return root.dump(1) + "\n";
+  // One line per entry, and per item of the long lists: a recorded play runs to thousands of them.
+  std::string text = "{";
+  for (const auto& [key, value] : root.items()) {
+    text += (text.size() > 1 ? ",\n \"" : "\n \"") + key + "\": ";
+    if (!value.is_array() || value.empty() || key == "snapshots") {
+      text += value.dump();
+      continue;
+    }
+    text += "[";
+    for (size_t i = 0; i < value.size(); ++i) text += (i == 0 ? "\n  " : ",\n  ") + value[i].dump();
+    text += "\n ]";
+  }
+  return text + "\n}\n";
 }
 
 }  // namespace engine

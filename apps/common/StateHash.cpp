@@ -1,10 +1,10 @@
 // The state hash of a recorded play.
-#include "apps/sim/StateHash.h"
+#include "apps/common/StateHash.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 
 namespace sim {
 
