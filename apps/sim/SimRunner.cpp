@@ -176,6 +176,7 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
   engine::Input& input = world.Module<engine::Input>();
   UseScreen(scenario, input);
   if (scenario.clock) world.SetClock(*scenario.clock);
+  if (scenario.random) world.GetRandom().SetState(*scenario.random);
 
   Pending pending{scenario.inputs, scenario.calls};
   std::stable_sort(pending.inputs.begin(), pending.inputs.end(),

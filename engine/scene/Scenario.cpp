@@ -315,6 +315,19 @@ std::optional<std::string> ReadClock(const engine::Value& clock, Scenario& scena
   return std::nullopt;
 }
 
+std::optional<std::string> ReadRandom(const engine::Value& random, Scenario& scenario) {
+  const std::string form = "\"random\" is four whole numbers, not all 0";
+  Random::State state{};
+  if (!random.is_array() || random.size() != state.size()) return form;
+  for (size_t i = 0; i < state.size(); ++i) {
+    if (!random[i].is_number_unsigned()) return form;
+    state[i] = random[i].get<uint64_t>();
+  }
+  if (state == Random::State{}) return form;
+  scenario.random = state;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPreferences(const engine::Value& preferences, Scenario& scenario) {
   if (!preferences.is_object()) return std::string("\"preferences\" is an object of keys and values");
   for (const auto& [key, value] : preferences.items()) {
@@ -372,6 +385,9 @@ std::optional<std::string> ParseScenarioFile(const std::string& path, Scenario& 
   }
   if (root.contains("clock")) {
     if (auto error = ReadClock(root["clock"], scenario)) return path + ": " + *error;
+  }
+  if (root.contains("random")) {
+    if (auto error = ReadRandom(root["random"], scenario)) return path + ": " + *error;
   }
   if (root.contains("preferences")) {
     if (auto error = ReadPreferences(root["preferences"], scenario)) return path + ": " + *error;
@@ -469,6 +485,7 @@ std::string WriteScenario(const Scenario& scenario) {
                      {"timeScale", static_cast<double>(scenario.clock->timeScale)},
                      {"fixedCarry", scenario.clock->fixedCarry}};
   }
+  if (scenario.random) root["random"] = *scenario.random;
   if (!scenario.preferences.empty()) {
     engine::Value preferences = engine::Value::object();
     for (const auto& [key, value] : scenario.preferences) preferences[key] = value;

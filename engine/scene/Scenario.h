@@ -60,12 +60,13 @@ struct Scenario {
   std::vector<double> snapshots;
 
   // A recorded play's: its events by frame, each frame's duration (when given, the run is exactly
-  // these frames), the screen, the world's clock when its scene was activated, the options stored
-  // before the scene loads, and the hash of the state the recording host ended on.
+  // these frames), the screen, the world's clock and random numbers when its scene was activated,
+  // the options stored before the scene loads, and the hash of the state the recording host ended on.
   std::vector<FrameInput> frameInputs;
   std::vector<float> frameSeconds;
   std::optional<ScenarioScreen> screen;
   std::optional<World::Clock> clock;
+  std::optional<Random::State> random;  // the world's random numbers' state, set after the seed
   std::vector<std::pair<std::string, Value>> preferences;
   std::string stateHash;
 };

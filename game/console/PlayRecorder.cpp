@@ -2,7 +2,6 @@
 #include "game/console/PlayRecorder.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -57,13 +56,11 @@ PlayRecorder::~PlayRecorder() {
 }
 
 void PlayRecorder::Start(const std::string& scene) {
-  // A fresh seed for every scene, drawn from the running sequence so plays still differ, set
-  // before the scene's own hooks draw from it; the runner seeds its world with it the same way.
-  const auto seed = static_cast<uint64_t>(m_world.GetRandom().Range(1, INT_MAX));
-  m_world.GetRandom().Seed(seed);
   m_recording = {};
   m_recording.scene = scene;
-  m_recording.seed = seed;
+  // The random numbers as the scene's own hooks are about to draw from them; the runner sets its
+  // world's to the same before it loads the scene. Taken, not set: a recording changes no draw.
+  m_recording.random = m_world.GetRandom().GetState();
   m_recording.clock = m_world.ReadClock();
   KeepOptions(scene);
   m_firstFrame = m_world.GetTime().FrameCount() + 1;

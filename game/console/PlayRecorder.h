@@ -1,6 +1,6 @@
 // A recording of the play since the last scene load, kept in the game's developer builds: every raw
 // input event with the frame it lands in, each frame's duration, and the screen, clock, random
-// seed and stored options the scene started from. F9 (or the console's "record save") saves it as
+// numbers and stored options the scene started from. F9 (or the console's "record save") saves it as
 // a scenario file, which the headless runner replays to the same end state: the save prints the
 // hash of the level's state, and the replay prints it again at its end.
 #pragma once

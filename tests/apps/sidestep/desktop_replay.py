@@ -20,8 +20,8 @@ XVFB = Path(__file__).resolve().parent.parent.parent / "run-under-xvfb.sh"
 # The level is in play about a second after it loads, and a step with the enemies' turn after it
 # takes about two: three steps right along the first level's bottom row, then the save. The
 # script's times are frames of 1/60 s, so a slow machine's longer frames only space them wider.
-SCRIPT = "1.5:Right,3.9:Right,6.3:Right,8.7:F9"
-FRAMES = 540
+SCRIPT = "1.5:Right,3.9:Right,6.3:Right,9.3:F9"
+FRAMES = 580
 
 
 def fail(message, log=""):

@@ -28,6 +28,7 @@ Scenario RecordedPlay() {
   play.seed = 987654321;
   play.screen = engine::ScenarioScreen{1170, 2532, 3};
   play.clock = engine::World::Clock{12.345678901234567, 13.5, 0.5f, 0.013333333333333};
+  play.random = engine::Random::State{1, 0, 18446744073709551615ull, 42};
   play.preferences = {{"CONTROLS", "Swipe"}, {"SUPERSPEED", 1}, {"FOV", 0.75}};
   play.frameSeconds = {1 / 60.0f, 1 / 60.0f, 0.0171234f, 1 / 60.0f, 0.3f};
   play.stateHash = "0123456789abcdef";
@@ -80,6 +81,7 @@ TEST(ScenarioTest, ARecordedPlayReadsBackToTheSameEventsFramesAndClock) {
   EXPECT_EQ(read.screen->height, 2532);
   EXPECT_EQ(read.screen->pixelRatio, 3.0f);
   EXPECT_EQ(read.stateHash, "0123456789abcdef");
+  EXPECT_EQ(read.random, play.random);  // every bit of the largest word too
   ASSERT_EQ(read.preferences.size(), 3u);
   EXPECT_EQ(read.preferences[0].second, "Swipe");
   ASSERT_EQ(read.frameInputs.size(), play.frameInputs.size());
@@ -132,6 +134,8 @@ TEST(ScenarioTest, ABadRecordedEntryIsRefusedWithALineNamingIt) {
        "\"clock\""},
       {"a preference of a list", R"("preferences": {"CONTROLS": [1]})", "\"CONTROLS\" needs a number or a text"},
       {"a hash of a number", R"("stateHash": 12)", "\"stateHash\" is a text"},
+      {"random numbers that are all zero", R"("random": [0, 0, 0, 0])", "\"random\" is four whole numbers"},
+      {"random numbers short of a word", R"("random": [1, 2, 3])", "\"random\" is four whole numbers"},
   };
   for (const BadEntry& entry : cases) {
     SCOPED_TRACE(entry.name);

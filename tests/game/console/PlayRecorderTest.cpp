@@ -111,12 +111,12 @@ TEST_F(PlayRecorderTest, F9SavesThePlaysOwnKeysAndFramesWithTheLevelsStoredKeys)
   EXPECT_TRUE(saved.stateHash.empty());
 }
 
-TEST_F(PlayRecorderTest, ALaterSceneStartsTheRecordingAfreshWithItsOwnSeed) {
+TEST_F(PlayRecorderTest, ALaterSceneStartsTheRecordingAfreshFromTheRandomNumbersItFinds) {
   ASSERT_NE(recorder, nullptr);
   recorder->SetStateHash([](engine::World&) { return std::string("feedfacecafebeef"); });
   ASSERT_TRUE(session->LoadLevel("1_0"));
   Tap(engine::Key::Right);
-  const uint64_t firstSeed = recorder->Recording().seed;
+  session->GetWorld().GetRandom().Seed(77);
   ASSERT_TRUE(session->LoadLevel("1_1"));
   host->RunFrames(4);
   ASSERT_TRUE(recorder->Save());
@@ -124,7 +124,9 @@ TEST_F(PlayRecorderTest, ALaterSceneStartsTheRecordingAfreshWithItsOwnSeed) {
   EXPECT_EQ(saved.scene, "1_1");
   EXPECT_TRUE(saved.frameInputs.empty());
   EXPECT_EQ(saved.frameSeconds.size(), 4u);
-  EXPECT_NE(saved.seed, firstSeed);
+  // Taken as they stood when the scene activated, and left as they were for the play.
+  ASSERT_TRUE(saved.random.has_value());
+  EXPECT_EQ(*saved.random, engine::Random(77).GetState());
   EXPECT_EQ(saved.stateHash, "feedfacecafebeef");
   ASSERT_TRUE(saved.clock.has_value());
   EXPECT_NEAR(saved.clock->gameTime, 2 * 0.02, 1e-6);
