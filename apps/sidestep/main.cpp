@@ -20,9 +20,9 @@
 #include <string_view>
 
 #include "apps/common/HostOptions.h"
+#include "apps/common/StateHash.h"
 #include "apps/sidestep/GameWindow.h"
 #include "apps/sidestep/KeyScript.h"
-#include "apps/common/StateHash.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::fputs(
         "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
-        "[--frames N] [--screenshot FILE] [--script \"SECONDS:KEY,...\"] [--console \"LINE;...\"] [--check-gl] "
-        "[--real-time]\n",
+        "[--frames N] [--screenshot FILE] [--script \"SECONDS:KEY,...\"] [--console \"LINE;...\"] "
+        "[--check-gl] [--real-time]\n",
         stderr);
     return 2;
   }
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
   engine::FfmpegVideoBackend::Install(session.GetWorld());
   // A developer build records the play: F9 saves it for the headless runner, with the runner's hash
   // of the level's state.
-  if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>()) recorder->SetStateHash(sim::StateHash);
+  if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>())
+    recorder->SetStateHash(sim::StateHash);
   game::LevelFlow flow(session, options.level);
   game::LevelReload reload(session, flow);
   engine::DesktopHostDesc desc;

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "apps/common/GameState.h"
-#include "apps/sim/StateDump.h"
 #include "apps/common/StateHash.h"
+#include "apps/sim/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"

@@ -169,7 +169,8 @@ int main() {
   sessionDesc.dataFolder = kDataFolder;
   game::ScreenSession session(sessionDesc);
 #ifdef SIDESTEP_DEVELOPER
-  if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>()) recorder->SetStateHash(sim::StateHash);
+  if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>())
+    recorder->SetStateHash(sim::StateHash);
 #endif
   // Every level in order, as on the desktop: a win opens the next one after a moment.
   game::LevelFlow flow(session, kFirstLevel);

@@ -73,7 +73,8 @@ void BM_BoardReveal(benchmark::State& state) {
   state.SetComplexityN(static_cast<int64_t>(side) * side * frames);
   state.counters["nodes"] = side * side;
   state.counters["frames"] = frames;
-  const double nodeFrames = static_cast<double>(side * side) * frames * static_cast<double>(state.iterations());
+  const double nodeFrames =
+      static_cast<double>(side * side) * frames * static_cast<double>(state.iterations());
   state.counters["per_node_frame"] =
       benchmark::Counter(nodeFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -461,7 +461,8 @@ std::vector<Component*> World::FindComponents(const TypeInfo& type) const {
   if (!m_orderDirty) {
     auto keep = [&found](Component* component) {
       const Object& object = *component->m_object;
-      if (!component->m_destroyed && object.m_activeInHierarchy && !object.m_destroyed) found.push_back(component);
+      if (!component->m_destroyed && object.m_activeInHierarchy && !object.m_destroyed)
+        found.push_back(component);
     };
     for (Component* component : OrderedOfType(type)) keep(component);
     for (Component* component : m_appended) {

@@ -36,13 +36,18 @@ void Input::Push(const Event& event) {
 
 void Input::Queue(const Event& event) {
   switch (event.kind) {
-    case Event::Kind::Key: return QueueKey(static_cast<Key>(event.code), event.down, event.repeat);
-    case Event::Kind::Pointer: return QueuePointer(event.position, event.down);
-    case Event::Kind::Touch: return QueueTouch(event.code, event.phase, event.position);
-    case Event::Kind::GamepadAxis: return QueueGamepadAxis(static_cast<GamepadAxis>(event.code), event.value);
+    case Event::Kind::Key:
+      return QueueKey(static_cast<Key>(event.code), event.down, event.repeat);
+    case Event::Kind::Pointer:
+      return QueuePointer(event.position, event.down);
+    case Event::Kind::Touch:
+      return QueueTouch(event.code, event.phase, event.position);
+    case Event::Kind::GamepadAxis:
+      return QueueGamepadAxis(static_cast<GamepadAxis>(event.code), event.value);
     case Event::Kind::GamepadButton:
       return QueueGamepadButton(static_cast<GamepadButton>(event.code), event.down);
-    case Event::Kind::ReleaseAll: return QueueReleaseAll();
+    case Event::Kind::ReleaseAll:
+      return QueueReleaseAll();
   }
 }
 

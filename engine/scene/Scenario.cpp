@@ -181,15 +181,18 @@ std::optional<std::string> ReadFrameInput(const engine::Value& item, FrameInput&
   }
   if (item.contains("touch")) {
     event.kind = Kind::Touch;
-    const auto phase = item.contains("phase") && item["phase"].is_string()
-                           ? std::find(std::begin(kTouchPhases), std::end(kTouchPhases), item["phase"].get<std::string>())
-                           : std::end(kTouchPhases);
+    const auto phase =
+        item.contains("phase") && item["phase"].is_string()
+            ? std::find(std::begin(kTouchPhases), std::end(kTouchPhases), item["phase"].get<std::string>())
+            : std::end(kTouchPhases);
     if (ReadCode(item, "touch", event.code) && phase != std::end(kTouchPhases) &&
         ReadPoint(item, "position", event.position)) {
       event.phase = static_cast<TouchPhase>(phase - std::begin(kTouchPhases));
       return std::nullopt;
     }
-    return std::string("a touch needs \"touch\": id, \"phase\": Began|Moved|Stationary|Ended|Canceled and \"position\": [x, y]");
+    return std::string(
+        "a touch needs \"touch\": id, \"phase\": Began|Moved|Stationary|Ended|Canceled and \"position\": [x, "
+        "y]");
   }
   if (item.contains("gamepadAxis")) {
     event.kind = Kind::GamepadAxis;
@@ -201,14 +204,16 @@ std::optional<std::string> ReadFrameInput(const engine::Value& item, FrameInput&
   }
   if (item.contains("gamepadButton")) {
     event.kind = Kind::GamepadButton;
-    if (ReadCode(item, "gamepadButton", event.code) && ReadFlag(item, "down", event.down)) return std::nullopt;
+    if (ReadCode(item, "gamepadButton", event.code) && ReadFlag(item, "down", event.down))
+      return std::nullopt;
     return std::string("a gamepad button needs \"gamepadButton\": number and \"down\": true or false");
   }
   if (item.contains("releaseAll") && item["releaseAll"] == true) {
     event.kind = Kind::ReleaseAll;
     return std::nullopt;
   }
-  return std::string("a recorded input needs one of keyDown, keyUp, pointer, touch, gamepadAxis, gamepadButton, releaseAll");
+  return std::string(
+      "a recorded input needs one of keyDown, keyUp, pointer, touch, gamepadAxis, gamepadButton, releaseAll");
 }
 
 std::optional<std::string> ReadInputs(const engine::Value& list, Scenario& scenario) {
@@ -267,7 +272,8 @@ std::optional<std::string> ReadSteps(const engine::Value& list, Scenario& scenar
   if (!list.is_array()) return form;
   uint64_t total = 0;
   for (const engine::Value& run : list) {
-    if (!run.is_array() || run.size() != 2 || !run[0].is_number() || !run[1].is_number_unsigned()) return form;
+    if (!run.is_array() || run.size() != 2 || !run[0].is_number() || !run[1].is_number_unsigned())
+      return form;
     const double seconds = run[0].get<double>();
     const uint64_t count = run[1].get<uint64_t>();
     if (!(seconds >= 0 && seconds <= Time::kMaxFrameDuration) || count < 1) return form;
@@ -299,7 +305,8 @@ std::optional<std::string> ReadScreen(const engine::Value& screen, Scenario& sce
 
 std::optional<std::string> ReadClock(const engine::Value& clock, Scenario& scenario) {
   const std::string form =
-      "\"clock\" is {\"gameTime\", \"realTime\", \"timeScale\", \"fixedCarry\"}: seconds from 0, a scale from 0";
+      "\"clock\" is {\"gameTime\", \"realTime\", \"timeScale\", \"fixedCarry\"}: seconds from 0, a scale "
+      "from 0";
   if (!clock.is_object()) return form;
   World::Clock read;
   for (auto [name, field] : {std::pair{"gameTime", &read.gameTime}, std::pair{"realTime", &read.realTime},
@@ -440,16 +447,21 @@ engine::Value FrameInputValue(const FrameInput& input) {
       item["gamepadButton"] = event.code;
       item["down"] = event.down;
       break;
-    case Kind::ReleaseAll: item["releaseAll"] = true; break;
+    case Kind::ReleaseAll:
+      item["releaseAll"] = true;
+      break;
   }
   return item;
 }
 
 const char* InputKindName(TimedInput::Kind kind) {
   switch (kind) {
-    case TimedInput::Kind::Direction: return "direction";
-    case TimedInput::Kind::Key: return "key";
-    case TimedInput::Kind::Click: return "click";
+    case TimedInput::Kind::Direction:
+      return "direction";
+    case TimedInput::Kind::Key:
+      return "key";
+    case TimedInput::Kind::Click:
+      return "click";
   }
   return "key";
 }
@@ -501,7 +513,8 @@ std::string WriteScenario(const Scenario& scenario) {
   if (!scenario.calls.empty()) {
     engine::Value calls = engine::Value::array();
     for (const TimedCall& call : scenario.calls) {
-      engine::Value item = {{"at", call.at}, {"call", call.objectPath + "/" + call.component + "." + call.operation}};
+      engine::Value item = {{"at", call.at},
+                            {"call", call.objectPath + "/" + call.component + "." + call.operation}};
       if (!call.argument.is_null()) item["argument"] = call.argument;
       calls.push_back(item);
     }

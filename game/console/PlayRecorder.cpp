@@ -22,7 +22,8 @@ constexpr int kTasksPerLevel = 3;
 std::string ComposeLevelPreference(std::string_view pattern, const std::string& level, int task) {
   std::string key(pattern);
   const std::string_view levelPart = "<chapter>_<index>";
-  if (const size_t at = key.find(levelPart); at != std::string::npos) key.replace(at, levelPart.size(), level);
+  if (const size_t at = key.find(levelPart); at != std::string::npos)
+    key.replace(at, levelPart.size(), level);
   const std::string_view taskPart = "<task>";
   if (const size_t at = key.find(taskPart); at != std::string::npos)
     key.replace(at, taskPart.size(), std::to_string(task));
@@ -33,7 +34,8 @@ std::string ComposeLevelPreference(std::string_view pattern, const std::string& 
 bool IsLevelSceneName(const std::string& scene) {
   const size_t line = scene.find('_');
   auto digits = [](std::string_view part) {
-    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   return line != std::string::npos && digits(std::string_view(scene).substr(0, line)) &&
          digits(std::string_view(scene).substr(line + 1));
@@ -83,7 +85,8 @@ void PlayRecorder::KeepOptions(const std::string& scene) {
       keep(std::string(entry.key), entry.type);
     } else if (level) {
       const bool perTask = entry.key.find("<task>") != std::string_view::npos;
-      for (int task = 1; task <= (perTask ? kTasksPerLevel : 1); ++task) keep(ComposeLevelPreference(entry.key, scene, task), entry.type);
+      for (int task = 1; task <= (perTask ? kTasksPerLevel : 1); ++task)
+        keep(ComposeLevelPreference(entry.key, scene, task), entry.type);
     }
   }
 }
@@ -91,7 +94,8 @@ void PlayRecorder::KeepOptions(const std::string& scene) {
 void PlayRecorder::Hear(const engine::Input::Event& event) {
   if (!IsRecording()) return;
   // The save key is the recorder's, not the play's: a replay must not save again.
-  if (event.kind == engine::Input::Event::Kind::Key && event.code == static_cast<int>(kRecordingSaveKey)) return;
+  if (event.kind == engine::Input::Event::Kind::Key && event.code == static_cast<int>(kRecordingSaveKey))
+    return;
   // Queued now, applied at the start of the next frame.
   const uint64_t frame = m_world.GetTime().FrameCount() + 1;
   if (frame < m_firstFrame) return;
@@ -115,21 +119,23 @@ void PlayRecorder::Update() {
 
 bool PlayRecorder::Save(const std::string& name) {
   if (!IsRecording() || m_recording.frameSeconds.empty()) {
-    engine::Log::Warning(kRecorderPrefix, "nothing to save yet: a play is recorded from its scene's first frame");
+    engine::Log::Warning(kRecorderPrefix,
+                         "nothing to save yet: a play is recorded from its scene's first frame");
     return false;
   }
   engine::Scenario saved = m_recording;
   // Only the frames played to the end: this frame's events land after the state hashed here.
   const uint64_t played = saved.frameSeconds.size();
-  std::erase_if(saved.frameInputs, [played](const engine::FrameInput& input) { return input.frame > played; });
+  std::erase_if(saved.frameInputs,
+                [played](const engine::FrameInput& input) { return input.frame > played; });
   if (m_hash) saved.stateHash = m_hash(m_world);
   engine::DataFiles& files = engine::DataFiles::Current();
   if (!files.Write(name, engine::WriteScenario(saved))) {
     engine::Log::Warning(kRecorderPrefix, "could not save ", files.Describe(name));
     return false;
   }
-  engine::Log::Info(kRecorderPrefix, "saved ", files.Describe(name), ": scene ", saved.scene, ", ", played, " frames, ",
-                    saved.frameInputs.size(), " inputs, state hash ",
+  engine::Log::Info(kRecorderPrefix, "saved ", files.Describe(name), ": scene ", saved.scene, ", ", played,
+                    " frames, ", saved.frameInputs.size(), " inputs, state hash ",
                     saved.stateHash.empty() ? std::string("none") : saved.stateHash);
   return true;
 }

@@ -21,7 +21,9 @@ engine::Value ReadJson(const std::string& path) {
   return engine::Value::parse(text.str(), nullptr, false);
 }
 
-std::string Replay(const std::string& name) { return simtest::SourcePath("tests/fixtures/sim/replays/" + name); }
+std::string Replay(const std::string& name) {
+  return simtest::SourcePath("tests/fixtures/sim/replays/" + name);
+}
 
 struct Recording {
   const char* file;
@@ -30,7 +32,8 @@ struct Recording {
 
 // Both plays walk three nodes right from the first level's start: the same end state, the same hash.
 TEST(RecordedReplayTest, EachHostsPlayReplaysToTheHashItSavedWith) {
-  const Recording recordings[] = {{"desktop-1_0.json", "the desktop window"}, {"web-1_0.json", "the web page"}};
+  const Recording recordings[] = {{"desktop-1_0.json", "the desktop window"},
+                                  {"web-1_0.json", "the web page"}};
   for (const Recording& recording : recordings) {
     SCOPED_TRACE(recording.host);
     const engine::Value file = ReadJson(Replay(recording.file));
@@ -38,7 +41,8 @@ TEST(RecordedReplayTest, EachHostsPlayReplaysToTheHashItSavedWith) {
     const std::string hash = file["stateHash"].get<std::string>();
     const SimRun run = simtest::RunSimWithin(120, "script " + Replay(recording.file));
     ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
-    EXPECT_NE(run.out.find("state hash " + hash + ", the recording's"), std::string::npos) << run.out.substr(0, 2000);
+    EXPECT_NE(run.out.find("state hash " + hash + ", the recording's"), std::string::npos)
+        << run.out.substr(0, 2000);
     const engine::Value state = FinalState(run.out);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["stateHash"], hash);
@@ -58,14 +62,16 @@ TEST(RecordedReplayTest, ARecordingTamperedWithEndsOnAnotherHashWithAWarning) {
   engine::Value halfFrames = desktop;
   for (auto& run : halfFrames["steps"]) run[0] = run[0].get<double>() / 2;
   testsupport::TempFolder folder("tampered-replay");
-  for (const auto& [name, play] : {std::pair{"last-step-lost", lastStepLost}, std::pair{"half-frames", halfFrames}}) {
+  for (const auto& [name, play] :
+       {std::pair{"last-step-lost", lastStepLost}, std::pair{"half-frames", halfFrames}}) {
     SCOPED_TRACE(name);
     const std::string path = (folder.Path() / (std::string(name) + ".json")).string();
     std::ofstream(path) << play.dump();
     const SimRun run = simtest::RunSimWithin(120, "script " + path);
     ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
     EXPECT_NE(run.out.find("warning: state hash "), std::string::npos);
-    EXPECT_NE(run.out.find("not the recording's " + desktop["stateHash"].get<std::string>()), std::string::npos);
+    EXPECT_NE(run.out.find("not the recording's " + desktop["stateHash"].get<std::string>()),
+              std::string::npos);
   }
 }
 

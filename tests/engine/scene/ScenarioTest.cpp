@@ -53,7 +53,8 @@ Scenario RecordedPlay() {
   FrameInput button = Recorded(5, Input::Event::Kind::GamepadButton);
   button.event.code = 2;
   button.event.down = true;
-  play.frameInputs = {key, pointer, repeat, touch, release, axis, button, Recorded(5, Input::Event::Kind::ReleaseAll)};
+  play.frameInputs = {key,     pointer, repeat, touch,
+                      release, axis,    button, Recorded(5, Input::Event::Kind::ReleaseAll)};
   return play;
 }
 
@@ -123,16 +124,17 @@ TEST(ScenarioTest, ABadRecordedEntryIsRefusedWithALineNamingIt) {
       {"frame zero", R"("inputs": [{"frame": 0, "keyDown": "Up"}])", "inputs[0]: \"frame\""},
       {"unknown key", R"("inputs": [{"frame": 1, "keyUp": "Hyper"}])", "\"keyUp\" names no key"},
       {"pointer without a button", R"("inputs": [{"frame": 1, "pointer": [1, 2]}])", "a pointer needs"},
-      {"touch with a made-up phase", R"("inputs": [{"frame": 1, "touch": 1, "phase": "Hover", "position": [0, 0]}])",
-       "a touch needs"},
+      {"touch with a made-up phase",
+       R"("inputs": [{"frame": 1, "touch": 1, "phase": "Hover", "position": [0, 0]}])", "a touch needs"},
       {"event of no kind", R"("inputs": [{"frame": 1, "down": true}])", "a recorded input needs one of"},
       {"negative step", R"("steps": [[-0.01, 2]])", "\"steps\""},
       {"step of no frames", R"("steps": [[0.01, 0]])", "\"steps\""},
       {"a day of steps and more", R"("steps": [[0.01, 5184000], [0.01, 1]])", "more than 5184000 frames"},
       {"a screen of no pixels", R"("screen": {"width": 0, "height": 10})", "\"screen\""},
-      {"a fixed carry past a step", R"("clock": {"gameTime": 1, "realTime": 1, "timeScale": 1, "fixedCarry": 0.5})",
-       "\"clock\""},
-      {"a preference of a list", R"("preferences": {"CONTROLS": [1]})", "\"CONTROLS\" needs a number or a text"},
+      {"a fixed carry past a step",
+       R"("clock": {"gameTime": 1, "realTime": 1, "timeScale": 1, "fixedCarry": 0.5})", "\"clock\""},
+      {"a preference of a list", R"("preferences": {"CONTROLS": [1]})",
+       "\"CONTROLS\" needs a number or a text"},
       {"a hash of a number", R"("stateHash": 12)", "\"stateHash\" is a text"},
       {"random numbers that are all zero", R"("random": [0, 0, 0, 0])", "\"random\" is four whole numbers"},
       {"random numbers short of a word", R"("random": [1, 2, 3])", "\"random\" is four whole numbers"},
@@ -140,7 +142,8 @@ TEST(ScenarioTest, ABadRecordedEntryIsRefusedWithALineNamingIt) {
   for (const BadEntry& entry : cases) {
     SCOPED_TRACE(entry.name);
     Scenario read;
-    const std::optional<std::string> error = ReadText(std::string(R"({"scene": "1_0", )") + entry.json + "}", read);
+    const std::optional<std::string> error =
+        ReadText(std::string(R"({"scene": "1_0", )") + entry.json + "}", read);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find(entry.named), std::string::npos) << *error;
   }

@@ -74,7 +74,8 @@ TEST_F(PlayRecorderTest, NothingIsSavedBeforeASceneHasPlayedAFrame) {
   ASSERT_TRUE(session->LoadLevel("1_0"));
   EXPECT_FALSE(recorder->Save());  // loaded, but no frame of it played yet
   int refusals = 0;
-  for (const std::string& line : engine::Log::Texts()) refusals += line.find("recorder: nothing to save yet") == 0;
+  for (const std::string& line : engine::Log::Texts())
+    refusals += line.find("recorder: nothing to save yet") == 0;
   EXPECT_EQ(refusals, 2);
 }
 
