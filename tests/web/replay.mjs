@@ -1,6 +1,6 @@
 // A play on the web page replayed without a screen: Debian's Chromium, headless, opens the page in
 // a phone's touch viewport, taps its way to the first level (Play, the first chapter, its first
-// level), taps the direction pad's buttons to walk the agent three nodes, and presses F9, which
+// level, a tap past the chapter's briefing), taps the direction pad's buttons to walk the agent three nodes, and presses F9, which
 // saves the play since the level loaded in the browser's storage ("replay.json") and logs the hash
 // of the level's state. The file is taken out of the storage, kept in the artefact folder as
 // web-replay.json, and replayed by the headless runner, which must end on the same hash. Any
@@ -88,6 +88,19 @@ try {
     await waitFor(page, `${button} led to no ${next}`, (now) => next in now.buttons, 30);
   }
   await tap(page, cdp, "Level 1_0");
+  // A fresh store briefs chapter 1 first: a tap anywhere skips the briefing into the level, whose
+  // activation starts the recording afresh.
+  const centre = { x: kPhone.viewport.width / 2, y: kPhone.viewport.height / 2, id: 4 };
+  await waitFor(page, "the first level never opened", (now) => now.level === "1_0" || now.level === "Briefing_1", 40);
+  const deadline = Date.now() + 30000;
+  while ((await state(page)).level === "Briefing_1" && Date.now() < deadline) {
+    if (!lines.some((line) => line.includes("briefing of chapter 1 skipped"))) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [centre] });
+      await page.waitForTimeout(120);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    }
+    await page.waitForTimeout(200);
+  }
   await waitFor(page, "the first level never opened", (now) => now.level === "1_0", 40);
   let now = await waitFor(page, "the agent's turn never came", (seen) => lines.includes("PLAY LEVEL") && ready(seen), 20);
   // The first level's shortest win starts three nodes to the right.
