@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/console/KeyText.h"
 #include "game/console/PlayRecorder.h"
+#include "game/keys/DeveloperOptions.h"
 
 namespace game {
 namespace {
@@ -91,15 +92,9 @@ DeveloperConsole::DeveloperConsole(engine::World& world)
 
 DeveloperConsole::~DeveloperConsole() { engine::Log::RemoveListener(m_logListener); }
 
-bool DeveloperConsole::Install(engine::World& world) {
-#if defined(SIDESTEP_DEVELOPER)
+void DeveloperConsole::Install(engine::World& world) {
   world.Module<DeveloperConsole>();
   world.Module<PlayRecorder>();
-  return true;
-#else
-  (void)world;
-  return false;
-#endif
 }
 
 void DeveloperConsole::Update() {
@@ -120,6 +115,7 @@ void DeveloperConsole::Update() {
 }
 
 bool DeveloperConsole::ToggleRequested() const {
+  if (!DeveloperOptions::On()) return false;
   const engine::Input& input = m_world.Module<engine::Input>();
   const std::vector<engine::Key>& pressed = input.KeysPressed();
   if (std::find(pressed.begin(), pressed.end(), engine::Key::F1) != pressed.end()) return true;

@@ -9,6 +9,7 @@
 #include "engine/prefs/DataFiles.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "game/keys/DeveloperOptions.h"
 #include "game/keys/PreferenceKeys.h"
 
 namespace game {
@@ -59,6 +60,9 @@ PlayRecorder::~PlayRecorder() {
 
 void PlayRecorder::Start(const std::string& scene) {
   m_recording = {};
+  // A player's game records nothing until the developer features are turned on: from the next
+  // scene on, as the settings' switch is found in the menu.
+  if (!DeveloperOptions::On()) return;
   m_recording.scene = scene;
   // The random numbers as the scene's own hooks are about to draw from them; the runner sets its
   // world's to the same before it loads the scene. Taken, not set: a recording changes no draw.
@@ -105,7 +109,8 @@ void PlayRecorder::Hear(const engine::Input::Event& event) {
 void PlayRecorder::Update() {
   const engine::Input& input = m_world.Module<engine::Input>();
   const std::vector<engine::Key>& pressed = input.KeysPressed();
-  if (std::find(pressed.begin(), pressed.end(), kRecordingSaveKey) != pressed.end()) Save();
+  const bool saveKey = std::find(pressed.begin(), pressed.end(), kRecordingSaveKey) != pressed.end();
+  if (saveKey && DeveloperOptions::On()) Save();
   if (!IsRecording()) return;
   // The screen as the host gave it for the first frame: a scene loaded before the window's first
   // frame is activated before the host has told the input its size.

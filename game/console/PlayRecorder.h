@@ -1,4 +1,5 @@
-// A recording of the play since the last scene load, kept in the game's developer builds: every raw
+// A recording of the play since the last scene load, kept while the developer features are on (a
+// developer build, or the settings' "Developer options" when the scene loaded): every raw
 // input event with the frame it lands in, each frame's duration, and the screen, clock, random
 // numbers and stored options the scene started from. F9 (or the console's "record save") saves it as
 // a scenario file, which the headless runner replays to the same end state: the save prints the
