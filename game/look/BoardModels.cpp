@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/math/MathUtil.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 #include "game/look/Palette.h"
@@ -641,6 +642,29 @@ MeshData BuildDangerLineModel() {
   return b.Build();
 }
 
+MeshData BuildSniperMarkModel(int number) {
+  struct Outline {
+    int sides;
+    float turn;      // degrees round from a corner straight up the plan
+    float inRadius;  // from the node's centre to the middle of a side: clear of the danger marks,
+                     // and the corners short of the next node's outline two units away
+  };
+  static constexpr Outline kOutlines[] = {{3, 0, 0.66f}, {4, 45, 0.8f}, {4, 0, 0.8f}};
+  const Outline outline = kOutlines[std::clamp(number, 1, 3) - 1];
+  // Each side a flat glowing bar.
+  constexpr float kWidth = 0.09f;
+  const float half = 180.0f / static_cast<float>(outline.sides);
+  const float length = 2 * outline.inRadius * std::tan(half * engine::kPi / 180) + kWidth;
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  for (int side = 0; side < outline.sides; ++side) {
+    const Quaternion facing = Euler(0, outline.turn + half + 2 * half * static_cast<float>(side), 0);
+    b.SetPlacement(facing * Vector3{0, 0.03f, outline.inRadius}, facing);
+    b.AddBox({length, 0.03f, kWidth});
+  }
+  return b.Build();
+}
+
 namespace {
 
 struct NamedModel {
@@ -678,6 +702,9 @@ constexpr NamedModel kModels[] = {
     {"DangerMark", BuildDangerMarkModel},
     {"CameraEyeMark", BuildCameraEyeMarkModel},
     {"DangerLine", BuildDangerLineModel},
+    {"SniperMark1", [] { return BuildSniperMarkModel(1); }},
+    {"SniperMark2", [] { return BuildSniperMarkModel(2); }},
+    {"SniperMark3", [] { return BuildSniperMarkModel(3); }},
 };
 
 }  // namespace

@@ -60,6 +60,9 @@ engine::MeshData BuildHintMarkerModel();
 engine::MeshData BuildDangerMarkModel();
 engine::MeshData BuildCameraEyeMarkModel();
 engine::MeshData BuildDangerLineModel();
+// The rifle's target of button `number` (1 to 3), lying round its node outside the danger marks:
+// a triangle, a square and a diamond, so the three tell apart by shape as well as by number.
+engine::MeshData BuildSniperMarkModel(int number);
 
 // Puts every model above into the renderer's library under its name ("Agent", "Node", ...), so a
 // mesh renderer naming it draws it; done once at start by whoever shows the game.

@@ -27,6 +27,7 @@
 #include "game/enemies/MovementType.h"
 #include "game/look/DangerMarks.h"
 #include "game/look/DoorLooks.h"
+#include "game/look/SniperMarks.h"
 #include "game/look/Palette.h"
 
 namespace game {
@@ -229,6 +230,7 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
   DressItems(world);
   DoorLooks::Show(world);
   DangerMarks::Show(world);
+  SniperMarks::Show(world);
   if (engine::Camera::Main(world) == nullptr) {
     AddSlab(world, bounds);
     if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);
