@@ -642,6 +642,33 @@ MeshData BuildDangerLineModel() {
   return b.Build();
 }
 
+MeshData BuildGhostModel() {
+  constexpr float kRadius = 0.3f;
+  constexpr float kFloat = 0.22f;  // its hem hangs this far over the floor: it floats, it does not walk
+  constexpr float kHeight = 1.05f;
+  MeshBuilder b;
+  // A soft inner light, so it reads as a ghost and not as a piece of the board.
+  b.SetGlow(0.35f);
+  b.SetPlacement({0, kFloat + kHeight * 0.5f, 0});
+  b.AddCapsule(kRadius, kHeight, kPieceSegments, kPieceRings);
+  constexpr int kScallops = 8;
+  for (int i = 0; i < kScallops; ++i) {
+    const Quaternion around = Euler(0, 360.0f * static_cast<float>(i) / kScallops, 0);
+    b.SetPlacement(around * Vector3{0, kFloat + 0.06f, kRadius * 0.78f});
+    b.AddSphere(0.1f, kPieceSegments, kPieceRings);
+  }
+  b.SetGlow(0);
+  // Two dark eyes and a small open mouth on its front.
+  b.UseOwnColor(palette::kDarkAccent);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.1f, kFloat + kHeight - 0.3f, kRadius - 0.02f});
+    b.AddBox({0.08f, 0.13f, 0.06f});
+  }
+  b.SetPlacement({0, kFloat + kHeight - 0.48f, kRadius - 0.03f});
+  b.AddBox({0.07f, 0.06f, 0.06f});
+  return Standing(b, 1.0f);
+}
+
 MeshData BuildSniperMarkModel(int number) {
   struct Outline {
     int sides;
@@ -702,6 +729,7 @@ constexpr NamedModel kModels[] = {
     {"DangerMark", BuildDangerMarkModel},
     {"CameraEyeMark", BuildCameraEyeMarkModel},
     {"DangerLine", BuildDangerLineModel},
+    {"Ghost", BuildGhostModel},
     {"SniperMark1", [] { return BuildSniperMarkModel(1); }},
     {"SniperMark2", [] { return BuildSniperMarkModel(2); }},
     {"SniperMark3", [] { return BuildSniperMarkModel(3); }},

@@ -55,6 +55,9 @@ engine::MeshData BuildSecurityCameraModel();
 engine::MeshData BuildViewConeModel();
 engine::MeshData BuildTerminalModel();
 engine::MeshData BuildHintMarkerModel();
+// The dialogue's ghost, who walks in front of the board and tells the hero a tip: a hooded shape
+// floating over the floor on a scalloped hem, with two eyes on its front.
+engine::MeshData BuildGhostModel();
 // Danger on the board, lying round a node on the board's surface: a node an enemy watches, and a
 // node a security camera watches; and the marksman's line, dashes from z = 0 to z = 1.
 engine::MeshData BuildDangerMarkModel();

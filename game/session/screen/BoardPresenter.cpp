@@ -24,6 +24,7 @@
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySniper.h"
+#include "game/enemies/Ghost.h"
 #include "game/enemies/MovementType.h"
 #include "game/look/DangerMarks.h"
 #include "game/look/DoorLooks.h"
@@ -120,6 +121,11 @@ void DressPieces(engine::World& world) {
       beam.surface = engine::MeshSurface::Glow;
       beam.castShadows = false;
     }
+  }
+  // The dialogue's ghost walks in front of the board and turns to face the player as it talks.
+  for (game::Ghost* ghost : world.FindComponents<game::Ghost>()) {
+    if (IsDressed(ghost->GetObject())) continue;
+    Dress(world, ghost->GetObject(), "Ghost", palette::kHint).GetTransform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
   }
   for (game::EnemyCamera* camera : world.FindComponents<game::EnemyCamera>()) {
     if (!IsDressed(camera->GetObject())) Dress(world, camera->GetObject(), "SecurityCamera", palette::kSurveillance);
