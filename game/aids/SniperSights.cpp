@@ -39,7 +39,7 @@ constexpr float kColumnButtonHeight = 44;
 constexpr float kColumnTitleHeight = 44;  // two lines: the title wraps in the column
 // In portrait the backdrop reaches this far above the panel, over the HUD's bottom row of pieces;
 // in landscape the panel's column already covers the task list's corner.
-constexpr float kBackdropRoom = 32;
+constexpr float kBackdropRoom = 56;
 constexpr float kBadgeSize = 28;
 constexpr float kHighlightedBadgeSize = 36;
 // A badge sits above its node by this many world units seen across the screen, and above the top
