@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
 #include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/LocalizedText.h"
@@ -208,6 +209,9 @@ void SniperSights::PlaceBadges(Vector2 canvasSize, float scale) {
   for (const auto& badge : badges) {
     if (badge) badge->GetObject().SetActive(false);
   }
+  // A program that draws nothing (the headless runner) registers no cameras, and has no screen to
+  // place a badge on.
+  if (!engine::IsRegistered<engine::Camera>()) return;
   const engine::Camera* camera = engine::Camera::Main(GetWorld());
   if (camera == nullptr || scale <= 0) return;
   const Vector2 screen = canvasSize * scale;
