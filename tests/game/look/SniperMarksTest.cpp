@@ -1,8 +1,8 @@
 // The rifle's sights on the levels that ship a rifle: each winning script played up to the sniper
-// panel, in portrait and in landscape; then the outlines on the board, the numbered badges and the
-// buttons' names show the same targets in the same order, what each button names is what the
-// runner sees on its node, no target hides under the panel, and the highlighted target follows the
-// keyboard's selection.
+// panel, then the panel seen in portrait and in landscape: the outlines on the board, the numbered
+// badges and the buttons' names show the same targets in the same order, what each button names is
+// what the runner sees on its node (in English and Russian), no target hides under the panel, and
+// the highlighted target follows the keyboard's selection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +35,7 @@
 #include "game/session/LevelCatalog.h"
 #include "game/session/screen/ScreenSession.h"
 #include "tests/game/look/LevelScript.h"
+#include "tests/support/LevelSample.h"
 
 namespace snipermarkstest {
 namespace {
@@ -44,6 +45,8 @@ using engine::Vector3;
 using Point = std::pair<int, int>;
 
 const char* const kRifleLevels[] = {"4_2", "4_5", "4_8", "4_9", "5_6"};
+// The camera glides to a new screen's framing within this many frames.
+constexpr int kSettleFrames = 90;
 
 Point NodePoint(Vector3 position) {
   return {static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.z))};
@@ -53,18 +56,19 @@ struct ScreenSize {
   int width;
   int height;
 };
+constexpr ScreenSize kSizes[] = {{360, 640}, {1280, 720}, {390, 844}, {844, 390}};
 
-class SniperMarksOnRifleLevels : public testing::TestWithParam<ScreenSize> {
- protected:
-  void SetUp() override {
-    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
-    m_previous = engine::Platform::Install(std::make_unique<engine::HeadlessBackend>(
-        engine::HeadlessScreenDesc{GetParam().width, GetParam().height, {}, false}));
-    engine::Localization::Instance().ChangeLanguage("01");
+// Plays on a headless screen of a size that changes as a phone turns.
+class ScreenOfSize {
+ public:
+  ScreenOfSize() { engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>()); }
+  ~ScreenOfSize() {
+    if (m_previous) engine::Platform::Install(std::move(m_previous));
   }
-  void TearDown() override {
-    engine::Localization::Instance().ChangeLanguage("01");
-    engine::Platform::Install(std::move(m_previous));
+  void Resize(ScreenSize size) {
+    std::unique_ptr<engine::PlatformBackend> replaced = engine::Platform::Install(
+        std::make_unique<engine::HeadlessBackend>(engine::HeadlessScreenDesc{size.width, size.height, {}, false}));
+    if (!m_previous) m_previous = std::move(replaced);
   }
 
  private:
@@ -138,110 +142,135 @@ engine::Object* Badge(engine::World& world, int number) {
   return &sights->badges[index]->GetObject();
 }
 
-TEST_P(SniperMarksOnRifleLevels, OutlinesBadgesAndButtonsNameTheSameTargetsInButtonOrder) {
-  const Vector2 screen{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+// The panel as it stands on a screen of the size, after the camera has settled on it.
+void CheckTheSights(game::ScreenSession& session, ScreenSize size) {
+  const Vector2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
+  engine::World& world = session.GetWorld();
+  engine::EventSystem::Current(world)->SetSelectedGameObject(nullptr);
+  session.SetPictureSize(size.width, size.height);
+  for (int frame = 0; frame < kSettleFrames; ++frame) session.Step(looktest::kFrame);
+  const auto* attack = world.FindComponent<game::SniperAttack>();
+  const auto* camera = engine::Camera::Main(world);
+  ASSERT_NE(attack, nullptr);
+  ASSERT_NE(camera, nullptr);
+
+  // The targets as the level gives them: each shown button's node, in button order.
+  std::vector<std::pair<int, Point>> targets;
+  for (std::size_t i = 0; i < attack->shootButtons.size() && i < attack->shootNodes.size(); ++i) {
+    if (attack->shootButtons[i]->GetObject().ActiveInHierarchy())
+      targets.push_back({static_cast<int>(i) + 1, NodePoint(attack->shootNodes[i]->GetTransform().Position())});
+  }
+  ASSERT_GE(targets.size(), 2u) << "every rifle level offers a choice";
+
+  const std::vector<Outline> outlines = Outlines(world);
+  ASSERT_EQ(outlines.size(), targets.size());
+  const sim::GameState state = sim::ReadGameState(world);
+  const auto* sights = world.FindComponent<game::SniperSights>();
+  ASSERT_NE(sights, nullptr);
+  const engine::RectTransform* panel = sights->panel.Get();
+  const engine::RectTransform* backdrop = sights->backdrop.Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(backdrop, nullptr);
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const auto [number, node] = targets[i];
+    EXPECT_EQ(outlines[i].number, number) << "outline " << i;
+    EXPECT_EQ(outlines[i].node, node) << "outline " << i;
+
+    const auto* label = attack->shootButtons[static_cast<std::size_t>(number - 1)]
+                            ->GetObject()
+                            .GetComponentInChildren<engine::LocalizedText>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->ShownText(), std::to_string(number) + ": " + RunnerName(state, node));
+
+    engine::Object* badge = Badge(world, number);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->ActiveSelf()) << "badge " << number;
+    EXPECT_EQ(badge->GetComponentInChildren<engine::Text>()->GetText(), std::to_string(number));
+    const Vector3 projected = camera->WorldToScreenPoint(Vector3{static_cast<float>(node.first), 0,
+                                                                 static_cast<float>(node.second)},
+                                                         screen);
+    const Vector3 centre = badge->GetComponent<engine::RectTransform>()->WorldCenter();
+    EXPECT_NEAR(centre.x, projected.x, 1.0f) << "badge " << number << " stands over its node";
+    EXPECT_GT(centre.y, projected.y) << "badge " << number << " stands above its node";
+    for (const Vector2 point : {Vector2{projected.x, projected.y}, Vector2{centre.x, centre.y}}) {
+      EXPECT_GE(point.x, 0) << "target " << number << " on the screen";
+      EXPECT_LE(point.x, screen.x);
+      EXPECT_LE(point.y, screen.y);
+      EXPECT_FALSE(panel->ContainsScreenPoint(point)) << "target " << number << " under the panel";
+      EXPECT_FALSE(backdrop->ContainsScreenPoint(point)) << "target " << number << " under the backdrop";
+    }
+  }
+
+  // Nothing selected, no target stands out; selecting the first and then the last button moves
+  // the highlight with the selection.
+  const auto highlighted = [&world] {
+    std::vector<int> numbers;
+    for (const Outline& outline : Outlines(world)) {
+      if (outline.highlighted) numbers.push_back(outline.number);
+    }
+    return numbers;
+  };
+  EXPECT_EQ(highlighted(), std::vector<int>{});
+  engine::EventSystem::Current(world)->SetSelectedGameObject(
+      &attack->shootButtons[static_cast<std::size_t>(targets.front().first - 1)]->GetObject());
+  session.Step(looktest::kFrame);
+  session.Step(looktest::kFrame);
+  EXPECT_EQ(highlighted(), std::vector<int>{targets.front().first});
+  const int last = targets.back().first;
+  engine::EventSystem::Current(world)->SetSelectedGameObject(
+      &attack->shootButtons[static_cast<std::size_t>(last - 1)]->GetObject());
+  session.Step(looktest::kFrame);
+  session.Step(looktest::kFrame);
+  EXPECT_EQ(highlighted(), std::vector<int>{last});
+  EXPECT_GT(Badge(world, last)->GetComponent<engine::RectTransform>()->Size().x,
+            Badge(world, targets.front().first)->GetComponent<engine::RectTransform>()->Size().x);
+
+  // In Russian the buttons name the same targets in Russian.
+  engine::Localization::Instance().ChangeLanguage("02");
+  session.Step(looktest::kFrame);
+  const auto* first = attack->shootButtons[static_cast<std::size_t>(targets.front().first - 1)]
+                          ->GetObject()
+                          .GetComponentInChildren<engine::LocalizedText>();
+  const std::string english = RunnerName(state, targets.front().second);
+  const std::string russian = english == "guard" ? "охранник" : english == "walker" ? "патрульный" : "пустой узел";
+  EXPECT_EQ(first->ShownText(), std::to_string(targets.front().first) + ": " + russian);
+  engine::Localization::Instance().ChangeLanguage("01");
+}
+
+// Each rifle level played once to its panel (a spread of them under the sanitizers), the panel then
+// seen in portrait and landscape on a small and a large screen.
+TEST(SniperMarksTest, OutlinesBadgesAndButtonsNameTheSameTargetsInButtonOrder) {
   std::map<std::string, looktest::Script> scripts;
   for (const looktest::Script& script : looktest::ScriptsIn(SIDESTEP_LEVEL_SOURCES, ".win.json"))
     scripts[script.level] = script;
-  for (const char* level : kRifleLevels) {
-    const std::string where = std::string(level) + " at " + std::to_string(GetParam().width) + "x" +
-                              std::to_string(GetParam().height);
-    SCOPED_TRACE(where);
+  const std::vector<std::string> levels =
+      testsupport::LevelSample(std::vector<std::string>(std::begin(kRifleLevels), std::end(kRifleLevels)));
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level);
     ASSERT_EQ(scripts.count(level), 1u);
-    game::ScreenSession session({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
-    session.SetPictureSize(GetParam().width, GetParam().height);
-    ASSERT_TRUE(PlayToThePanel(session, scripts[level])) << "the rifle's panel opens";
-    engine::World& world = session.GetWorld();
-    const auto* attack = world.FindComponent<game::SniperAttack>();
-    const auto* camera = engine::Camera::Main(world);
-    ASSERT_NE(attack, nullptr);
-    ASSERT_NE(camera, nullptr);
-
-    // The targets as the level gives them: each shown button's node, in button order.
-    std::vector<std::pair<int, Point>> targets;
-    for (std::size_t i = 0; i < attack->shootButtons.size() && i < attack->shootNodes.size(); ++i) {
-      if (attack->shootButtons[i]->GetObject().ActiveInHierarchy())
-        targets.push_back({static_cast<int>(i) + 1, NodePoint(attack->shootNodes[i]->GetTransform().Position())});
-    }
-    ASSERT_GE(targets.size(), 2u) << "every rifle level offers a choice";
-
-    const std::vector<Outline> outlines = Outlines(world);
-    ASSERT_EQ(outlines.size(), targets.size());
-    const sim::GameState state = sim::ReadGameState(world);
-    const auto* sights = world.FindComponent<game::SniperSights>();
-    ASSERT_NE(sights, nullptr);
-    const engine::RectTransform* panel = sights->panel.Get();
-    const engine::RectTransform* backdrop = sights->backdrop.Get();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(backdrop, nullptr);
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      const auto [number, node] = targets[i];
-      EXPECT_EQ(outlines[i].number, number) << "outline " << i;
-      EXPECT_EQ(outlines[i].node, node) << "outline " << i;
-
-      const auto* label = attack->shootButtons[static_cast<std::size_t>(number - 1)]
-                              ->GetObject()
-                              .GetComponentInChildren<engine::LocalizedText>();
-      ASSERT_NE(label, nullptr);
-      EXPECT_EQ(label->ShownText(), std::to_string(number) + ": " + RunnerName(state, node));
-
-      engine::Object* badge = Badge(world, number);
-      ASSERT_NE(badge, nullptr);
-      ASSERT_TRUE(badge->ActiveSelf()) << "badge " << number;
-      EXPECT_EQ(badge->GetComponentInChildren<engine::Text>()->GetText(), std::to_string(number));
-      const Vector3 projected = camera->WorldToScreenPoint(Vector3{static_cast<float>(node.first), 0,
-                                                                   static_cast<float>(node.second)},
-                                                           screen);
-      const Vector3 centre = badge->GetComponent<engine::RectTransform>()->WorldCenter();
-      EXPECT_NEAR(centre.x, projected.x, 1.0f) << "badge " << number << " stands over its node";
-      EXPECT_GT(centre.y, projected.y) << "badge " << number << " stands above its node";
-      for (const Vector2 point : {Vector2{projected.x, projected.y}, Vector2{centre.x, centre.y}}) {
-        EXPECT_GE(point.x, 0) << "target " << number << " on the screen";
-        EXPECT_LE(point.x, screen.x);
-        EXPECT_LE(point.y, screen.y);
-        EXPECT_FALSE(panel->ContainsScreenPoint(point)) << "target " << number << " under the panel";
-        EXPECT_FALSE(backdrop->ContainsScreenPoint(point)) << "target " << number << " under the backdrop";
-      }
-    }
-
-    // The keyboard starts on the first target; moving to the last moves the highlight there.
-    const auto highlighted = [&world] {
-      std::vector<int> numbers;
-      for (const Outline& outline : Outlines(world)) {
-        if (outline.highlighted) numbers.push_back(outline.number);
-      }
-      return numbers;
-    };
-    EXPECT_EQ(highlighted(), std::vector<int>{targets.front().first});
-    const int last = targets.back().first;
-    engine::EventSystem::Current(world)->SetSelectedGameObject(
-        &attack->shootButtons[static_cast<std::size_t>(last - 1)]->GetObject());
-    session.Step(looktest::kFrame);
-    session.Step(looktest::kFrame);
-    EXPECT_EQ(highlighted(), std::vector<int>{last});
-    EXPECT_GT(Badge(world, last)->GetComponent<engine::RectTransform>()->Size().x,
-              Badge(world, targets.front().first)->GetComponent<engine::RectTransform>()->Size().x);
-
-    // In Russian the buttons name the same targets in Russian.
-    engine::Localization::Instance().ChangeLanguage("02");
-    session.Step(looktest::kFrame);
-    const auto* first = attack->shootButtons[static_cast<std::size_t>(targets.front().first - 1)]
-                            ->GetObject()
-                            .GetComponentInChildren<engine::LocalizedText>();
-    const std::string english = RunnerName(state, targets.front().second);
-    const std::string russian = english == "guard" ? "охранник" : english == "walker" ? "патрульный" : "пустой узел";
-    EXPECT_EQ(first->ShownText(), std::to_string(targets.front().first) + ": " + russian);
+    ScreenOfSize screen;
+    screen.Resize(kSizes[0]);
     engine::Localization::Instance().ChangeLanguage("01");
+    game::ScreenSession session({SIDESTEP_DATA_FOLDER, game::LevelCatalog::SceneFolders(SIDESTEP_DATA_FOLDER).sceneFolders});
+    session.SetPictureSize(kSizes[0].width, kSizes[0].height);
+    ASSERT_TRUE(PlayToThePanel(session, scripts[level])) << "the rifle's panel opens";
+    // The keyboard and the gamepad start on the first button.
+    const auto* attack = session.GetWorld().FindComponent<game::SniperAttack>();
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(engine::EventSystem::Current(session.GetWorld())->CurrentSelectedGameObject(),
+              &attack->shootButtons.front()->GetObject());
+    for (const ScreenSize size : kSizes) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+      screen.Resize(size);
+      CheckTheSights(session, size);
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, SniperMarksOnRifleLevels,
-                         testing::Values(ScreenSize{360, 640}, ScreenSize{1280, 720}, ScreenSize{390, 844},
-                                         ScreenSize{844, 390}));
-
 // Once a shot is spent the panel closes and its outlines leave the board with it.
 TEST(SniperMarksTest, ClosingThePanelTakesTheOutlinesOffTheBoard) {
-  engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+  ScreenOfSize screen;
+  screen.Resize(kSizes[0]);
   std::map<std::string, looktest::Script> scripts;
   for (const looktest::Script& script : looktest::ScriptsIn(SIDESTEP_LEVEL_SOURCES, ".win.json"))
     scripts[script.level] = script;
