@@ -28,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/aids/QuestButtonPC.h"
+#include "game/cutscene/ChapterBriefing.h"
 #include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
@@ -228,6 +229,10 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
+      // Enter skips a chapter's briefing, as a tap does; Esc leaves the play here.
+      if (command.kind == KeyCommand::Kind::Enter) {
+        if (auto* briefing = world.FindComponent<game::ChapterBriefing>()) briefing->Skip();
+      }
       if (command.kind == KeyCommand::Kind::Keypad) PressKeypad(world, command.keypad);
       if (command.kind == KeyCommand::Kind::Restart) {
         logLines.clear();
