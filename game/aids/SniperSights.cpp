@@ -55,6 +55,8 @@ constexpr engine::Color kBadgeFace{0.12f, 0.15f, 0.19f, 0.95f};
 constexpr engine::Color kHighlightFrame{0.34f, 0.71f, 0.91f, 1};
 constexpr engine::Color kHighlightFace{0.05f, 0.36f, 0.58f, 1};
 
+constexpr const char* kTargetKey = "sniper.target";  // "{number}: {target}"
+
 const char* KindKey(MovementType type) {
   switch (type) {
     case MovementType::Patrol:
@@ -158,9 +160,15 @@ void SniperSights::NameButtons() {
     const engine::Button* button = sniperAttack->shootButtons[static_cast<size_t>(sight.number - 1)].Get();
     auto* label = button->GetObject().GetComponentInChildren<engine::LocalizedText>();
     if (label == nullptr) continue;
-    if (label->key != "sniper.target") label->SetKey("sniper.target");
+    // A label is laid out anew only when its target changes (or its language: the kind's name
+    // changes with it), not every frame.
+    const size_t index = static_cast<size_t>(sight.number - 1);
+    if (m_named.size() <= index) m_named.resize(index + 1);
+    if (label->key == kTargetKey && m_named[index] == sight.target) continue;
+    if (label->key != kTargetKey) label->SetKey(kTargetKey);
     label->SetStringParameter("number", std::to_string(sight.number));
     label->SetStringParameter("target", sight.target);
+    m_named[index] = sight.target;
   }
 }
 

@@ -60,6 +60,7 @@ class SniperSights : public engine::Component {
   void PlaceBadges(engine::Vector2 canvasSize, float scale);
 
   std::vector<Sight> m_sights;
+  std::vector<std::string> m_named;  // what each button's label names now, by button index
   bool m_landscape = false;
   bool m_placed = false;
 };
