@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/console/KeyText.h"
+#include "game/console/PlayRecorder.h"
+#include "game/keys/DeveloperOptions.h"
 
 namespace game {
 namespace {
@@ -90,14 +92,9 @@ DeveloperConsole::DeveloperConsole(engine::World& world)
 
 DeveloperConsole::~DeveloperConsole() { engine::Log::RemoveListener(m_logListener); }
 
-bool DeveloperConsole::Install(engine::World& world) {
-#if defined(SIDESTEP_DEVELOPER)
+void DeveloperConsole::Install(engine::World& world) {
   world.Module<DeveloperConsole>();
-  return true;
-#else
-  (void)world;
-  return false;
-#endif
+  world.Module<PlayRecorder>();
 }
 
 void DeveloperConsole::Update() {
@@ -118,6 +115,7 @@ void DeveloperConsole::Update() {
 }
 
 bool DeveloperConsole::ToggleRequested() const {
+  if (!DeveloperOptions::On()) return false;
   const engine::Input& input = m_world.Module<engine::Input>();
   const std::vector<engine::Key>& pressed = input.KeysPressed();
   if (std::find(pressed.begin(), pressed.end(), engine::Key::F1) != pressed.end()) return true;
