@@ -47,10 +47,8 @@
 #include "game/session/LevelFlow.h"
 #include "game/session/screen/ScreenSession.h"
 #include "LaterScenes.h"
-#ifdef SIDESTEP_DEVELOPER
 #include "apps/common/StateHash.h"
 #include "game/console/PlayRecorder.h"
-#endif
 
 namespace {
 
@@ -171,10 +169,9 @@ int main() {
   game::GameSessionDesc sessionDesc;
   sessionDesc.dataFolder = kDataFolder;
   game::ScreenSession session(sessionDesc);
-#ifdef SIDESTEP_DEVELOPER
+  // A play saved with F9 (once the developer options are on) carries the runner's hash of its end.
   if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>())
     recorder->SetStateHash(sim::StateHash);
-#endif
   // Every level in order, as on the desktop: a win opens the next one after a moment.
   game::LevelFlow flow(session, kFirstLevel);
   // Every chapter's levels and the cut-scenes are listed now and fetched after the first frame.

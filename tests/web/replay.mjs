@@ -82,6 +82,9 @@ try {
   await page.goto(`http://127.0.0.1:${port}/index.html`);
   await page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
   const cdp = await context.newCDPSession(page);
+  // The page is a player's build: it records plays once the developer options are on, which the
+  // settings' tick box stores as this does.
+  await page.evaluate(() => window.sidestep.setOption("DeveloperOptions", 1));
 
   for (const [button, next] of [["Play", "Chapter 1"], ["Chapter 1", "Level 1_0"]]) {
     await tap(page, cdp, button);
