@@ -100,7 +100,8 @@ std::vector<std::string> PanelLines(const engine::World& world) {
     const char* name;
     const char* keys;
   };
-  static const Panel kPanels[] = {{"PauseWindow", "p: continue, r: restart"},
+  static const Panel kPanels[] = {{"Tutorial", "enter: got it"},
+                                  {"PauseWindow", "p: continue, r: restart"},
                                   {"CaughtPanel", "r: restart"},
                                   {"CompletePanel", "n: next level, r: restart"}};
   std::vector<std::string> lines;
@@ -228,6 +229,7 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
+      if (command.kind == KeyCommand::Kind::Enter) PressButton(world, "GotItButton");
       if (command.kind == KeyCommand::Kind::Keypad) PressKeypad(world, command.keypad);
       if (command.kind == KeyCommand::Kind::Restart) {
         logLines.clear();
