@@ -29,6 +29,7 @@
 #include "game/flow/ShowPanel.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
+#include "tests/game/flow/ScenePath.h"
 
 namespace {
 
@@ -204,27 +205,7 @@ class HudLayout : public testing::TestWithParam<ScreenSize> {
     for (float t = 0; t < seconds; t += kHudFrame) m_session->Step(kHudFrame);
   }
   engine::World& World() { return m_session->GetWorld(); }
-  // The object at "First/Child/...": the first an active object of that name anywhere, the rest its
-  // children by name, hidden ones included.
-  engine::Object* At(const std::string& path) {
-    engine::Object* at = nullptr;
-    for (size_t start = 0; start <= path.size();) {
-      const size_t slash = std::min(path.find('/', start), path.size());
-      const std::string name = path.substr(start, slash - start);
-      engine::Object* next = nullptr;
-      if (at == nullptr) {
-        next = World().Find(name);
-      } else {
-        for (const auto& child : at->Children()) {
-          if (child->Name() == name) next = child.get();
-        }
-      }
-      if (next == nullptr) return nullptr;
-      at = next;
-      start = slash + 1;
-    }
-    return at;
-  }
+  engine::Object* At(const std::string& path) { return flowtest::FindAtPath(World(), path); }
   void Press(const std::string& path) {
     engine::Object* object = At(path);
     ASSERT_NE(object, nullptr) << path;

@@ -3,12 +3,10 @@
 // gamepad's A), and the pause window's line with the level's key.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
@@ -27,6 +25,7 @@
 #include "game/session/GameSession.h"
 #include "game/session/GameTypes.h"
 #include "game/session/LevelCatalog.h"
+#include "tests/game/flow/ScenePath.h"
 
 namespace {
 
@@ -93,30 +92,12 @@ class FirstLevelTest : public testing::Test {
   }
   engine::World& World() { return m_session.GetWorld(); }
   engine::Input& Input() { return World().Module<engine::Input>(); }
-  // The active object at "Root/Child/..." in the level, or none.
-  engine::Object* Find(const std::string& path) {
-    engine::Object* at = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
-      const size_t slash = std::min(path.find('/', start), path.size());
-      const std::string name = path.substr(start, slash - start);
-      engine::Object* next = nullptr;
-      if (at == nullptr) {
-        for (engine::Object* root : World().ActiveScene().RootObjects()) {
-          if (root->Name() == name && root->ActiveSelf()) next = root;
-        }
-      } else {
-        for (const auto& child : at->Children()) {
-          if (child->Name() == name && child->ActiveSelf()) next = child.get();
-        }
-      }
-      if (next == nullptr) return nullptr;
-      at = next;
-      start = slash + 1;
-    }
-    return at;
+  engine::Object* Find(const std::string& path) { return flowtest::FindAtPath(World(), path); }
+  bool Shown(const std::string& path) {
+    const engine::Object* object = Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
   }
-  bool Shown(const std::string& path) { return Find(path) != nullptr; }
+  // The object at the path; a missing one fails the test, and an empty stand-in lets it go on.
   engine::Object& Get(const std::string& path) {
     engine::Object* object = Find(path);
     EXPECT_NE(object, nullptr) << path << " is not shown";
