@@ -158,6 +158,8 @@ TEST_F(FirstLevelTest, ThePageButtonsCrossFadeThePictureAndTheWords) {
       const bool mine = &other == &page;
       EXPECT_EQ(Shown(std::string("Tutorial/Panel/Picture/") + other.picture), mine) << page.button;
       EXPECT_EQ(Shown(std::string("Tutorial/Panel/Words/") + other.words), mine) << page.button;
+      EXPECT_EQ(Shown(std::string("Tutorial/Panel/") + other.button + "/CurrentPage"), mine)
+          << page.button << ": the bar under the current page's button";
     }
   }
 }
