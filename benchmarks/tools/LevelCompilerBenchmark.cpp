@@ -1,4 +1,5 @@
-// The level compiler on a shipped level, and on boards from a thousand nodes to the largest it
+// The level compiler on a shipped level (with the solver's proof filling its hint and budget, as
+// the build compiles it), and on boards from a thousand nodes to the largest it
 // takes: reading the source and writing its scene, as the build and the reload on edit do. The
 // time per node stays flat as boards grow; a 200 x 200 board compiles well under a second.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 
 #include "tests/tools/levelc/GridLevel.h"
 #include "tools/levelc/LevelCompiler.h"
+#include "tools/solver/SolvedAids.h"
 
 namespace {
 
@@ -22,8 +24,9 @@ std::string ReadSource(const std::string& key) {
 // 1_3: fifteen nodes, a crate, a guard, two briefcases and two tasks.
 void CompileLevel(benchmark::State& state) {
   const std::string source = ReadSource("1_3");
+  const solver::SolvedAids aids;
   for (auto _ : state) {
-    levelc::CompileResult result = levelc::LevelCompiler::Compile(source, "1_3.level");
+    levelc::CompileResult result = levelc::LevelCompiler::Compile(source, "1_3.level", &aids);
     benchmark::DoNotOptimize(result.scene.data());
     if (result.scene.empty()) state.SkipWithError("the level did not compile");
   }

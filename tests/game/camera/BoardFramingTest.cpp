@@ -28,6 +28,7 @@
 #include "game/session/GameTypes.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/screen/ScreenSession.h"
+#include "tests/support/LevelSample.h"
 
 namespace cameratest {
 namespace {
@@ -40,13 +41,14 @@ using game::ScreenBox;
 // How near the board's edges must come to the free view's edges, as a share of its size.
 constexpr float kReach = 0.12f;
 
+// The shipped levels by key (a spread of them under the sanitizers).
 std::vector<std::string> ShippedLevels() {
   std::vector<std::string> keys;
   for (const auto& entry : std::filesystem::directory_iterator(SIDESTEP_LEVEL_SOURCES)) {
     if (entry.path().extension() == ".level") keys.push_back(entry.path().stem().string());
   }
   std::sort(keys.begin(), keys.end());
-  return keys;
+  return testsupport::LevelSample(keys);
 }
 
 // The screen box round the projections of the points.
