@@ -69,17 +69,18 @@ function(sidestep_module name)
   endif()
 endfunction()
 
-# The test programs' own sources may be compiled at their own optimisation level: their bodies cost
-# most of a clean build and little of a run, which the libraries under test spend (the sanitizer
-# tree, for one, runs the libraries at -O1 and compiles the test bodies at -O0).
-set(SIDESTEP_TEST_OPTIMIZE "" CACHE STRING "Optimisation flag for the test programs' own sources (empty: the build type's)")
+# Extra flags for the test programs' own sources (and their precompiled header): the test bodies
+# cost most of a clean build and little of a run, which the libraries under test spend. The release
+# tree compiles them at -O1; the sanitizer tree at -O0 and uninstrumented, the game's libraries and
+# programs that the tests drive being the code the sanitizers watch.
+set(SIDESTEP_TEST_FLAGS "" CACHE STRING "Extra compile flags for the test programs' own sources (a list)")
 
 # Every test folder becomes one test program, sidestep_<name>_tests, registered with CTest.
 function(sidestep_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(sidestep_${name}_tests ${sources})
-  target_compile_options(sidestep_${name}_tests PRIVATE ${SIDESTEP_WARNINGS} ${SIDESTEP_TEST_OPTIMIZE})
+  target_compile_options(sidestep_${name}_tests PRIVATE ${SIDESTEP_WARNINGS} ${SIDESTEP_TEST_FLAGS})
   target_include_directories(sidestep_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(sidestep_${name}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   if(SIDESTEP_PCH)
@@ -93,7 +94,7 @@ endfunction()
 # The test programs' precompiled header adds GoogleTest; it is made with the test programs' flags.
 if(SIDESTEP_TESTS)
   add_library(sidestep_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-  target_compile_options(sidestep_test_pch PRIVATE ${SIDESTEP_WARNINGS} ${SIDESTEP_TEST_OPTIMIZE})
+  target_compile_options(sidestep_test_pch PRIVATE ${SIDESTEP_WARNINGS} ${SIDESTEP_TEST_FLAGS})
   target_link_libraries(sidestep_test_pch PRIVATE GTest::gmock)
   target_precompile_headers(sidestep_test_pch PRIVATE ${SIDESTEP_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 endif()

@@ -28,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/aids/QuestButtonPC.h"
+#include "game/cutscene/ChapterBriefing.h"
 #include "game/flow/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/session/LevelCatalog.h"
@@ -229,7 +230,15 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
-      if (command.kind == KeyCommand::Kind::Enter) PressButton(world, "GotItButton");
+      // Enter skips a chapter's briefing, as a tap does, and closes the first level's how-to-play
+      // panel as its Got it button does; Esc leaves the play here.
+      if (command.kind == KeyCommand::Kind::Enter) {
+        if (auto* briefing = world.FindComponent<game::ChapterBriefing>()) {
+          briefing->Skip();
+        } else {
+          PressButton(world, "GotItButton");
+        }
+      }
       if (command.kind == KeyCommand::Kind::Keypad) PressKeypad(world, command.keypad);
       if (command.kind == KeyCommand::Kind::Restart) {
         logLines.clear();

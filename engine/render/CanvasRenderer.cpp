@@ -84,15 +84,15 @@ void CanvasRenderer::DrawItem(const CanvasItem& item, UiDrawList& ui) {
       quad.corners = item.corners;
     }
     if (const auto* image = ComponentAs<Image>(graphic); image != nullptr && !image->sprite.IsNone()) {
-      quad.texture = ImageTexture(image->sprite.path);
+      quad.texture = PictureTexture(*m_world, image->sprite.path);
     }
     ui.AddQuad(quad);
   }
   if (item.clipped) ui.PopClip();
 }
 
-TextureHandle CanvasRenderer::ImageTexture(const std::string& sprite) const {
-  const Video* video = m_world != nullptr ? m_world->FindModule<Video>() : nullptr;
+TextureHandle CanvasRenderer::PictureTexture(const World& world, const std::string& sprite) const {
+  const Video* video = world.FindModule<Video>();
   if (video == nullptr || !video->IsTarget(sprite)) return m_renderer.LoadTexture(sprite);
   // A video still loading (the browser's element) shows the image's colour until its first picture.
   const VideoPicture* picture = video->FindPicture(sprite);

@@ -21,12 +21,12 @@ class CanvasRenderer {
   // Adds every screen canvas of the world to the list. World-space canvases (labels standing in
   // the scene) are not drawn yet.
   void Draw(const World& world, UiDrawList& ui);
+  // The picture of a name: the world's playing video under that target name (none until its first
+  // picture), else the PNG file's.
+  TextureHandle PictureTexture(const World& world, const std::string& name) const;
 
  private:
   void DrawItem(const CanvasItem& item, UiDrawList& ui);
-
-  // The picture an image shows: a playing video's under its target name, else the file's.
-  TextureHandle ImageTexture(const std::string& sprite) const;
 
   Renderer& m_renderer;
   const World* m_world = nullptr;  // the world being drawn, during Draw

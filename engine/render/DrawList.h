@@ -16,6 +16,7 @@ namespace engine {
 struct MeshDraw {
   MeshHandle mesh;
   MaterialHandle material;       // none: the renderer's plain lit material
+  TextureHandle texture;         // none: no picture; else laid over the mesh's own x-z square
   Matrix4 transform;             // model to world
   Color color = Color::White();  // multiplies the material's colour; alpha below 1 makes it see-through
   float emission = 0;            // added to the material's

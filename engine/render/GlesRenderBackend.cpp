@@ -466,6 +466,7 @@ void GlesRenderBackend::SetFrameUniforms(const BackendFrame& frame, GlesProgram&
   program.Set("uFog", Vector3{frame.fog.start, frame.fog.end, frame.fog.enabled ? 1.0f : 0.0f});
   program.Set("uFogColor", Linear(frame.fog.color));
   program.Set("uLightViewProjection", frame.lightViewProjection);
+  program.SetSampler("uTexture", 0);
   if (frame.shadows) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
@@ -523,10 +524,18 @@ void GlesRenderBackend::DrawView(const BackendFrame& frame, std::size_t viewInde
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     SetFaces(draw);
+    BindDrawTexture(draw);
     DrawInstances(draw, base + batch.first, batch.count);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void GlesRenderBackend::BindDrawTexture(const BackendDraw& draw) {
+  // Unit 0; the shadow map keeps unit 1. The renderer gives every draw a texture, the white one
+  // when it has no picture, so an id this backend never made is only skipped.
+  if (draw.texture == 0 || draw.texture > m_textures.size()) return;
+  glBindTexture(GL_TEXTURE_2D, m_textures[draw.texture - 1].id);
 }
 
 void GlesRenderBackend::SetFaces(const BackendDraw& draw) {

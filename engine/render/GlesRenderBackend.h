@@ -97,6 +97,7 @@ class GlesRenderBackend : public RenderBackend {
   void DrawView(const BackendFrame& frame, std::size_t viewIndex, GlesProgram& program);
   // Culls the draw's back faces, unless it is double-sided.
   void SetFaces(const BackendDraw& draw);
+  void BindDrawTexture(const BackendDraw& draw);
   // One instanced call: `count` copies of the draw's mesh, with the instances from `firstInstance`.
   void DrawInstances(const BackendDraw& draw, std::uint32_t firstInstance, std::uint32_t count);
   void SetFrameUniforms(const BackendFrame& frame, GlesProgram& program);

@@ -25,9 +25,12 @@ out vec3 vNormal;
 out vec4 vColor;
 out float vGlow;
 out vec4 vShadowCoord;
+out vec2 vUv;
 flat out vec4 vMaterial;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
+  // A draw's picture covers the mesh's own x-z square from -0.5 to 0.5, its top row at +z.
+  vUv = vec2(aPosition.x + 0.5, 0.5 - aPosition.z);
   vWorld = world.xyz;
   vNormal = normalize(iNormalMatrix * aNormal);
 #ifdef FLAT
@@ -51,7 +54,9 @@ in vec3 vNormal;
 in vec4 vColor;
 in float vGlow;
 in vec4 vShadowCoord;
+in vec2 vUv;
 flat in vec4 vMaterial;
+uniform sampler2D uTexture;  // the draw's picture; white for a draw without one
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -97,7 +102,8 @@ void main() {
   fragColor = vColor;
   return;
 #endif
-  vec3 albedo = vColor.rgb * vColor.rgb;
+  vec3 albedo = vColor.rgb * texture(uTexture, vUv).rgb;
+  albedo *= albedo;
   albedo *= 1.0 + GridLine() * 0.9;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;

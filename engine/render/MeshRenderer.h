@@ -12,9 +12,10 @@ namespace engine {
 
 // How a surface takes the light.
 enum class MeshSurface {
-  Lit,   // key light, ambient, rim and (on "High") shadow
-  Plan,  // lit, with the faint grid of a building's plan: the board
-  Glow,  // shines by itself and adds to what lies behind: view cones, rays, halos
+  Lit,     // key light, ambient, rim and (on "High") shadow
+  Plan,    // lit, with the faint grid of a building's plan: the board
+  Glow,    // shines by itself and adds to what lies behind: view cones, rays, halos
+  Screen,  // shows its picture as it is, unlit and solid: a screen playing a video
 };
 
 class MeshRenderer : public Component {
@@ -26,6 +27,10 @@ class MeshRenderer : public Component {
   Color color = Color::White();
   // Scene-set. A shared material; once it has a colour, that colour replaces `color`.
   AssetRef<MaterialAsset> material;
+  // Scene-set. A picture laid over the model: a playing video's target name ("video/...") or a
+  // PNG in the data folder. It covers the model's own x-z square from -0.5 to 0.5 (the Plane's
+  // face), its top row at +z; none: the model's colours alone.
+  AssetRef<MaterialAsset> texture;
   // Scene-set. 0 to 1: how much the whole model shines by itself (a pulse raises it).
   float emission = 0;
   bool castShadows = true;

@@ -18,6 +18,7 @@ namespace engine {
 
 struct BackendDraw {
   std::uint32_t mesh = 0;
+  std::uint32_t texture = 0;  // the picture laid over it: the renderer's white texture when it has none
   Matrix4 transform;
   Matrix4 normalTransform;  // inverse transpose of the transform, for normals
   Color color = Color::White();

@@ -10,14 +10,17 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
-  registry.RegisterEnum<MeshSurface>(
-      "MeshSurface", {{"Lit", MeshSurface::Lit}, {"Plan", MeshSurface::Plan}, {"Glow", MeshSurface::Glow}});
+  registry.RegisterEnum<MeshSurface>("MeshSurface", {{"Lit", MeshSurface::Lit},
+                                                     {"Plan", MeshSurface::Plan},
+                                                     {"Glow", MeshSurface::Glow},
+                                                     {"Screen", MeshSurface::Screen}});
   registry.RegisterEnum<CameraClear>(
       "CameraClear", {{"SolidColor", CameraClear::SolidColor}, {"DepthOnly", CameraClear::DepthOnly}});
   registry.Register<MeshRenderer>("MeshRenderer")
       .Field("model", &MeshRenderer::model)
       .Field("color", &MeshRenderer::color)
       .Field("material", &MeshRenderer::material)
+      .Field("texture", &MeshRenderer::texture)
       .Field("emission", &MeshRenderer::emission)
       .Field("castShadows", &MeshRenderer::castShadows)
       .Field("surface", &MeshRenderer::surface)

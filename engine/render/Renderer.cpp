@@ -54,9 +54,10 @@ void AddCornerVertices(std::vector<UiVertex>& out, const std::array<Vector2, 4>&
   out.insert(out.end(), {upperLeft, lowerLeft, lowerRight, upperLeft, lowerRight, upperRight});
 }
 
-// Draws one instanced GPU call can take together: the same mesh, faces and blending.
+// Draws one instanced GPU call can take together: the same mesh, picture, faces and blending.
 bool SameBatch(const BackendDraw& a, const BackendDraw& b) {
-  return a.mesh == b.mesh && a.blend == b.blend && a.doubleSided == b.doubleSided && a.mirrored == b.mirrored;
+  return a.mesh == b.mesh && a.texture == b.texture && a.blend == b.blend && a.doubleSided == b.doubleSided &&
+         a.mirrored == b.mirrored;
 }
 
 // Appends the draws of `order` to `out` in batches of draws that `joins` allows together: with
@@ -283,6 +284,10 @@ void Renderer::ResolveDraws(const DrawList& list, BackendFrame& frame) {
     if (material == nullptr) material = &kDefaultMaterial;
     BackendDraw out;
     out.mesh = mesh->id;
+    // A stale picture (a video that stopped) leaves the mesh plain rather than unseen.
+    const TextureRecord* texture = m_textures.Get(draw.texture);
+    if (texture == nullptr) texture = m_textures.Get(m_whiteTexture);
+    out.texture = texture != nullptr ? texture->id : 0;
     out.transform = draw.transform;
     out.normalTransform = draw.transform.Inverse().Transposed();
     out.color = Multiply(material->color, draw.color);

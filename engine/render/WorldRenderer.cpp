@@ -36,6 +36,9 @@ WorldRenderer::WorldRenderer(World& world, Renderer& renderer)
   glow.unlit = true;
   glow.doubleSided = true;
   m_glowMaterial = m_renderer.CreateMaterial(glow);
+  MaterialDesc screen;
+  screen.unlit = true;
+  m_screenMaterial = m_renderer.CreateMaterial(screen);
 }
 
 Matrix4 WorldRenderer::WorldMatrix(const Transform& transform) {
@@ -93,7 +96,12 @@ void WorldRenderer::BuildDrawList(DrawList& list, int width, int height) {
       case MeshSurface::Glow:
         draw.material = m_glowMaterial;
         break;
+      case MeshSurface::Screen:
+        draw.material = m_screenMaterial;
+        break;
     }
+    if (!renderer->texture.IsNone())
+      draw.texture = m_canvases.PictureTexture(m_world, renderer->texture.path);
     draw.transform = WorldMatrix(renderer->GetTransform());
     draw.color = renderer->DrawColor();
     draw.emission = renderer->emission;

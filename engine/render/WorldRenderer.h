@@ -51,6 +51,7 @@ class WorldRenderer {
   MaterialHandle m_litMaterial;
   MaterialHandle m_planMaterial;
   MaterialHandle m_glowMaterial;
+  MaterialHandle m_screenMaterial;
   CanvasRenderer m_canvases;
   std::vector<UiSource> m_uiSources;
   DrawList m_list;

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/cutscene/Briefing.h"
+#include "game/cutscene/ChapterBriefing.h"
+#include "game/cutscene/ScreenFraming.h"
 #include "game/cutscene/SubtitleDisplayer.h"
 
 namespace game {
@@ -13,11 +15,15 @@ namespace game {
 struct CutsceneTypes::Builders {
   engine::TypeBuilder<SubtitleDisplayer> subtitleDisplayer;
   engine::TypeBuilder<Briefing> briefing;
+  engine::TypeBuilder<ChapterBriefing> chapterBriefing;
+  engine::TypeBuilder<ScreenFraming> screenFraming;
 };
 
 CutsceneTypes::CutsceneTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<SubtitleDisplayer>("SubtitleDisplayer"),
-                              registry.Register<Briefing>("Briefing")}) {}
+                              registry.Register<Briefing>("Briefing"),
+                              registry.Register<ChapterBriefing>("ChapterBriefing"),
+                              registry.Register<ScreenFraming>("ScreenFraming")}) {}
 
 CutsceneTypes::~CutsceneTypes() = default;
 
@@ -34,10 +40,18 @@ void CutsceneTypes::AddFields() {
       .Field("subsEnabled", &SubtitleDisplayer::subsEnabled)
       .Field("FadeTime", &SubtitleDisplayer::FadeTime)
       .Field("endVideo", &SubtitleDisplayer::endVideo)
+      .Field("nextScene", &SubtitleDisplayer::nextScene)
       .Operation("BeginAll", &SubtitleDisplayer::BeginAll)
       .Operation("ApplyVolumeValues", &SubtitleDisplayer::ApplyVolumeValues)
       .Operation("EndLevel", &SubtitleDisplayer::EndLevel);
   m_builders->briefing.Field("startEvent", &Briefing::startEvent).Operation("End", &Briefing::End);
+  m_builders->chapterBriefing.Field("chapter", &ChapterBriefing::chapter)
+      .Field("myDisplayer", &ChapterBriefing::myDisplayer)
+      .Field("myPlayer", &ChapterBriefing::myPlayer)
+      .Operation("Skip", &ChapterBriefing::Skip);
+  m_builders->screenFraming.Field("myCamera", &ScreenFraming::myCamera)
+      .Field("myScreen", &ScreenFraming::myScreen)
+      .Field("frameWidth", &ScreenFraming::frameWidth);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/flow/MyLoadingScreen.h"
 #include "game/keys/PreferenceKeys.h"
+#include "game/settings/SubtitlesSwitch.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,8 @@ float SubtitleDisplayer::TruncatedFadeTime(float seconds) {
 
 void SubtitleDisplayer::OnCreate() {
   FadeTime = TruncatedFadeTime(FadeTime);
+  // The player's switch can hide the labels of a scene that shows them, never show those a scene hides.
+  subsEnabled = subsEnabled && SubtitlesSwitch::SubtitlesOn();
   ApplyVolumeValues();
   engine::Cursor::SetVisible(false);
   const std::string language = engine::Localization::Instance().CurrentLanguage().code;
@@ -145,7 +148,8 @@ engine::Routine SubtitleDisplayer::Fade(engine::Ref<engine::Text> text, engine::
 
 void SubtitleDisplayer::EndLevel() {
   if (myAsyncAudio) myAsyncAudio->SetVolume(engine::Preferences::Store().GetFloat(kMusicVolume));
-  MyLoadingScreen::LoadScene(GetWorld(), kMenuScene, MyLoadingScreen::kCrossfireStyle);
+  MyLoadingScreen::LoadScene(GetWorld(), nextScene.empty() ? std::string(kMenuScene) : nextScene,
+                             MyLoadingScreen::kCrossfireStyle);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // and the menu loads behind the loading overlay. The subtitles therefore set a cut-scene's length.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/AssetRef.h"
@@ -33,7 +34,8 @@ class SubtitleDisplayer : public engine::Component {
   void BeginAll();
   // Mutes the music and gives the video's own sound the music's volume.
   void ApplyVolumeValues();
-  // Gives the music its volume back and loads the menu.
+  // Gives the music its volume back and loads the scene that follows: the menu, or the level a
+  // briefing leads to.
   void EndLevel();
   // The root objects kept across scene loads: the music player is among them.
   std::vector<engine::Ref<engine::Object>> GetDontDestroyOnLoadObjects() const;
@@ -62,9 +64,13 @@ class SubtitleDisplayer : public engine::Component {
   engine::AssetRef<engine::TextAsset> subsRu;    // language "02"
   engine::Ref<engine::Text> Text;
   engine::Ref<engine::Text> Text2;  // over the first
-  bool subsEnabled = true;          // false: the labels stay off while the timing runs
+  bool subsEnabled = true;          // false: the labels stay off while the timing runs; the player's
+                                    // subtitles switch turns it off when created
   float FadeTime = 1.0f;            // seconds of one fade
   engine::Event endVideo;           // set by scenes; nothing raises it
+  // The scene loaded at the end: the menu unless the scene names another. A chapter's briefing
+  // names the chapter's first level.
+  std::string nextScene = kMenuScene;
 };
 
 }  // namespace game

@@ -73,6 +73,10 @@ inline constexpr std::string_view kCurrentLanguage = "CurrentLanguage";
 inline constexpr std::string_view kChapterMusicTrack = "CurrentChapterMusic";
 inline constexpr std::string_view kCameraScale = "ScaleCamera";
 inline constexpr std::string_view kOrbitDistance = "DistanceSettings";
+// 1: cut-scenes and briefings show their subtitles, 0: their labels stay off while the timing runs.
+inline constexpr std::string_view kSubtitles = "mySubtitles";
+// The chapters whose briefing has played, one bit each: chapter c is bit c - 1.
+inline constexpr std::string_view kBriefingsSeen = "BriefingsSeen";
 
 // Graphics and display, used when the settings are kept in the store rather than in the quality file.
 inline constexpr std::string_view kResolutionIndex = "resolution";
@@ -95,6 +99,7 @@ inline constexpr int kDefaultMovementSpeed = kSpeedNormal;
 inline constexpr int kDefaultHintPurse = 1;
 inline constexpr int kDefaultBonusHint = 0;
 inline constexpr int kBonusHintGranted = 1;
+inline constexpr int kDefaultSubtitles = 1;
 
 // The one list of stored keys.
 inline constexpr auto kPreferenceKeys = std::to_array<PreferenceKey>({
@@ -168,6 +173,10 @@ inline constexpr auto kPreferenceKeys = std::to_array<PreferenceKey>({
      "not read when absent: the scene's value stays", "uniform scale of the level camera's pivot; nothing writes it"},
     {kOrbitDistance, KeyForm::Fixed, PreferenceType::Float, PreferenceGroup::Options, "0.0",
      "orbit camera distance; nothing writes it"},
+    {kSubtitles, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Options, "1 (on; nothing written)",
+     "1 = subtitles shown in cut-scenes and briefings, 0 = hidden; written by the settings' switch"},
+    {kBriefingsSeen, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Progress, "0",
+     "bit c - 1 set once chapter c's briefing has played before its first level"},
 
     {kResolutionIndex, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Graphics, "0 (default passed explicitly)",
      "index into the list of distinct screen resolutions"},

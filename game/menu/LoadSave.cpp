@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/cutscene/ChapterBriefing.h"
 #include "game/flow/MyLoadingScreen.h"
 #include "game/flow/StartGame.h"
 #include "game/keys/PreferenceKeys.h"
@@ -53,7 +55,10 @@ void LoadSave::OpenLevelFromMenu(std::string levelName) {
   GetWorld().GetTime().SetTimeScale(1);
   // Leaving the menu for a level or a cut-scene: the menu comes back on this page.
   if (levelName != StartGame::kMenuScene) MainMenuNavigation::SetReturnWindow(GetObject().Name());
-  MyLoadingScreen::LoadScene(GetWorld(), levelName);
+  // A chapter's first level is briefed the first time: the briefing leads on to the level.
+  const engine::SceneManager* scenes = GetWorld().FindModule<engine::SceneManager>();
+  MyLoadingScreen::LoadScene(
+      GetWorld(), scenes != nullptr ? ChapterBriefing::SceneBefore(*scenes, levelName) : levelName);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/input/InputTypes.h"
 #include "engine/l10n/L10nTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes(engine::TypeRegistry& registry) {
   engine::RegisterUiTypes(registry);
   engine::RegisterL10nTypes(registry);
   engine::RegisterVideoTypes(registry);
+  engine::RegisterRenderTypes(registry);
 }
 
 void RegisterGameTypes() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/settings/FPSDisplay.h"
+#include "game/settings/SubtitlesSwitch.h"
 #include "game/settings/WindowManager.h"
 #include "game/settings/settingsMenu.h"
 
@@ -15,12 +16,14 @@ struct SettingsTypes::Builders {
   engine::TypeBuilder<settingsMenu> menu;
   engine::TypeBuilder<FPSDisplay> fps;
   engine::TypeBuilder<WindowManager> window;
+  engine::TypeBuilder<SubtitlesSwitch> subtitles;
 };
 
 SettingsTypes::SettingsTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<settingsMenu>("settingsMenu"),
                               registry.Register<FPSDisplay>("FPSDisplay"),
-                              registry.Register<WindowManager>("WindowManager")}) {
+                              registry.Register<WindowManager>("WindowManager"),
+                              registry.Register<SubtitlesSwitch>("SubtitlesSwitch")}) {
   registry.RegisterEnum<saveFormat>(
       "saveFormat", {{"preferences", saveFormat::preferences}, {"iniFile", saveFormat::iniFile}});
 }
@@ -64,6 +67,8 @@ void SettingsTypes::AddFields() {
       .Operation("ApplyCurrentResolution", &WindowManager::ApplyCurrentResolution)
       .Operation("ApplyChanges", &WindowManager::ApplyChanges)
       .Operation("SetFullScreen", &WindowManager::SetFullScreen);
+  m_builders->subtitles.Field("subtitlesToggle", &SubtitlesSwitch::subtitlesToggle)
+      .Operation("SetSubtitles", &SubtitlesSwitch::SetSubtitles);
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 // plays "Cutscene_1" and takes two screenshots some seconds apart, which must differ (the video
 // element's pictures reach the WebGL canvas); the video must be fetched only when the cut-scene
 // plays, never with the page; and the cut-scene must end by asking for the menu behind the
-// loading overlay. Any console error fails the run.
+// loading overlay. Then chapter 2's briefing: its video plays on the briefing room's wall screen,
+// a 3D quad (two screenshots differ, one of them upright on a phone), and a tap skips it into the
+// chapter's first level. Any console error fails the run.
 //
 //   node tests/web/cutscene.mjs SITE_FOLDER ARTEFACT_FOLDER
 import { mkdirSync, writeFileSync } from "node:fs";
@@ -70,6 +72,23 @@ try {
   await waitForLine(lines, "Subtitles ended", 45);
   await waitForLine(lines, "MainMenuGameFull", 5);
   log("the subtitles ended and the menu was asked for behind the loading overlay");
+
+  await page.evaluate(() => window.sidestep.loadScene("Briefing_2"));
+  await page.waitForFunction(() => window.sidestep.state().level === "Briefing_2", null, { timeout: 15000 });
+  // The first subtitle shows from about 3 s on.
+  await page.waitForTimeout(4000);
+  const room = await page.screenshot({ path: join(artefacts, "briefing-1.png") });
+  await page.waitForTimeout(3000);
+  const later = await page.screenshot({ path: join(artefacts, "briefing-2.png") });
+  assert.notDeepEqual(room, later, "the briefing's video moves on the wall screen");
+  assert.ok(videoRequests().some((line) => line.includes("Cutscene_2.webm")), "the briefing's video is fetched when it plays");
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForTimeout(800);
+  await page.screenshot({ path: join(artefacts, "briefing-portrait.png") });
+  await page.mouse.click(195, 422);
+  await page.waitForFunction(() => window.sidestep.state().level === "2_0", null, { timeout: 15000 });
+  assert.ok(lines.some((line) => line.includes("briefing of chapter 2 skipped")), "the tap skipped the briefing");
+  log("the briefing's screen moved between two screenshots and a tap skipped it into 2_0");
   assert.deepEqual(problems, [], problems.join("\n"));
   writeFileSync(join(artefacts, "cutscene.log"), lines.join("\n") + "\n");
 } catch (error) {

@@ -107,7 +107,9 @@ async function openGame(phone, url, menuShot = "") {
   await tapUntil(phone, "Play", "Chapter 1");
   await tapUntil(phone, "Chapter 1", "Level 1_0");
   if (menuShot) await shoot(phone, `${menuShot}-chapter`);
-  await tapUntil(phone, "Level 1_0", (now) => now.level === "1_0");
+  // A fresh store briefs chapter 1 first; a tap skips the briefing into the level.
+  await tapUntil(phone, "Level 1_0", (now) => now.level === "1_0" || now.level === "Briefing_1");
+  if ((await state(phone.page)).level === "Briefing_1") await skipBriefing(phone);
   await waitUntilAgentReady(phone);
   // The first level opens with its how-to-play panel over the board; a tap on Got it closes it.
   // By then the level's opening fade is nearly done; half a second more and the board is clear.
@@ -115,6 +117,25 @@ async function openGame(phone, url, menuShot = "") {
   await tapUntil(phone, "GotItButton", (now) => !("GotItButton" in now.buttons));
   await phone.page.waitForTimeout(500);
   if (menuShot) await shoot(phone, `${menuShot}-tutorial-closed`);
+}
+
+// A finger's tap anywhere on the briefing, once its scene is in, leads on to the level.
+async function skipBriefing(phone) {
+  await phone.page.waitForFunction(() => window.sidestep.state().frames > 0, null, { timeout: 5000 });
+  const size = phone.page.viewportSize();
+  const cdp = await phone.context.newCDPSession(phone.page);
+  const deadline = Date.now() + 30000;
+  while (Date.now() < deadline && (await state(phone.page)).level === "Briefing_1") {
+    if (!phone.lines.some((line) => line.includes("briefing of chapter 1 skipped"))) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: size.width / 2, y: size.height / 2, id: 3 }] });
+      await phone.page.waitForTimeout(120);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    }
+    await phone.page.waitForTimeout(200);
+  }
+  await cdp.detach();
+  assert.equal((await state(phone.page)).level, "1_0", `${step}: the tap did not skip the briefing`);
+  log(`${step}: a tap skipped chapter 1's briefing into 1_0`);
 }
 
 async function waitUntilAgentReady(phone) {

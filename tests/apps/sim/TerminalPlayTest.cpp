@@ -242,6 +242,11 @@ TEST(TerminalPlayTest, TheMenuAsTextChoosesAChapterAndALevelByKeysAndMComesBack)
     return Shows(screen, "1) 1  0/3") && Shows(screen, "2) 2  0/3  Locked  (locked)");
   })) << session.Output();
   session.Send("1");
+  // A fresh store briefs chapter 1 before its first level; Enter skips the briefing.
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return Shows(screen, "Sidestep: Briefing_1");
+  })) << session.Output();
+  session.Send("\r");
   ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "Phase: playing"); }))
       << session.Output();
   session.Send("m");

@@ -73,6 +73,8 @@ TEST_F(MenuProgressTest, OnlyTheOpenMarkerOpensALevelAndTheTasksDoneAreCounted) 
 }
 
 TEST_F(MenuProgressTest, ALevelButtonStartsItsLevelAndTheLevelsMenuComesBackToThePage) {
+  // Chapter 1's briefing has played before: the button leads straight into its level.
+  Store().SetInt(game::kBriefingsSeen, 1);
   OpenSettled();
   Click(Row("Main_Menu", "Play"));
   Play(0.5f);

@@ -1,6 +1,7 @@
 // The first cut-scene in the game's window as a player sees it: its video's pictures move under
 // their subtitles, its sound reaches the audio device (OpenAL Soft's wave output stands in for a
-// sound card), and its end asks for the menu behind the loading overlay.
+// sound card), and its end asks for the menu behind the loading overlay; and a chapter's briefing,
+// whose video plays on a screen in the 3D room.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/support/ProgramRun.h"
@@ -52,11 +54,12 @@ class CutsceneWindowTest : public testing::Test {
   }
 
   ProgramRun RunGame(int frames, const std::string& screenshot,
-                     const std::string& dataFolder = SIDESTEP_DATA_FOLDER) {
+                     const std::string& dataFolder = SIDESTEP_DATA_FOLDER,
+                     const std::string& scene = "Cutscene_1") {
     const std::string conf = (m_home.Path() / "alsoft.conf").string();
     return ProgramRun::Run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + conf + "' '" +
-                               SIDESTEP_GAME_PATH + "' --data '" + dataFolder +
-                               "' --level Cutscene_1 --check-gl --size " + std::to_string(kWidth) + "x" +
+                               SIDESTEP_GAME_PATH + "' --data '" + dataFolder + "' --level " + scene +
+                               " --check-gl --size " + std::to_string(kWidth) + "x" +
                                std::to_string(kHeight) + " --frames " + std::to_string(frames) +
                                (screenshot.empty() ? "" : " --screenshot '" + screenshot + "'"),
                            screenshot, m_home.Path().string());
@@ -77,6 +80,33 @@ int SubtitlePixels(const engine::Picture& picture) {
     }
   }
   return count;
+}
+
+// How the pixels of a box (from its top-left corner) spread: the share that is near white, and the
+// number of distinct colours at 16 levels a channel.
+struct BoxColours {
+  double nearWhite = 0;
+  int distinct = 0;
+};
+
+BoxColours ColoursIn(const engine::Picture& picture, int left, int top, int right, int bottom) {
+  std::vector<bool> seen(16 * 16 * 16, false);
+  int white = 0;
+  int total = 0;
+  BoxColours colours;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const engine::Color c = picture.At(x, y);
+      white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
+      ++total;
+      const int key = static_cast<int>(c.r * 15.99f) * 256 + static_cast<int>(c.g * 15.99f) * 16 +
+                      static_cast<int>(c.b * 15.99f);
+      if (!seen[key]) ++colours.distinct;
+      seen[key] = true;
+    }
+  }
+  colours.nearWhite = total > 0 ? static_cast<double>(white) / total : 0;
+  return colours;
 }
 
 double MeanDifference(const engine::Picture& a, const engine::Picture& b) {
@@ -143,6 +173,22 @@ TEST_F(CutsceneWindowTest, TheEndOfTheSubtitlesAsksForTheMenuBehindTheLoadingOve
   EXPECT_NE(run.output.find("loading MainMenuGameFull", ended), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("cannot be played"), std::string::npos) << "the build's video is found\n"
                                                                     << run.output;
+}
+
+// Chapter 2's briefing: the video plays on the wall screen, a quad in the 3D room drawn with the
+// video's texture. Without the picture the screen would be one flat white.
+TEST_F(CutsceneWindowTest, TheBriefingsWallScreenShowsTheVideosPicture) {
+  const std::string folder = ProgramRun::ArtifactFolder("cutscene-artifacts");
+  const ProgramRun run = RunGame(300, folder + "/briefing-5s.png", SIDESTEP_DATA_FOLDER, "Briefing_2");
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(run.image);
+  // The middle of the wall screen, which stands above the table in the middle of the view.
+  const BoxColours screen =
+      ColoursIn(*run.image, kWidth * 5 / 16, kHeight / 4, kWidth * 11 / 16, kHeight * 9 / 16);
+  EXPECT_LT(screen.nearWhite, 0.05) << "the screen shows no picture";
+  EXPECT_GT(screen.distinct, 12) << "the screen is one colour";
+  EXPECT_EQ(run.output.find("cannot be played"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("gpu errors: 0"), run.output.find("gpu errors:")) << run.output;
 }
 
 }  // namespace
