@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A groups=(
   [build]="build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core libsdl2-dev libgles-dev libegl-dev libopenal-dev lld libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb xauth libgl1-mesa-dri libvorbis-dev love time"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb xauth libgl1-mesa-dri libvorbis-dev love time fonttools"
   [fuzz]="clang libclang-rt-14-dev"
   [web]="emscripten chromium nodejs npm fonttools python3"
 )

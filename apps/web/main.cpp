@@ -4,7 +4,7 @@
 //
 // For the page's own tests the program also answers window.sidestep.state() (the frame count, the
 // level playing, the canvas, the agent's board node and whether it is moving or has had its turn,
-// the achievements unlocked)
+// the achievements unlocked, how many later scenes have not come yet)
 // and window.sidestep.setOption(key, value), which stores an int preference as a menu of the game
 // would. After the first frame its startup field tells where the start-up's time went: "step:ms"
 // pairs, the page's clock when each step ended (the program's last byte, its instantiation, then
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/openal/OpenAlAudioBackend.h"
+#include "engine/audio/web/WebAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -43,6 +43,7 @@
 #include "game/board/PlayerMover.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/screen/ScreenSession.h"
+#include "LaterScenes.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ std::string PageState(engine::WebHost& host, const game::LevelFlow& flow) {
   state["SUPERSPEED"] = engine::Preferences::Store().GetInt("SUPERSPEED", -1);
   state["CONTROLS"] = engine::Preferences::Store().GetString("CONTROLS");
   state["achievements"] = UnlockedAchievements();
+  const auto* scenes = host.GetWorld().FindModule<engine::SceneManager>();
+  state["scenesToCome"] = scenes != nullptr ? scenes->ExpectedCount() : 0;
   return state.dump();
 }
 
@@ -163,6 +166,8 @@ int main() {
   game::ScreenSession session(sessionDesc);
   // Every level in order, as on the desktop: a win opens the next one after a moment.
   game::LevelFlow flow(session, kFirstLevel);
+  // Every chapter's levels and the cut-scenes are listed now and fetched after the first frame.
+  LaterScenes later(session.GetScenes(), kDataFolder);
   startup.Mark("session");
   std::unique_ptr<engine::WebHost> host = engine::WebHost::Create(session.GetWorld());
   startup.Mark("webgl");
@@ -170,9 +175,9 @@ int main() {
     engine::WebPage::ShowNoContext();
     return 1;
   }
-  // Sound through emscripten's OpenAL on Web Audio, opened after the host so the host can start it
-  // on the first touch or key; without it the game plays on in silence after one log line.
-  engine::OpenAlAudioBackend::Install(session.GetWorld());
+  // Sound through the browser's Web Audio, opened after the host so the host can start it on the
+  // first touch or key; without it the game plays on in silence after one log line.
+  engine::WebAudioBackend::Install(session.GetWorld());
   game::MusicTracks::AwaitScores(session.GetWorld().Module<engine::Audio>().Clips());
   startup.Mark("audio");
   // The cut-scenes' videos play in the browser's own video element.
@@ -188,9 +193,10 @@ int main() {
       [&page, &flow] { return PageState(page, flow); },
       [](const std::string& key, int value) { engine::Preferences::Store().SetInt(key, value); });
   engine::WebPage::ExposeSceneHook([&session](const std::string& name) { session.GetScenes().LoadScene(name); });
-  host->SetAfterFrame([&startup](engine::WebHost& drawn) {
+  host->SetAfterFrame([&startup, &later](engine::WebHost& drawn) {
     if (drawn.FrameCount() != 1) return;
     startup.Mark("frame");
+    later.FetchAll();
     FetchMusic(drawn.GetWorld());
     engine::Log::Info("Sidestep: start-up ", startup.Text());
     engine::WebPage::ReportFirstFrame(startup.Text());

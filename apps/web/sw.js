@@ -1,9 +1,10 @@
-// Sidestep's service worker: keeps the page, the program and its data, so the game starts with no
-// network once it has loaded. Every request goes to the network first, so a new build is seen at
-// once when online; the kept copy answers when the network fails.
+// Sidestep's service worker: keeps the page, the program and its data, the chapters' packs
+// included, so the game starts and plays every level with no network once it has loaded. Every
+// request goes to the network first, so a new build is seen at once when online; the kept copy
+// answers when the network fails.
 "use strict";
 const CACHE = "sidestep";
-const FILES = ["./", "index.html", "sidestep.js", "sidestep.wasm", "sidestep.data"];
+const FILES = ["./", "index.html", "sidestep.js", "sidestep.wasm", "sidestep.data"@SIDESTEP_LATER_URLS@];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

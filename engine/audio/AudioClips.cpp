@@ -8,6 +8,23 @@
 #include "engine/core/WholeFile.h"
 
 namespace engine {
+namespace {
+
+// The web ships no sound files (its sounds and music are made in the page), so its build links
+// neither decoder.
+bool DecodeClipFile(const std::string& bytes, AudioClip& clip, std::string& error) {
+#if SIDESTEP_FILE_DECODERS
+  const bool ogg = bytes.compare(0, 4, "OggS") == 0;
+  return ogg ? VorbisReader::Decode(bytes, clip, error) : WavReader::Decode(bytes, clip, error);
+#else
+  (void)bytes;
+  (void)clip;
+  error = "this build reads no sound files";
+  return false;
+#endif
+}
+
+}  // namespace
 
 const AudioClip& AudioClips::Load(const AssetRef<AudioClipAsset>& asset) {
   auto found = m_clips.find(asset.path);
@@ -56,10 +73,7 @@ std::unique_ptr<AudioClip> AudioClips::Read(const std::string& path) const {
     const std::optional<std::string> file = DataPath::Resolve(m_folder.string(), path, "Audio clip", "it plays as silence");
     if (!file) return clip;  // refused, with its own line
     std::string bytes;
-    if (WholeFile::Read(*file, bytes, error)) {
-      const bool ogg = bytes.compare(0, 4, "OggS") == 0;
-      if (ogg ? VorbisReader::Decode(bytes, *clip, error) : WavReader::Decode(bytes, *clip, error)) return clip;
-    }
+    if (WholeFile::Read(*file, bytes, error) && DecodeClipFile(bytes, *clip, error)) return clip;
   }
   Log::Warning("Cannot load audio clip \"", path, "\": ", error, "; it plays as silence");
   AudioClip silence;

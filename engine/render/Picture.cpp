@@ -7,14 +7,18 @@
 // clash with them at link time.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#if SIDESTEP_FILE_DECODERS
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#endif
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wshadow"
+#if SIDESTEP_FILE_DECODERS
 #include <stb/stb_image.h>
+#endif
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -43,6 +47,7 @@ bool Picture::WritePng(const std::string& path) const {
 }
 
 std::optional<Picture> Picture::ReadPng(const std::string& path) {
+#if SIDESTEP_FILE_DECODERS
   int w = 0;
   int h = 0;
   int channels = 0;
@@ -57,6 +62,10 @@ std::optional<Picture> Picture::ReadPng(const std::string& path) {
   image.pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(data);
   return image;
+#else
+  Log::Warning("Picture: could not read ", path, " (this build reads no picture files)");
+  return std::nullopt;
+#endif
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct Picture {
   Color At(int x, int y) const;
   // Writes a PNG file; false, with a log line, when it cannot.
   bool WritePng(const std::string& path) const;
-  // Reads a PNG file as RGBA; none, with a log line, when it cannot.
+  // Reads a PNG file as RGBA; none, with a log line, when it cannot. The web ships no picture
+  // files, so its build reads none and links no PNG decoder.
   static std::optional<Picture> ReadPng(const std::string& path);
 };
 

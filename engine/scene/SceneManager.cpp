@@ -80,6 +80,10 @@ bool SceneManager::CheckName(const std::string& name) const {
 
 bool SceneManager::LoadScene(const std::string& name) {
   if (!CheckName(name)) return false;
+  if (m_expected.count(name) != 0) {
+    Log::Warning("Cannot load scene \"", name, "\" yet: its file is still on its way");
+    return false;
+  }
   GiveUpPending();
   std::unique_ptr<Scene> scene = SceneReader::LoadFile(m_world, name, SceneFile(name));
   if (!scene) return false;
@@ -103,6 +107,25 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   m_pending->operation = operation;
   m_pending->reader = std::make_unique<SceneReader>(m_world, name, SceneFile(name));
   return operation;
+}
+
+void SceneManager::ExpectScene(const std::string& name, std::string file) {
+  if (!DataPaths::IsPlainName(name)) {
+    Log::Warning("Cannot expect scene \"", name, "\": a scene name holds no \"/\", \"\\\" or \"..\"");
+    return;
+  }
+  if (m_catalog.emplace(name, std::move(file)).second) m_expected.insert(name);
+}
+
+void SceneManager::SceneArrived(const std::string& name, bool arrived) {
+  if (m_expected.erase(name) == 0) return;
+  if (arrived) return;
+  m_catalog.erase(name);
+  if (m_pending && m_pending->operation->SceneName() == name) {
+    Log::Warning("Cannot load scene \"", name, "\": its file did not come");
+    m_pending->operation->m_done = m_pending->operation->m_failed = true;
+    m_pending.reset();
+  }
 }
 
 const std::string& SceneManager::ActiveSceneName() const { return m_world.ActiveScene().Name(); }
@@ -138,6 +161,8 @@ void SceneManager::StepPending() {
     Activate(std::move(scene));
     return;
   }
+  // An expected scene's file is read once it has come.
+  if (load.stepsDone == 0 && m_expected.count(operation.SceneName()) != 0) return;
   if (load.stepsDone < kSteps) {
     SceneReader& reader = *load.reader;
     const int step = load.stepsDone;

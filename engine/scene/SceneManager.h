@@ -1,12 +1,15 @@
 // The scene manager, one per world: the catalog of shipped scenes (name -> file, from the scene
 // folders given at set-up) and loading by name, at once or spread over frames with progress and
 // held-back activation. Persistent objects stay through every load. Names come from data and the
-// preference store, so only names of shipped scenes are accepted.
+// preference store, so only names of shipped scenes are accepted. A shipped scene may be expected:
+// its file is still on its way (the web page fetches later chapters after its first frame), and a
+// load of it waits for the file.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +56,16 @@ class SceneManager {
   // either may be the last to let it go.
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
 
+  // Makes `name` a shipped scene whose file, `file`, is still on its way: an asynchronous load of
+  // it waits at the start until SceneArrived, and a load at once is refused with one line. A name
+  // already listed, or not a plain name, is left as it is (a warning for the latter).
+  void ExpectScene(const std::string& name, std::string file);
+  // The expected scene's file has come (true): a load waiting for it goes on. Or it will not come
+  // (false): the name is no longer a shipped scene, and a load waiting for it fails with one line.
+  void SceneArrived(const std::string& name, bool arrived);
+  // How many expected scenes have not come yet.
+  std::size_t ExpectedCount() const { return m_expected.size(); }
+
   // The name of the active scene ("" before the first load).
   const std::string& ActiveSceneName() const;
 
@@ -73,6 +86,7 @@ class SceneManager {
 
   World& m_world;
   std::map<std::string, std::string, std::less<>> m_catalog;  // scene name -> file
+  std::set<std::string, std::less<>> m_expected;              // listed, their files not here yet
   std::unique_ptr<Scene> m_deferred;                          // built at once, activated at frame end
   std::unique_ptr<PendingLoad> m_pending;
   uint64_t m_lastFinishedFrame = 0;

@@ -558,6 +558,8 @@ MeshData BuildViewConeModel() {
 
 MeshData BuildTerminalModel() {
   MeshBuilder b;
+  // The desk glows a little: its sides, turned from the light, would sink into the dark board.
+  b.SetGlow(0.3f);
   b.SetPlacement({0, kNodeTop + 0.22f, 0});
   b.AddBox({0.56f, 0.44f, 0.42f});
   const Quaternion slope = Euler(-35, 0, 0);

@@ -134,30 +134,44 @@ size_t Occurrences(const std::string& out, const std::string& text) {
   return count;
 }
 
-// How a script ends the panels its move opens: the sniper panel's button it fires (or -1), and
-// whether it presses during the lock minigame, which loses it.
+// How a script ends the panels its move opens: the sniper panel's button it fires (or -1), whether
+// it presses during the lock minigame, which loses it, and whether it solves the terminal's puzzle.
 struct PanelEnd {
   int target = -1;
   bool lockFailed = false;
+  bool terminalSolved = false;
 };
 
-PanelEnd PanelEndOf(const std::string& key, const std::string& kind, size_t move) {
+// The panel ends of each of the script's moves: what it does from one swipe to the next.
+std::vector<PanelEnd> PanelEndsOf(const std::string& key, const std::string& kind) {
   const engine::Value script =
       engine::Value::parse(ReadFile(LevelsFolder() + "/" + key + "." + kind + ".json"), nullptr, false);
-  const auto during = [move](const engine::Value& item) {
-    const double at = item.value("at", -1.0);
-    return at >= solver::SolutionScript::MoveTime(move) && at < solver::SolutionScript::MoveTime(move + 1);
+  std::vector<PanelEnd> ends;
+  if (!script.is_object()) return ends;
+  std::vector<double> swipes;
+  for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
+    if (input.contains("direction")) swipes.push_back(input.value("at", 0.0));
+  }
+  ends.resize(swipes.size());
+  // The move an input or a call belongs to: the last swipe at or before it.
+  const auto moveOf = [&swipes](const engine::Value& item) {
+    const auto after = std::upper_bound(swipes.begin(), swipes.end(), item.value("at", -1.0));
+    return static_cast<size_t>(after - swipes.begin()) - 1;
   };
-  PanelEnd end;
-  if (!script.is_object()) return end;
   const std::string shoot = "SniperPanel/Shoot";
   for (const engine::Value& input : script.value("inputs", engine::Value::array())) {
-    if (!during(input)) continue;
-    if (input.contains("key")) end.lockFailed = true;
+    const size_t move = moveOf(input);
+    if (move >= ends.size()) continue;
+    if (input.contains("key")) ends[move].lockFailed = true;
     const std::string clicked = input.value("click", "");
-    if (clicked.rfind(shoot, 0) == 0) end.target = std::stoi(clicked.substr(shoot.size())) - 1;
+    if (clicked.rfind(shoot, 0) == 0) ends[move].target = std::stoi(clicked.substr(shoot.size())) - 1;
   }
-  return end;
+  for (const engine::Value& call : script.value("calls", engine::Value::array())) {
+    const size_t move = moveOf(call);
+    if (move < ends.size() && call.value("call", "").find("QuestButtonPC.GameWin") != std::string::npos)
+      ends[move].terminalSolved = true;
+  }
+  return ends;
 }
 
 class ShippedLevel : public testing::TestWithParam<std::string> {};
@@ -202,40 +216,61 @@ TEST_P(ShippedLevel, WinningScriptIsAShortestSolution) {
   EXPECT_EQ(ScriptMoves(GetParam()).size(), shortest.moves.size());
 }
 
+// A script's swipes played through the solver's model: the outcome of each and the state it leaves.
+struct ModelPlay {
+  std::vector<solver::Outcome> outcomes;
+  std::vector<solver::SearchState> states;
+};
+
+ModelPlay PlayThroughModel(const std::string& key, const std::string& kind) {
+  ModelPlay play;
+  const auto built = solver::SolverLevel::From(ParsedLevel(key));
+  if (!std::holds_alternative<solver::SolverLevel>(built)) return play;
+  const solver::TurnModel model(std::get<solver::SolverLevel>(built));
+  static const std::vector<std::string> kSwipes = {"Up", "Right", "Down", "Left"};
+  const std::vector<std::string> swipes = ScriptMoves(key, kind);
+  const std::vector<PanelEnd> panels = PanelEndsOf(key, kind);
+  solver::SearchState state = model.Start();
+  std::vector<solver::Successor> next;
+  for (size_t i = 0; i < swipes.size(); ++i) {
+    const auto swipe = std::find(kSwipes.begin(), kSwipes.end(), swipes[i]) - kSwipes.begin();
+    // A timer makes any swipe a wait; an area's inversion turns the step round.
+    const int played = solver::TurnModel::ActionOfSwipe(state, static_cast<int>(swipe));
+    solver::LossCause cause;
+    const solver::Outcome outcome = model.Play(state, played, next, cause);
+    play.outcomes.push_back(outcome);
+    if (outcome != solver::Outcome::Going && outcome != solver::Outcome::Won) break;
+    // The script ends the panels that opened as it says: the button it fires, the lock's minigame
+    // won by its call or lost by its press, the terminal solved by its call or left to run out.
+    const PanelEnd panel = panels.at(i);
+    const auto taken = std::find_if(next.begin(), next.end(), [&panel](const solver::Successor& successor) {
+      const solver::Move& move = successor.move;
+      return move.target == panel.target && (move.lock < 0 || move.lockOpened != panel.lockFailed) &&
+             (move.terminal < 0 || (move.terminal == 1) == panel.terminalSolved);
+    });
+    if (taken == next.end()) {
+      play.outcomes.back() = solver::Outcome::Stuck;
+      break;
+    }
+    state = taken->state;
+    play.states.push_back(state);
+  }
+  return play;
+}
+
 // The solver's model, given each script's swipes, ends the level as the game does: the winning
 // script wins with its last move, the losing one loses with its last.
 TEST_P(ShippedLevel, TheSolversModelEndsEachScriptAsTheGameDoes) {
-  const auto built = solver::SolverLevel::From(ParsedLevel(GetParam()));
-  ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
-  const solver::TurnModel model(std::get<solver::SolverLevel>(built));
-  static const std::vector<std::string> kActions = {"Up", "Right", "Down", "Left"};
   for (const auto& [kind, end] :
        {std::pair{"win", solver::Outcome::Won}, std::pair{"lose", solver::Outcome::Lost}}) {
     SCOPED_TRACE(kind);
-    const std::vector<std::string> swipes = ScriptMoves(GetParam(), kind);
-    ASSERT_FALSE(swipes.empty());
-    solver::SearchState state = model.Start();
-    std::vector<solver::Successor> next;
-    for (size_t i = 0; i < swipes.size(); ++i) {
-      const auto action = std::find(kActions.begin(), kActions.end(), swipes[i]) - kActions.begin();
-      // A timer makes any swipe a wait.
-      const int played = state.Has(solver::SearchState::kWaitNext) ? solver::kWait : static_cast<int>(action);
-      solver::LossCause cause;
-      const solver::Outcome outcome = model.Play(state, played, next, cause);
-      if (i + 1 == swipes.size()) {
-        EXPECT_EQ(outcome, end) << "after swipe " << i + 1;
-        break;
-      }
-      ASSERT_EQ(outcome, solver::Outcome::Going) << "after swipe " << i + 1;
-      // The script ends the panels that opened as the scripts say: the button it fires, the
-      // minigame won by its call or lost by its press.
-      const PanelEnd panel = PanelEndOf(GetParam(), kind, i);
-      const auto taken = std::find_if(next.begin(), next.end(), [&panel](const solver::Successor& successor) {
-        return successor.move.target == panel.target && (successor.move.lock < 0 || successor.move.lockOpened != panel.lockFailed);
-      });
-      ASSERT_NE(taken, next.end()) << "after swipe " << i + 1;
-      state = taken->state;
-    }
+    const size_t swipes = ScriptMoves(GetParam(), kind).size();
+    ASSERT_GT(swipes, 0u);
+    const ModelPlay play = PlayThroughModel(GetParam(), kind);
+    ASSERT_EQ(play.outcomes.size(), swipes) << "the model ended the level early";
+    for (size_t i = 0; i + 1 < swipes; ++i)
+      EXPECT_EQ(play.outcomes[i], solver::Outcome::Going) << "after swipe " << i + 1;
+    EXPECT_EQ(play.outcomes.back(), end) << "after the last swipe";
   }
 }
 
@@ -294,23 +329,14 @@ levelc::LevelSource AidedLevel(const std::string& key) {
 // per resolution.
 TEST_P(ShippedLevel, HintPathIsTheWayOfItsShortestWin) {
   const levelc::LevelSource level = AidedLevel(GetParam());
-  ASSERT_TRUE(level.agent.has_value());
-  levelc::GridPoint at = *level.agent;
-  std::vector<levelc::GridPoint> timers = level.timers;
-  bool waiting = false;
+  const auto built = solver::SolverLevel::From(level);
+  ASSERT_TRUE(std::holds_alternative<solver::SolverLevel>(built));
+  const ModelPlay play = PlayThroughModel(GetParam(), "win");
+  ASSERT_FALSE(play.outcomes.empty());
+  ASSERT_EQ(play.outcomes.back(), solver::Outcome::Won);
   std::vector<levelc::GridPoint> way;
-  for (const std::string& move : ScriptMoves(GetParam())) {
-    if (!waiting) {
-      if (move == "Up") ++at.row;
-      if (move == "Down") --at.row;
-      if (move == "Left") --at.column;
-      if (move == "Right") ++at.column;
-    }
-    way.push_back(at);
-    const auto timer = std::find(timers.begin(), timers.end(), at);
-    waiting = !waiting && timer != timers.end();
-    if (waiting) timers.erase(timer);
-  }
+  for (const solver::SearchState& state : play.states)
+    way.push_back(std::get<solver::SolverLevel>(built).PointOf(state.agent));
   EXPECT_EQ(level.hint, way);
 }
 

@@ -54,6 +54,8 @@ try {
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   await page.goto(`http://127.0.0.1:${port}/index.html`);
   await page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  // The cut-scenes come in a pack after the first frame; the test's hook loads one at once.
+  await page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 });
   await page.waitForTimeout(500);
   const videoRequests = () => requests.filter((line) => line.includes("/videos/"));
   assert.equal(videoRequests().length, 0, "the page's first download fetches no video");

@@ -13,7 +13,7 @@
 // three runs).
 //
 //   node tests/web/play.mjs SITE_FOLDER ARTEFACT_FOLDER
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -94,7 +94,13 @@ async function openGame(phone, url, menuShot = "") {
   else await phone.page.reload();
   await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
   assert.equal((await state(phone.page)).level, kMenu, `${step}: the page did not open on the menu`);
-  if (menuShot) await shoot(phone, menuShot);
+  if (menuShot) {
+    // In the menu the page's full-screen button waits at the foot of the page, clear of the lists.
+    await phone.page.waitForFunction(() => document.getElementById("fullscreen").classList.contains("menu"));
+    const top = await phone.page.evaluate(() => document.getElementById("fullscreen").getBoundingClientRect().top);
+    assert.ok(top > phone.page.viewportSize().height / 2, `${step}: the full-screen button is over the menu (top ${top})`);
+    await shoot(phone, menuShot);
+  }
   // The swipes need the gesture scheme; a fresh store plays with the direction pad. The options
   // window switches it, as a player does.
   if ((await state(phone.page)).CONTROLS !== "GESTURES") {
@@ -281,23 +287,6 @@ async function agentBlue(lab, base64) {
   }, base64);
 }
 
-// Types a line into the developer console and enters it, a key at a time as a person types: the
-// game reads the keys pressed in each frame, so each key waits for two frames of its own (a
-// frame under SwiftShader may take longer than a typist's keystroke), a capital with Shift held.
-async function typeInConsole(page, line) {
-  const press = async (code, shifted) => {
-    const before = (await state(page)).frames;
-    if (shifted) await page.keyboard.down("Shift");
-    await page.keyboard.press(code);
-    await page.waitForFunction((from) => window.sidestep.state().frames >= from + 2, before);
-    if (shifted) await page.keyboard.up("Shift");
-  };
-  for (const c of line) {
-    await press(c === " " ? "Space" : `Key${c.toUpperCase()}`, c >= "A" && c <= "Z");
-  }
-  await press("Enter", false);
-}
-
 async function swipeAndSee(phone, lab, name, dx, dy) {
   const before = await state(phone.page);
   const blueBefore = await agentBlue(lab, await shoot(phone, `${name}-before`));
@@ -381,6 +370,8 @@ async function main() {
   assert.ok(await phone.page.evaluate(() => getComputedStyle(document.getElementById("loader")).display === "none"),
             `${step}: the loading bar stayed over the game`);
   const portrait = await state(phone.page);
+  // Every chapter's levels and the cut-scenes came after the first frame, in the background.
+  await phone.page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 });
   assert.equal(portrait.width, 390 * 3, "the canvas is not at the device pixel ratio");
   assert.equal(portrait.height, 844 * 3, "the canvas is not at the device pixel ratio");
   const up = await swipeAndSee(phone, lab, "portrait-swipe-up", 0, -150);
@@ -394,6 +385,10 @@ async function main() {
   await phone.page.waitForFunction(() => (window.sidestepAudioContexts || []).some((c) => c.state === "running"),
                                    null, { timeout: 5000 });
   assert.ok((await sound()).length > 0 && (await sound()).every((s) => s === "running"), `${step}: ${await sound()}`);
+  // The chapter's music, a minute or more long, plays through the game's Web Audio voices.
+  await phone.page.waitForFunction(() => (window.Module.sidestepAudio?.voices || [])
+    .some((voice) => voice && voice.state === 1 && voice.buffer.duration > 30), null, { timeout: 10000 })
+    .catch(() => assert.fail(`${step}: no music voice plays`));
   const setHidden = (hidden) => phone.page.evaluate((h) => {
     Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
     Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
@@ -462,14 +457,16 @@ async function main() {
   assert.ok(!phone.lines.some((line) => line.startsWith("Preferences:")), `${step}: the store complained`);
 
   step = "achievement after reload";
-  const opened = (await state(phone.page)).frames;
-  await phone.page.keyboard.press("F1");
-  await phone.page.waitForFunction((from) => window.sidestep.state().frames >= from + 2, opened);
-  await typeInConsole(phone.page, "services signin");
-  await typeInConsole(phone.page, "services unlock Hacker");
-  await phone.page.keyboard.press("F1");
+  // A player's build has no console: the statistic is stored as the game keeps it, and the main
+  // page's Achievements button signs in and asks for what the statistics have earned.
+  await phone.page.evaluate(() => window.sidestep.setOption("TotalTerminals", 5));
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  await tapButton(phone, "Achievements");
+  await phone.page.waitForFunction(() => window.sidestep.state().achievements.length > 0, null, { timeout: 8000 })
+    .catch(() => {});
   assert.deepEqual((await state(phone.page)).achievements, ["Hacker"],
-                   `${step}: the unlock was not kept: ${phone.lines.filter((l) => l.startsWith("console") || l.startsWith("> ") || l.startsWith("GameServices")).join(" | ")}`);
+                   `${step}: five terminals did not earn Hacker: ${phone.lines.filter((l) => l.startsWith("GameServices")).join(" | ")}`);
   await openGame(phone);
   assert.deepEqual((await state(phone.page)).achievements, ["Hacker"], `${step}: the unlock was lost over a reload`);
   assert.equal((await state(phone.page)).SUPERSPEED, 1, `${step}: the preferences and the services mixed`);
@@ -482,6 +479,9 @@ async function main() {
   await server.stop();
   const served = server.requests.length;
   await openGame(phone);
+  // The chapters' packs come from the service worker's copies too.
+  await phone.page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 })
+    .catch(() => assert.fail(`${step}: ${phone.lines.filter((l) => /later|fetch/.test(l)).join(" | ")}`));
   const offline = await swipeAndSee(phone, lab, "offline-swipe-up", 0, -150);
   assert.ok(offline.after.z > offline.before.z, `${step}: a swipe up did not step up the board`);
   assert.equal(server.requests.length, served, `${step}: the stopped server was asked for something`);
@@ -578,11 +578,17 @@ async function main() {
   await server.stop();
 
   await browser.close();
-  const payload = ["index.html", "sidestep.js", "sidestep.wasm", "sidestep.data", "sw.js"]
-    .map((name) => gzipSync(readFileSync(join(site, name)), { level: 9 }).length).reduce((a, b) => a + b, 0);
+  const gzipped = (names) => names.map((name) => gzipSync(readFileSync(join(site, name)), { level: 9 }).length)
+    .reduce((a, b) => a + b, 0);
+  // The first download is what the first frame waits for; the later packs and the music's scores
+  // come after it.
+  const payload = gzipped(["index.html", "sidestep.js", "sidestep.wasm", "sidestep.data", "sw.js"]);
   figures.gzipPayloadBytes = payload;
+  const later = ["later", "music"].flatMap((folder) => readdirSync(join(site, folder)).map((name) => `${folder}/${name}`));
+  figures.gzipAfterFirstFrameBytes = gzipped(later);
   writeFileSync(join(artefacts, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
-  log(`gzip payload ${(payload / 1024).toFixed(0)} KiB; first frame ${figures.firstFrameFreshBrowserMs.toFixed(0)} ms ` +
+  log(`gzip payload ${payload} bytes (${(payload / 1024).toFixed(0)} KiB), then ${figures.gzipAfterFirstFrameBytes} bytes ` +
+      `after the first frame; first frame ${figures.firstFrameFreshBrowserMs.toFixed(0)} ms ` +
       `in a fresh browser (SwiftShader's start included), ${figures.firstFrameMs.toFixed(0)} ms after it, ` +
       `${figures.firstFramePhoneMs.toFixed(0)} ms under the phone profile (median of three)`);
   assert.deepEqual(problems, [], "console errors");

@@ -375,6 +375,10 @@ int LevelSolver::Difficulty(const SolveResult& result) {
 
 std::string LevelSolver::MoveName(const Move& move) {
   std::string name = kActionNames[move.action];
+  // Under inverted controls the player swipes the other way from the agent's step.
+  if (move.inverted && move.action != kWait)
+    name += std::string(" (swipe ") + kActionNames[move.Swipe()] + ")";
+  if (move.terminal >= 0) name += move.terminal == 1 ? " (terminal solved)" : " (terminal failed)";
   if (move.lock >= 0)
     name +=
         std::string(" (lock ") + std::to_string(move.lock + 1) + (move.lockOpened ? " opened)" : " failed)");

@@ -32,7 +32,7 @@ struct SearchState {
   std::uint32_t closedDoors = 0;  // bit per door of SolverLevel::Doors()
   std::uint32_t stickyDoors = 0;  // doors that started open and were never shut: still restricted
   std::uint8_t agent = kNone;
-  std::uint8_t flags = 0;        // kMoved | kWaitNext | kHasPick
+  std::uint8_t flags = 0;        // kMoved | kWaitNext | kHasPick | kTerminalUsed | kCamerasBroken | kInverted
   std::uint8_t cases = 0;        // bit per briefcase taken
   std::uint8_t timers = 0;       // bit per timer still set
   std::uint8_t locks = 0;        // bit per lock panel still enabled
@@ -46,6 +46,9 @@ struct SearchState {
   static constexpr std::uint8_t kMoved = 1;     // the agent has made a move
   static constexpr std::uint8_t kWaitNext = 2;  // a timer spends the agent's next move waiting
   static constexpr std::uint8_t kHasPick = 4;   // the agent holds a lockpick
+  static constexpr std::uint8_t kTerminalUsed = 8;    // the terminal's panel has opened, once a level
+  static constexpr std::uint8_t kCamerasBroken = 16;  // the terminal was solved: no camera watches
+  static constexpr std::uint8_t kInverted = 32;       // the board area has inverted the agent's controls
   bool Has(std::uint8_t flag) const { return (flags & flag) != 0; }
   void Set(std::uint8_t flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
   bool operator==(const SearchState& other) const { return std::memcmp(this, &other, sizeof(*this)) == 0; }

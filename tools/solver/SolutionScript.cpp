@@ -13,24 +13,41 @@ const char* const kSwipes[] = {"Up", "Right", "Down", "Left"};
 
 }  // namespace
 
-const char* SolutionScript::WaitSwipe(const SolverLevel* level, int node) {
+const char* SolutionScript::WaitSwipe(const SolverLevel* level, int node, bool inverted) {
   if (level == nullptr || node == kNoNode) return kSwipes[0];
   for (int heading = 0; heading < 4; ++heading) {
-    if (level->LinkedToward(node, heading) == kNoNode) return kSwipes[heading];
+    // Under inverted controls the swipe that heads nowhere is the one toward the linked side's
+    // opposite: the game turns it round before it looks for a link.
+    if (level->LinkedToward(node, heading) == kNoNode) return kSwipes[inverted ? (heading + 2) % 4 : heading];
   }
   return kSwipes[0];
+}
+
+double SolutionScript::PanelSeconds(const Move& move, const SolverLevel* level) {
+  if (move.terminal == 1) return kTerminalSolvedSeconds;
+  // A failed terminal is the countdown run out with nothing pressed, then the panel's last second.
+  if (move.terminal == 0) return (level != nullptr ? level->TerminalSeconds() : 0) + kTerminalFailedExtra;
+  return 0;
+}
+
+std::vector<double> SolutionScript::MoveTimes(const std::vector<Move>& moves, const SolverLevel* level) {
+  std::vector<double> times{kFirstMove};
+  for (const Move& move : moves) times.push_back(times.back() + kMoveSpacing + PanelSeconds(move, level));
+  return times;
 }
 
 engine::Value SolutionScript::Of(const std::string& scene, const std::vector<Move>& moves, const SolverLevel* level) {
   engine::Value inputs = engine::Value::array();
   engine::Value calls = engine::Value::array();
   engine::Value snapshots = engine::Value::array();
+  const std::vector<double> times = MoveTimes(moves, level);
   int node = level != nullptr ? level->Agent() : kNoNode;
   for (size_t i = 0; i < moves.size(); ++i) {
     const Move& move = moves[i];
-    const double at = MoveTime(i);
+    const double at = times[i];
     const bool wait = move.action == kWait;
-    inputs.push_back({{"at", at}, {"direction", wait ? WaitSwipe(level, node) : kSwipes[move.action]}});
+    inputs.push_back(
+        {{"at", at}, {"direction", wait ? WaitSwipe(level, node, move.inverted) : kSwipes[move.Swipe()]}});
     if (!wait && node != kNoNode) node = level->LinkedToward(node, move.action);
     if (move.lock >= 0) {
       if (!move.lockOpened) inputs.push_back({{"at", at + kMissDelay}, {"key", "Space"}});
@@ -39,13 +56,16 @@ engine::Value SolutionScript::Of(const std::string& scene, const std::vector<Mov
             {{"at", at + kPanelDelay},
              {"call", "LockPanel" + std::to_string(move.lock + 1) + "/Green/TrigGreen.SwapMode"}});
     }
+    // The terminal's puzzle solved by the call that ends it; a failed one is left to its countdown.
+    if (move.terminal == 1)
+      calls.push_back({{"at", at + kPanelDelay}, {"call", "TerminalPanel/QuestButtonPC.GameWin"}});
     // A click on the panel's button for the target, as a player takes the shot.
     if (move.target >= 0)
       inputs.push_back({{"at", at + kPanelDelay}, {"click", "SniperPanel/Shoot" + std::to_string(move.target + 1)}});
-    snapshots.push_back(at + kSnapshotDelay);
+    snapshots.push_back(times[i + 1] - kMoveSpacing + kSnapshotDelay);
   }
   return engine::Value{{"scene", scene},
-                       {"seconds", MoveTime(moves.size()) + kMoveSpacing},
+                       {"seconds", times.back() + kMoveSpacing},
                        {"inputs", inputs},
                        {"calls", calls},
                        {"snapshots", snapshots}};
@@ -66,7 +86,7 @@ std::optional<std::vector<Move>> SolutionScript::LossBeside(const TurnModel& mod
     for (int action = 0; action < kActions; ++action) {
       LossCause cause;
       if (model.Play(state, action, next, cause) != Outcome::Lost) continue;
-      played.push_back(Move{static_cast<std::uint8_t>(action), -1, false, -1});
+      played.push_back(TurnModel::MoveFrom(state, action));
       return played;
     }
     // Follow the win's own way through the panels that open on the way.
@@ -101,7 +121,7 @@ std::optional<std::vector<Move>> SolutionScript::ShortestLoss(const TurnModel& m
       LossCause cause;
       const Outcome outcome = model.Play(visits[index].state, action, next, cause);
       if (outcome == Outcome::Lost) {
-        std::vector<Move> moves{Move{static_cast<std::uint8_t>(action), -1, false, -1}};
+        std::vector<Move> moves{TurnModel::MoveFrom(visits[index].state, action)};
         for (int at = static_cast<int>(index); visits[static_cast<size_t>(at)].parent >= 0;
              at = visits[static_cast<size_t>(at)].parent)
           moves.insert(moves.begin(), visits[static_cast<size_t>(at)].move);

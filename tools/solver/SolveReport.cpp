@@ -1,6 +1,7 @@
 // The report's wording.
 #include "tools/solver/SolveReport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace solver {
@@ -83,6 +84,11 @@ std::string SolveReport::Mechanics(const levelc::LevelSource& level) {
   note(!level.rifles.empty(), "rifle");
   note(!level.cameras.empty(), "camera");
   note(!level.timers.empty(), "timer");
+  note(level.terminal.has_value(), "terminal");
+  const bool inverts = std::any_of(level.areas.begin(), level.areas.end(),
+                                   [](const levelc::AreaEntry& area) { return area.invert; });
+  note(!level.areas.empty(), inverts ? "areas (inverted)" : "areas");
+  note(level.dialogue.has_value(), "dialogue");
   return Joined(used, "none");
 }
 

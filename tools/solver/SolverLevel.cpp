@@ -85,7 +85,34 @@ std::variant<SolverLevel, std::string> SolverLevel::From(const levelc::LevelSour
     level.m_sniperLines.push_back(level.NodesOf(sniper.line));
   level.m_rifles = level.NodesOf(source.rifles);
   level.m_targets = level.NodesOf(source.targets);
+  if (source.terminal) {
+    level.m_terminal = level.NodeAt(source.terminal->at);
+    level.m_terminalSeconds = source.terminal->seconds;
+  }
+  level.ReadAreas(source);
   return level;
+}
+
+void SolverLevel::ReadAreas(const levelc::LevelSource& source) {
+  if (source.areas.empty()) return;
+  m_areaOf.assign(m_points.size(), 0);
+  for (const levelc::AreaEntry& box : source.areas) {
+    const int area = box.view + 1;
+    if (area < 1 || area > kAreas) continue;
+    m_areaInverts[area - 1] = box.invert;
+    // The box holds every node from one corner to the other, both included.
+    const int left = std::min(box.from.column, box.to.column);
+    const int right = std::max(box.from.column, box.to.column);
+    const int bottom = std::min(box.from.row, box.to.row);
+    const int top = std::max(box.from.row, box.to.row);
+    for (int node = 0; node < NodeCount(); ++node) {
+      const GridPoint at = m_points[static_cast<size_t>(node)];
+      if (at.column < left || at.column > right || at.row < bottom || at.row > top) continue;
+      std::uint8_t& listed = m_areaOf[static_cast<size_t>(node)];
+      // A node in several areas counts for the lowest-numbered one.
+      if (listed == 0 || area < listed) listed = static_cast<std::uint8_t>(area);
+    }
+  }
 }
 
 void SolverLevel::ReadEnemies(const levelc::LevelSource& source) {

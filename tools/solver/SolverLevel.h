@@ -26,6 +26,7 @@ inline constexpr int kAskew = 4;
 inline constexpr int kMaxNodes = 255;
 inline constexpr int kMaxEnemies = 16;
 inline constexpr int kMaxDoors = 32;
+inline constexpr int kAreas = 5;  // board areas one to five
 
 enum class Movement : std::uint8_t {
   Stationary,
@@ -105,6 +106,13 @@ class SolverLevel {
   const std::vector<std::vector<int>>& SniperLines() const { return m_sniperLines; }
   const std::vector<int>& Rifles() const { return m_rifles; }
   const std::vector<int>& Targets() const { return m_targets; }
+  // The terminal's node (kNoNode without one) and its countdown's start in seconds.
+  int Terminal() const { return m_terminal; }
+  double TerminalSeconds() const { return m_terminalSeconds; }
+  // The board area a node counts for, 1 to 5 (the lowest of the boxes that hold it), or 0.
+  int AreaOf(int node) const { return m_areaOf.empty() ? 0 : m_areaOf[static_cast<size_t>(node)]; }
+  // Whether the agent's controls are inverted while it stands in the area (1 to 5).
+  bool AreaInverts(int area) const { return area >= 1 && area <= kAreas && m_areaInverts[area - 1]; }
   // Whether the level's door touches the node (a door closes the link between its two nodes).
   bool DoorTouches(int door, int node) const {
     return m_doors[door].first == node || m_doors[door].second == node;
@@ -113,6 +121,7 @@ class SolverLevel {
  private:
   void ReadEnemies(const levelc::LevelSource& source);
   void ReadDoors(const levelc::LevelSource& source);
+  void ReadAreas(const levelc::LevelSource& source);
   std::vector<int> NodesOf(const std::vector<levelc::GridPoint>& points) const;
   int NodeOrNone(const std::optional<levelc::GridPoint>& point) const;
 
@@ -137,6 +146,10 @@ class SolverLevel {
   std::vector<std::vector<int>> m_sniperLines;
   std::vector<int> m_rifles;
   std::vector<int> m_targets;
+  int m_terminal = kNoNode;
+  double m_terminalSeconds = 0;
+  std::vector<std::uint8_t> m_areaOf;  // per node, its area 1 to 5 or 0
+  bool m_areaInverts[kAreas] = {};
 };
 
 }  // namespace solver

@@ -38,6 +38,18 @@ SearchState TurnModel::Start() const {
   return state;
 }
 
+Move TurnModel::MoveFrom(const SearchState& state, int action) {
+  Move move;
+  move.action = static_cast<std::uint8_t>(action);
+  move.inverted = state.Has(SearchState::kInverted);
+  return move;
+}
+
+int TurnModel::ActionOfSwipe(const SearchState& state, int swipe) {
+  if (state.Has(SearchState::kWaitNext)) return kWait;
+  return state.Has(SearchState::kInverted) ? (swipe + 2) % 4 : swipe;
+}
+
 Outcome TurnModel::Play(const SearchState& state, int action, std::vector<Successor>& next,
                         LossCause& cause) const {
   next.clear();
@@ -47,8 +59,9 @@ Outcome TurnModel::Play(const SearchState& state, int action, std::vector<Succes
   SearchState after = state;
   after.agent = Byte(to);
   after.Set(SearchState::kWaitNext, false);
+  CheckAreas(after, NodeOf(state.agent), to);
   const Arrival arrival = ResolveNode(after, waiting);
-  const Move move{static_cast<std::uint8_t>(action), -1, false, -1};
+  const Move move = MoveFrom(state, action);
   // On the goal the level is won: the agent still takes down a guard standing there, but the
   // enemies' turn the step started ends before any look, shot or move.
   if (to == m_level.Goal()) {
@@ -99,11 +112,31 @@ void TurnModel::EnemiesAndCamerasMove(SearchState& state, int previousAgent) con
     EnemyState& enemy = state.enemies[i];
     if (enemy.Has(EnemyState::kAlive)) MoveEnemy(enemy, m_level.Enemies()[i], state, previousAgent);
   }
-  for (size_t camera = 0; camera < m_level.Cameras().size(); ++camera) {
+  for (size_t camera = 0; camera < m_level.Cameras().size() && !state.Has(SearchState::kCamerasBroken);
+       ++camera) {
     const size_t headings = std::max<size_t>(m_level.Cameras()[camera].size(), 1);
     state.cameraSteps[camera] = static_cast<std::uint8_t>((state.cameraSteps[camera] + 1) % headings);
   }
   state.Set(SearchState::kMoved, true);
+}
+
+void TurnModel::CheckAreas(SearchState& state, int from, int to) const {
+  // The board asks the areas twice as it resolves the agent's node: for the node it held until
+  // then, and for the one the agent stands on now. A node outside every area leaves the controls.
+  CheckArea(state, from);
+  CheckArea(state, to);
+}
+
+void TurnModel::CheckArea(SearchState& state, int node) const {
+  // A rifle not yet taken puts the camera over the board and the controls the right way round.
+  for (size_t rifle = 0; rifle < m_level.Rifles().size(); ++rifle) {
+    if (m_level.Rifles()[rifle] == node && (state.rifles & Bit(rifle)) != 0) {
+      state.Set(SearchState::kInverted, false);
+      return;
+    }
+  }
+  const int area = m_level.AreaOf(node);
+  if (area != 0) state.Set(SearchState::kInverted, m_level.AreaInverts(area));
 }
 
 TurnModel::Arrival TurnModel::ResolveNode(SearchState& state, bool waiting) const {
@@ -130,6 +163,11 @@ TurnModel::Arrival TurnModel::ResolveNode(SearchState& state, bool waiting) cons
     if (m_level.Timers()[timer] != agent || (state.timers & Bit(timer)) == 0) continue;
     state.timers &= static_cast<std::uint8_t>(~Bit(timer));
     state.Set(SearchState::kWaitNext, true);
+  }
+  // The terminal opens its panel once a level, on the first move that ends on its node.
+  if (agent == m_level.Terminal() && !state.Has(SearchState::kTerminalUsed)) {
+    state.Set(SearchState::kTerminalUsed, true);
+    arrival.terminal = true;
   }
   // A rifle counts on the first arrival only; a wait on its node raises no second panel.
   for (size_t rifle = 0; rifle < m_level.Rifles().size() && !waiting; ++rifle) {
@@ -158,7 +196,8 @@ void TurnModel::CloseKeyGroups(SearchState& state) const {
 
 int TurnModel::CameraTest(const SearchState& state, int camera) const {
   const std::vector<int>& watched = m_level.Cameras()[static_cast<size_t>(camera)];
-  if (watched.empty()) return kNoNode;
+  // A camera the terminal broke is tested no more.
+  if (watched.empty() || state.Has(SearchState::kCamerasBroken)) return kNoNode;
   const size_t steps = state.cameraSteps[static_cast<size_t>(camera)];
   const bool stepped = state.Has(SearchState::kMoved);
   // The first camera tests the node it turns to next, which it has none of before its first step;
@@ -392,6 +431,24 @@ void TurnModel::Interceptor(EnemyState& enemy, const SearchState& state, int pre
 
 void TurnModel::CloseOpenedPanels(const SearchState& state, Move move, const Arrival& arrival,
                                   std::vector<Successor>& next) const {
+  if (!arrival.terminal) {
+    CloseLockOrRifle(state, move, arrival, next);
+    return;
+  }
+  // Solved, the terminal breaks every camera on the board for good; failed, it changes nothing.
+  SearchState solved = state;
+  solved.Set(SearchState::kCamerasBroken, true);
+  solved.cameraSteps = {};
+  Move solvedMove = move;
+  solvedMove.terminal = 1;
+  CloseLockOrRifle(solved, solvedMove, arrival, next);
+  Move failedMove = move;
+  failedMove.terminal = 0;
+  CloseLockOrRifle(state, failedMove, arrival, next);
+}
+
+void TurnModel::CloseLockOrRifle(const SearchState& state, Move move, const Arrival& arrival,
+                                 std::vector<Successor>& next) const {
   if (arrival.lock >= 0) {
     SearchState opened = state;
     opened.closedDoors &= ~Bit(static_cast<size_t>(m_level.Locks()[static_cast<size_t>(arrival.lock)].door));

@@ -18,11 +18,15 @@ inline constexpr int kActions = 5;
 
 // One move of a solution: the action, and how a panel that opened on the way was closed.
 struct Move {
-  std::uint8_t action = 0;
+  std::uint8_t action = 0;  // the way the agent steps on the board (kUp..kLeft), or kWait
   std::int8_t lock = -1;    // the lock panel that opened: 0 or 1; -1 for none
   bool lockOpened = false;  // whether its minigame was won
   std::int8_t target = -1;  // the sniper panel button fired, or -1
+  std::int8_t terminal = -1;  // the terminal's panel opened: 1 solved, 0 failed; -1 for none
+  bool inverted = false;      // the controls were inverted as the move began: the swipe is the other way
   bool operator==(const Move&) const = default;
+  // The swipe a player makes for the move: the step's own way, or its opposite under inversion.
+  int Swipe() const { return inverted && action < kWait ? (action + 2) % 4 : action; }
 };
 
 // What caught the agent: an enemy's look or a marksman's shot, by index in the level.
@@ -56,6 +60,11 @@ class TurnModel {
   explicit TurnModel(const SolverLevel& level, Rules rules = {}) : m_level(level), m_rules(rules) {}
 
   SearchState Start() const;
+  // The move that plays the action from the state, before any panel it opens has ended.
+  static Move MoveFrom(const SearchState& state, int action);
+  // The action a swipe (kUp..kLeft) plays from the state: the timer's wait, or the swipe's own way
+  // turned round while the controls are inverted.
+  static int ActionOfSwipe(const SearchState& state, int swipe);
   // Plays the action from the state: Going or Won fill `next` with one successor per way the panels
   // that opened can end; Lost names what caught the agent.
   Outcome Play(const SearchState& state, int action, std::vector<Successor>& next, LossCause& cause) const;
@@ -70,10 +79,14 @@ class TurnModel {
   struct Arrival {
     int lock = -1;
     bool rifle = false;
+    bool terminal = false;
   };
   // The node the action takes the agent to (its own for a wait), or kNoNode when it is refused.
   int StepTarget(const SearchState& state, int action) const;
   Arrival ResolveNode(SearchState& state, bool waiting) const;
+  // The board areas' say on the controls as the agent's node changes from one node to another.
+  void CheckAreas(SearchState& state, int from, int to) const;
+  void CheckArea(SearchState& state, int node) const;
   // The marksmen's look, the take-downs and the enemies' look; true when the agent is caught.
   bool Catches(SearchState& state, LossCause& cause) const;
   // Every living enemy's move, then the cameras' step.
@@ -97,6 +110,8 @@ class TurnModel {
   void Interceptor(EnemyState& enemy, const SearchState& state, int previousAgent) const;
   void CloseOpenedPanels(const SearchState& state, Move move, const Arrival& arrival,
                          std::vector<Successor>& next) const;
+  void CloseLockOrRifle(const SearchState& state, Move move, const Arrival& arrival,
+                        std::vector<Successor>& next) const;
 
   const SolverLevel& m_level;
   Rules m_rules;

@@ -17,7 +17,7 @@
 
 // The JavaScript below keeps its own layout.
 // clang-format off
-// Every audio context the page makes is kept in a list, whatever makes it (the OpenAL backend
+// Every audio context the page makes is kept in a list, whatever makes it (the audio backend
 // does), so the host can resume them on a touch or key and suspend them while the page is hidden.
 EM_JS(void, sidestep_track_audio_contexts, (), {
   if (window.sidestepAudioContexts) return;

@@ -218,6 +218,62 @@ TEST_F(ManagerTest, ALaterLoadGivesUpAnEarlierOne) {
   EXPECT_EQ(manager->ActiveSceneName(), "Rooftop");
 }
 
+// A scene the page fetches after its first frame: listed at once, loaded once its file has come.
+TEST_F(ManagerTest, AnExpectedSceneIsListedAndItsLoadWaitsForItsFile) {
+  TempFolder later;
+  const std::string file = later.Path() + "/Harbour.json";
+  manager->ExpectScene("Harbour", file);
+  EXPECT_TRUE(manager->HasScene("Harbour"));
+  EXPECT_EQ(manager->ExpectedCount(), 1u);
+  EXPECT_FALSE(manager->LoadScene("Harbour"));
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Cannot load scene \"Harbour\" yet: its file is still on its way"}));
+  engine::Log::Clear();
+
+  const std::shared_ptr<SceneLoadOperation> operation = manager->LoadSceneAsync("Harbour");
+  host.RunFrames(10);
+  EXPECT_FALSE(operation->isDone());
+  EXPECT_EQ(operation->progress(), 0.0f);
+  ASSERT_TRUE(engine::DataPaths::WriteText(file, R"({"objects": [{"id": 1, "name": "Quay"}]})"));
+  manager->SceneArrived("Harbour", true);
+  EXPECT_EQ(manager->ExpectedCount(), 0u);
+  host.RunFrames(6);
+  EXPECT_TRUE(operation->isDone());
+  EXPECT_FALSE(operation->Failed());
+  EXPECT_EQ(manager->ActiveSceneName(), "Harbour");
+  EXPECT_NE(world.Find("Quay"), nullptr);
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(ManagerTest, AnExpectedSceneThatNeverComesFailsItsLoadAndLeavesTheCatalog) {
+  ASSERT_TRUE(manager->LoadScene("Rooftop"));
+  manager->ExpectScene("Harbour", "/nowhere/Harbour.json");
+  const std::shared_ptr<SceneLoadOperation> operation = manager->LoadSceneAsync("Harbour");
+  host.RunFrames(3);
+  manager->SceneArrived("Harbour", false);
+  EXPECT_TRUE(operation->isDone());
+  EXPECT_TRUE(operation->Failed());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Cannot load scene \"Harbour\": its file did not come"}));
+  EXPECT_FALSE(manager->HasScene("Harbour"));
+  EXPECT_EQ(manager->ActiveSceneName(), "Rooftop");
+  // A second word about it, or about a name never expected, changes nothing.
+  manager->SceneArrived("Harbour", true);
+  manager->SceneArrived("Rooftop", false);
+  EXPECT_FALSE(manager->HasScene("Harbour"));
+  EXPECT_TRUE(manager->HasScene("Rooftop"));
+}
+
+TEST_F(ManagerTest, ExpectingAShippedSceneOrABadNameChangesNothing) {
+  const std::string shipped = manager->SceneFile("Courtyard");
+  manager->ExpectScene("Courtyard", "/elsewhere/Courtyard.json");
+  EXPECT_EQ(manager->SceneFile("Courtyard"), shipped);
+  EXPECT_EQ(manager->ExpectedCount(), 0u);
+  EXPECT_TRUE(manager->LoadScene("Courtyard"));
+  manager->ExpectScene("../Courtyard", "/elsewhere/Courtyard.json");
+  EXPECT_EQ(Warnings().size(), 1u);
+  EXPECT_FALSE(manager->HasScene("../Courtyard"));
+  EXPECT_EQ(manager->ExpectedCount(), 0u);
+}
+
 // Records what a progress screen hears, and holds each load back for a few progress reports.
 class ProgressScreen : public engine::SceneLoadListener {
  public:

@@ -89,27 +89,12 @@ TEST_F(MenuTextsTest, TheStoriesAndTheNewsAreWholeInBothLanguages) {
   }
 }
 
-// The letters the web page's font keeps, as its build cuts it: "U+0020-007E,U+00A0-00FF,...".
-std::vector<std::pair<char32_t, char32_t>> WebRanges() {
-  const std::string build = ReadFile(std::string(SIDESTEP_SOURCE_FOLDER) + "/apps/web/CMakeLists.txt");
-  std::smatch found;
-  std::vector<std::pair<char32_t, char32_t>> ranges;
-  if (!std::regex_search(build, found, std::regex("font_unicodes \"([^\"]*)\""))) return ranges;
-  const std::string list = found[1];
-  const std::regex range("U\\+([0-9A-Fa-f]+)(-([0-9A-Fa-f]+))?");
-  for (auto it = std::sregex_iterator(list.begin(), list.end(), range); it != std::sregex_iterator(); ++it) {
-    const auto first = static_cast<char32_t>(std::stoul((*it)[1], nullptr, 16));
-    const auto last = (*it)[3].matched ? static_cast<char32_t>(std::stoul((*it)[3], nullptr, 16)) : first;
-    ranges.emplace_back(first, last);
-  }
-  return ranges;
-}
-
 TEST_F(MenuTextsTest, EveryLetterOfTheMenuIsDrawnByTheFontAndKeptInItsWebCut) {
   const std::optional<engine::Font> font = engine::Font::Load(engine::DefaultFontPath());
   ASSERT_TRUE(font.has_value());
-  const auto ranges = WebRanges();
-  ASSERT_FALSE(ranges.empty()) << "the web build's letter list was not found";
+  // The face the web build cuts down to the letters of the game's texts, as the native build cuts it too.
+  const std::optional<engine::Font> cut = engine::Font::Load(SIDESTEP_WEB_CUT_FONT);
+  ASSERT_TRUE(cut.has_value()) << "the web cut of the font was not made";
   std::vector<std::string> keys;
   std::vector<std::pair<std::string, std::string>> bare;
   Labels(keys, bare);
@@ -122,9 +107,7 @@ TEST_F(MenuTextsTest, EveryLetterOfTheMenuIsDrawnByTheFontAndKeptInItsWebCut) {
   EXPECT_GT(letters.count(U'Ж') + letters.count(U'ж'), 0u) << "the Russian texts are in";
   for (char32_t letter : letters) {
     EXPECT_TRUE(font->HasGlyph(letter)) << "U+" << std::hex << static_cast<unsigned>(letter);
-    const bool kept = std::any_of(ranges.begin(), ranges.end(),
-                                  [letter](const auto& r) { return letter >= r.first && letter <= r.second; });
-    EXPECT_TRUE(kept) << "U+" << std::hex << static_cast<unsigned>(letter) << " is cut from the web font";
+    EXPECT_TRUE(cut->HasGlyph(letter)) << "U+" << std::hex << static_cast<unsigned>(letter) << " is cut from the web font";
   }
 }
 

@@ -1,7 +1,8 @@
 // The solver's model against the real game, turn by turn: small levels are compiled, a list of the
 // agent's moves (a table's, or a seeded random walk's) is played through the headless runner, and
 // after every move each enemy's node, facing, life and watched nodes, every door, whether the agent holds a
-// lockpick, and the level's end must be what the model says.
+// lockpick, whether the cameras are broken and the controls inverted, and the level's end must be
+// what the model says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,8 @@ struct Expected {
   engine::Value enemies = engine::Value::array();
   engine::Value doorsClosed = engine::Value::array();
   bool holdsLockpick = false;
+  bool camerasBroken = false;
+  bool inverted = false;
 };
 
 const char* FacingName(int facing) {
@@ -113,7 +116,9 @@ engine::Value ReadDoorsClosed(const engine::Value& snapshot) {
 }
 
 // A move as the table writes it: "Up", "Wait", "Left+lock" or "Left+fail" (the lock's minigame won
-// or lost; the lock's number comes from the model), "Right+shot1" (the sniper panel's first button).
+// or lost; the lock's number comes from the model), "Right+shot1" (the sniper panel's first button),
+// "Right+solved" or "Right+failed" (the terminal's puzzle). The way is the agent's step on the
+// board: where the controls are inverted, the script swipes the other way.
 solver::Move ParseMove(const std::string& text) {
   static const char* const kActions[] = {"Up", "Right", "Down", "Left", "Wait"};
   const std::string action = text.substr(0, text.find('+'));
@@ -125,6 +130,7 @@ solver::Move ParseMove(const std::string& text) {
   if (branch == "lock" || branch == "fail") move.lock = 0;
   move.lockOpened = branch == "lock";
   if (branch.rfind("shot", 0) == 0) move.target = static_cast<std::int8_t>(std::stoi(branch.substr(4)) - 1);
+  if (branch == "solved" || branch == "failed") move.terminal = branch == "solved" ? 1 : 0;
   return move;
 }
 
@@ -146,19 +152,21 @@ std::vector<solver::Move> PlayModel(const solver::SolverLevel& level, const std:
     for (const solver::Successor& successor : next) {
       const bool lockMatches = (successor.move.lock >= 0) == (wanted.lock >= 0) &&
                                (wanted.lock < 0 || successor.move.lockOpened == wanted.lockOpened);
-      if (lockMatches && successor.move.target == wanted.target) chosen = &successor;
+      if (lockMatches && successor.move.target == wanted.target && successor.move.terminal == wanted.terminal)
+        chosen = &successor;
     }
     if (outcome == Outcome::Lost) {
       moves.push_back(wanted);
-      expected.push_back({outcome, {}, {}, false});
+      expected.push_back({outcome, {}, {}, false, false, false});
       return moves;
     }
     EXPECT_NE(chosen, nullptr) << "no branch of " << text << " is what the table asks";
     if (chosen == nullptr) return moves;
     state = chosen->state;
     moves.push_back(chosen->move);
-    expected.push_back(
-        {outcome, EnemiesOf(model, state), DoorsClosedOf(level, state), state.Has(SearchState::kHasPick)});
+    expected.push_back({outcome, EnemiesOf(model, state), DoorsClosedOf(level, state),
+                        state.Has(SearchState::kHasPick), state.Has(SearchState::kCamerasBroken),
+                        state.Has(SearchState::kInverted)});
     if (outcome == Outcome::Won) return moves;
   }
   return moves;
@@ -204,7 +212,7 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
     data = " --data " + folder.Path().string();
   }
   const std::string scriptPath = (folder.Path() / "script.json").string();
-  std::ofstream(scriptPath) << solver::SolutionScript::Of(name, moves).dump();
+  std::ofstream(scriptPath) << solver::SolutionScript::Of(name, moves, &level).dump();
   const simtest::SimRun run = simtest::RunSim("script " + scriptPath + data);
   ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   const std::vector<engine::Value> snapshots = Snapshots(run.out);
@@ -224,6 +232,11 @@ void ExpectTheGamePlaysAsTheModel(const std::string& name, const std::vector<sol
     EXPECT_EQ(ReadEnemies(game), expected[move].enemies);
     EXPECT_EQ(ReadDoorsClosed(game), expected[move].doorsClosed);
     EXPECT_EQ(game["lockpicks"].get<int>() > 0, expected[move].holdsLockpick);
+    for (const engine::Value& camera : game["cameras"])
+      EXPECT_EQ(camera["broken"], expected[move].camerasBroken);
+    if (game.contains("area")) {
+      EXPECT_EQ(game["area"]["inverted"], expected[move].inverted);
+    }
   }
 }
 
@@ -268,7 +281,7 @@ std::vector<solver::Move> RandomWalk(const std::string& name, unsigned seed, siz
     const int action = allowed[random() % allowed.size()];
     const Outcome outcome = model.Play(state, action, next, cause);
     if (outcome == Outcome::Lost) {
-      walk.push_back({static_cast<std::uint8_t>(action), -1, false, -1});
+      walk.push_back(solver::TurnModel::MoveFrom(state, action));
       break;
     }
     const solver::Successor& chosen = next[random() % next.size()];
@@ -292,11 +305,12 @@ TEST_P(RandomWalks, TheGamePlaysEveryWalkAsTheModelDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomWalks,
                          testing::ValuesIn(testsupport::LevelSample(std::vector<const char*>{
-                                         "walkers", "ring", "sweeps", "interceptor", "camera", "lock",
-                                         "lockfail", "marksman", "rifle", "cutline", "sweeps2", "doorwalk",
-                                         "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
-                                         // later chapters' last levels, where their mechanics meet
-                                         "3_6", "4_9", "5_7"})));
+                             "walkers", "ring", "sweeps", "interceptor", "camera", "lock", "lockfail",
+                             "marksman", "rifle", "cutline", "sweeps2", "doorwalk", "terminal", "areas",
+                             "1_0", "1_1", "1_2", "1_3", "1_4", "1_5",
+                             // later chapters' last levels, where their mechanics meet, and the
+                             // shipped terminal and inverting areas
+                             "3_6", "4_9", "5_7", "4_6", "5_1"})));
 
 const TurnCase kTurnCases[] = {
     // The walker turns back at the end of its row; the spinner is taken from behind; the guard stands.
@@ -320,6 +334,14 @@ const TurnCase kTurnCases[] = {
     {"marksman", {"Right", "Right", "Right", "Down", "Left", "Left"}},
     // The rifle takes the guard down, and the line is open to the agent.
     {"rifle", {"Right", "Right+shot1", "Right", "Down"}},
+    // Solved, the terminal breaks the camera: the agent stands on both its nodes and no door shuts.
+    {"terminal",
+     {"Right+solved", "Left", "Up", "Down", "Right", "Right", "Up", "Down", "Up", "Up", "Left", "Left"}},
+    // Failed, the terminal leaves the camera watching, and its catch shuts the key's doors.
+    {"terminal", {"Right+failed", "Right", "Up", "Down", "Up", "Down", "Left", "Left", "Up"}},
+    // The rifle's new node sets the controls the right way round; once it is taken, the upper area
+    // inverts them, and the bottom row sets them back.
+    {"areas", {"Up+shot1", "Down", "Up", "Up", "Down", "Down", "Right", "Right", "Right", "Up"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EnemyTurns, testing::ValuesIn(kTurnCases),

@@ -137,4 +137,27 @@ TEST(LevelSolverTest, TheMarksmanShootsBeyondItsFirstNodeUnlessAGuardStandsNeare
   EXPECT_EQ(result.reason, "every route to the goal is watched: most losing moves are shot by marksman 1");
 }
 
+// A camera that watches the one node before the goal's door shuts the door on every arrival there,
+// unless the terminal on the way was solved: the win takes the terminal's solved branch.
+TEST(LevelSolverTest, ACameraOnTheOnlyWayIsPassedWithTheTerminalSolved) {
+  const std::string level =
+      "board\n  o . . . .\n  |\n  a-t-k-c-g\nend\nagent a right\ngoal g\nkey k 1\ndoor c g 1\n"
+      "camera 3,1 c\n";
+  const solver::SolveResult withTerminal = Solve(level + "terminal t\n");
+  ASSERT_TRUE(withTerminal.won) << withTerminal.reason;
+  EXPECT_EQ(withTerminal.moveNames,
+            (std::vector<std::string>{"Right (terminal solved)", "Right", "Right", "Right"}));
+  EXPECT_FALSE(Solve(level).won) << "without the terminal the camera shuts the door at every try";
+}
+
+// An area that inverts the controls turns the player's swipes round from the move after the agent
+// enters it, and a node outside every area leaves them as they were.
+TEST(LevelSolverTest, InsideAnInvertingAreaTheSwipesAreTheOtherWay) {
+  const solver::SolveResult result =
+      Solve("board\n  a-o-o-o-g\nend\nagent a right\ngoal g\narea 1 1,0 1,0 invert\narea 2 3,0 3,0\n");
+  ASSERT_TRUE(result.won) << result.reason;
+  EXPECT_EQ(result.moveNames,
+            (std::vector<std::string>{"Right", "Right (swipe Left)", "Right (swipe Left)", "Right"}));
+}
+
 }  // namespace
