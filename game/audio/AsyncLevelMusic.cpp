@@ -7,17 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "game/keys/DeveloperOptions.h"
 #include "game/keys/PreferenceKeys.h"
 
 namespace game {
 
-bool AsyncLevelMusic::DeveloperKeys() {
-#ifdef SIDESTEP_DEVELOPER
-  return true;
-#else
-  return false;
-#endif
-}
+bool AsyncLevelMusic::DeveloperKeys() { return DeveloperOptions::On(); }
 
 void AsyncLevelMusic::OnCreate() {
   GetWorld().KeepAcrossLoads(GetObject());

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/console/KeyText.h"
+#include "game/keys/DeveloperOptions.h"
 
 namespace game {
 namespace {
@@ -90,15 +91,7 @@ DeveloperConsole::DeveloperConsole(engine::World& world)
 
 DeveloperConsole::~DeveloperConsole() { engine::Log::RemoveListener(m_logListener); }
 
-bool DeveloperConsole::Install(engine::World& world) {
-#if defined(SIDESTEP_DEVELOPER)
-  world.Module<DeveloperConsole>();
-  return true;
-#else
-  (void)world;
-  return false;
-#endif
-}
+void DeveloperConsole::Install(engine::World& world) { world.Module<DeveloperConsole>(); }
 
 void DeveloperConsole::Update() {
   if (m_restorePending) {
@@ -118,6 +111,7 @@ void DeveloperConsole::Update() {
 }
 
 bool DeveloperConsole::ToggleRequested() const {
+  if (!DeveloperOptions::On()) return false;
   const engine::Input& input = m_world.Module<engine::Input>();
   const std::vector<engine::Key>& pressed = input.KeysPressed();
   if (std::find(pressed.begin(), pressed.end(), engine::Key::F1) != pressed.end()) return true;

@@ -31,8 +31,9 @@ class DeveloperConsole {
   DeveloperConsole(const DeveloperConsole&) = delete;
   DeveloperConsole& operator=(const DeveloperConsole&) = delete;
 
-  // Adds the console to the world when the game is built with its developer features; true when it did.
-  static bool Install(engine::World& world);
+  // Adds the console to the world; it opens only while the developer features are on
+  // (game/keys/DeveloperOptions), so a player who turns them on in the settings has it at once.
+  static void Install(engine::World& world);
 
   void Open();
   void Close();

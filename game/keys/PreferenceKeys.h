@@ -75,6 +75,8 @@ inline constexpr std::string_view kCameraScale = "ScaleCamera";
 inline constexpr std::string_view kOrbitDistance = "DistanceSettings";
 // 1: cut-scenes and briefings show their subtitles, 0: their labels stay off while the timing runs.
 inline constexpr std::string_view kSubtitles = "mySubtitles";
+// 1: the developer features answer in a player's build (a developer build has them on anyway).
+inline constexpr std::string_view kDeveloperOptions = "DeveloperOptions";
 // The chapters whose briefing has played, one bit each: chapter c is bit c - 1.
 inline constexpr std::string_view kBriefingsSeen = "BriefingsSeen";
 
@@ -175,6 +177,8 @@ inline constexpr auto kPreferenceKeys = std::to_array<PreferenceKey>({
      "orbit camera distance; nothing writes it"},
     {kSubtitles, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Options, "1 (on; nothing written)",
      "1 = subtitles shown in cut-scenes and briefings, 0 = hidden; written by the settings' switch"},
+    {kDeveloperOptions, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Options, "0 (off)",
+     "1 = the console, level shortcut, music keys and play saving answer; written by the settings' switch"},
     {kBriefingsSeen, KeyForm::Fixed, PreferenceType::Int, PreferenceGroup::Progress, "0",
      "bit c - 1 set once chapter c's briefing has played before its first level"},
 

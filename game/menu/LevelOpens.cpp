@@ -6,16 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "game/keys/DeveloperOptions.h"
 
 namespace game {
 
-bool LevelOpens::DeveloperFeatures() {
-#ifdef SIDESTEP_DEVELOPER
-  return true;
-#else
-  return false;
-#endif
-}
+bool LevelOpens::DeveloperFeatures() { return DeveloperOptions::On(); }
 
 void LevelOpens::OnUpdate() {
   if (!DeveloperFeatures()) return;

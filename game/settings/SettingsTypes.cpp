@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/settings/DeveloperSwitch.h"
 #include "game/settings/FPSDisplay.h"
 #include "game/settings/SubtitlesSwitch.h"
 #include "game/settings/WindowManager.h"
@@ -17,13 +18,15 @@ struct SettingsTypes::Builders {
   engine::TypeBuilder<FPSDisplay> fps;
   engine::TypeBuilder<WindowManager> window;
   engine::TypeBuilder<SubtitlesSwitch> subtitles;
+  engine::TypeBuilder<DeveloperSwitch> developer;
 };
 
 SettingsTypes::SettingsTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<settingsMenu>("settingsMenu"),
                               registry.Register<FPSDisplay>("FPSDisplay"),
                               registry.Register<WindowManager>("WindowManager"),
-                              registry.Register<SubtitlesSwitch>("SubtitlesSwitch")}) {
+                              registry.Register<SubtitlesSwitch>("SubtitlesSwitch"),
+                              registry.Register<DeveloperSwitch>("DeveloperSwitch")}) {
   registry.RegisterEnum<saveFormat>(
       "saveFormat", {{"preferences", saveFormat::preferences}, {"iniFile", saveFormat::iniFile}});
 }
@@ -69,6 +72,8 @@ void SettingsTypes::AddFields() {
       .Operation("SetFullScreen", &WindowManager::SetFullScreen);
   m_builders->subtitles.Field("subtitlesToggle", &SubtitlesSwitch::subtitlesToggle)
       .Operation("SetSubtitles", &SubtitlesSwitch::SetSubtitles);
+  m_builders->developer.Field("developerToggle", &DeveloperSwitch::developerToggle)
+      .Operation("SetDeveloperOptions", &DeveloperSwitch::SetDeveloperOptions);
 }
 
 }  // namespace game

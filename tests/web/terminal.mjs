@@ -1,8 +1,9 @@
 // The terminal's panel on a phone as a player meets it: Debian's Chromium, headless, in a phone's
 // touch viewport, opens chapter 4's terminal level (4_6) straight from the page, walks the agent
-// onto the terminal with taps on the direction pad (a phone's controls), reads the numbers to match through the developer console,
-// taps the keypad's keys that show them in order, and sees the panel close with both cameras
-// broken. Screenshots of the open panel and of the solved one land in the artefact folder; any
+// onto the terminal with taps on the direction pad (a phone's controls), reads the numbers to match
+// through the developer console (once the developer options are on, which F1 needs in a player's
+// build), taps the keypad's keys that show them in order, and sees the panel close with both
+// cameras broken. Screenshots of the open panel and of the solved one land in the artefact folder; any
 // console error fails the run.
 //
 //   node tests/web/terminal.mjs SITE_FOLDER ARTEFACT_FOLDER
@@ -131,6 +132,13 @@ try {
   await page.waitForTimeout(400);  // the panel's fade-in
   await page.screenshot({ path: join(artefacts, "terminal-open-390x844.png") });
   log(`the panel opened on ${open.agent.node}`);
+
+  // The page is a player's build: F1 opens nothing until "Developer options" is turned on (the
+  // settings' tick box stores it; the page's hook stores it the same way).
+  await pressKey(page, "F1");
+  await page.waitForTimeout(300);
+  assert.ok(!lines.some((line) => line.startsWith("console")), "F1 opened the console with the developer options off");
+  await page.evaluate(() => window.sidestep.setOption("DeveloperOptions", 1));
 
   // The developer console reads the numbers: the targets in order, and each key's number.
   await pressKey(page, "F1");

@@ -56,6 +56,7 @@ TEST(PreferenceKeyTableTest, EveryStoredKeyTextFindsItsEntryWithItsType) {
       {"CurrentChapterMusic", T::Int, G::Options},       {"ScaleCamera", T::Float, G::Options},
       {"DistanceSettings", T::Float, G::Options},        {"resolution", T::Int, G::Graphics},
       {"mySubtitles", T::Int, G::Options},               {"BriefingsSeen", T::Int, G::Progress},
+      {"DeveloperOptions", T::Int, G::Options},
       {"prefsSaved", T::Int, G::Graphics},               {"graphicsSlider", T::Int, G::Graphics},
       {"FPSToggle", T::Int, G::Graphics},                {"2_7", T::Int, G::Progress},
       {"2_7_Task_2", T::Int, G::Progress},               {"2_7_Hints", T::Int, G::Hints},
