@@ -3,11 +3,15 @@
 // reloads its level.
 //   sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] [--frames N]
 //            [--screenshot FILE] [--script "SECONDS:KEY,..."] [--console "LINE;..."] [--check-gl]
+//            [--real-time]
 // With --frames (or --screenshot) it runs that many frames of 1/60 s each, unpaced, and exits, so
-// a run is the same on every machine; --script presses keys at those times (the arrows, the view
+// a run is the same on every machine (with --real-time the frames keep the clock's own durations,
+// paced as a person's play is); --script presses keys at those times (the arrows, the view
 // keys 1 to 6, or any key by its name), and --console enters developer console lines before the
 // first frame (the console stays open). Exit status:
 // 0 fine, 1 could not start, load or save, 2 bad options, 3 GPU errors with --check-gl.
+// A developer build records every play from its scene's first frame; F9 (or the console's "record
+// save") saves it as replay.json beside the store, for `sidestep-sim script`.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <string_view>
 
 #include "apps/common/HostOptions.h"
+#include "apps/common/StateHash.h"
 #include "apps/sidestep/GameWindow.h"
 #include "apps/sidestep/KeyScript.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
@@ -30,6 +35,7 @@
 #include "engine/services/LocalGameServices.h"
 #include "engine/video/ffmpeg/FfmpegVideoBackend.h"
 #include "game/console/DeveloperConsole.h"
+#include "game/console/PlayRecorder.h"
 #include "game/session/LevelCatalog.h"
 #include "game/session/LevelFlow.h"
 #include "game/session/LevelReload.h"
@@ -47,11 +53,16 @@ struct Options {
   std::string data = SIDESTEP_DATA_FOLDER;
   sidestep::KeyScript script;
   std::string consoleLines;  // developer console lines entered before the first frame, ';' between
+  bool realTime = false;     // --frames keeps the measured frame durations
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   const auto game = [&options](std::string_view option, std::optional<std::string_view> value) {
+    if (option == "--real-time") {
+      options.realTime = true;
+      return apps::OptionUse::Flag;
+    }
     if (option != "--level" && option != "--data" && option != "--script" && option != "--console")
       return apps::OptionUse::Unknown;
     if (!value) return apps::OptionUse::BadValue;  // every option takes a value
@@ -118,7 +129,8 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::fputs(
         "usage: sidestep [--level NAME] [--data DIR] [--size WxH] [--quality Low|Medium|High] "
-        "[--frames N] [--screenshot FILE] [--script \"SECONDS:KEY,...\"] [--console \"LINE;...\"] [--check-gl]\n",
+        "[--frames N] [--screenshot FILE] [--script \"SECONDS:KEY,...\"] [--console \"LINE;...\"] "
+        "[--check-gl] [--real-time]\n",
         stderr);
     return 2;
   }
@@ -137,6 +149,10 @@ int main(int argc, char** argv) {
   engine::OpenAlAudioBackend::Install(session.GetWorld());
   // The cut-scenes' videos decoded here, their sound on the same OpenAL context.
   engine::FfmpegVideoBackend::Install(session.GetWorld());
+  // A developer build records the play: F9 saves it for the headless runner, with the runner's hash
+  // of the level's state.
+  if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>())
+    recorder->SetStateHash(sim::StateHash);
   game::LevelFlow flow(session, options.level);
   game::LevelReload reload(session, flow);
   engine::DesktopHostDesc desc;
@@ -144,7 +160,7 @@ int main(int argc, char** argv) {
   desc.width = options.host.Width();
   desc.height = options.host.Height();
   desc.resizable = !fixedFrames;
-  desc.fixedFrameDuration = fixedFrames ? kFixedFrame : 0;
+  desc.fixedFrameDuration = fixedFrames && !options.realTime ? kFixedFrame : 0;
   desc.renderer.debugChecks = options.host.CheckGl();
   // The quality first: the host makes its offscreen pictures for it at once.
   if (options.host.Quality() >= 0) engine::QualitySettings::SetQualityLevel(options.host.Quality());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 
 namespace sim {
 

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
+#include "apps/common/StateHash.h"
 #include "apps/sim/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardDirections.h"
 #include "engine/input/SwipeGesture.h"
+#include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/FolderDataFiles.h"
 #include "engine/prefs/MemoryDataFiles.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -86,6 +89,7 @@ void Call(engine::World& world, const TimedCall& call) {
 }
 
 uint64_t FrameCount(const Scenario& scenario) {
+  if (!scenario.frameSeconds.empty()) return scenario.frameSeconds.size();
   if (scenario.frames) return *scenario.frames;
   const double seconds = scenario.seconds.value_or(kDefaultSeconds);
   return static_cast<uint64_t>(std::ceil(seconds / kFrameDuration - 1e-6));
@@ -98,6 +102,43 @@ struct Pending {
   size_t nextInput = 0;
   size_t nextCall = 0;
 };
+
+// A recorded play's options, stored as its host had them when its scene loaded.
+void StorePreferences(const Scenario& scenario) {
+  engine::PreferenceStore& store = engine::Preferences::Store();
+  for (const auto& [key, value] : scenario.preferences) {
+    if (value.is_number_integer()) {
+      store.SetInt(key, value.get<int>());
+    } else if (value.is_number()) {
+      store.SetFloat(key, value.get<float>());
+    } else {
+      store.SetString(key, value.get<std::string>());
+    }
+  }
+}
+
+// The recorded play's screen, so the interface is laid out as it was and its taps land where they did.
+void UseScreen(const Scenario& scenario, engine::Input& input) {
+  if (!scenario.screen) return;
+  engine::Platform::Install(std::make_unique<engine::HeadlessBackend>(
+      engine::HeadlessScreenDesc{scenario.screen->width, scenario.screen->height, {}, false}));
+  input.SetScreenSize(scenario.screen->width, scenario.screen->height);
+  input.SetDevicePixelRatio(scenario.screen->pixelRatio);
+}
+
+// A recorded play's end: the hash of the level's state, beside the recording host's.
+void ReportHash(engine::World& world, const Scenario& scenario, engine::Value& state) {
+  if (scenario.frameSeconds.empty() && scenario.stateHash.empty()) return;
+  const std::string hash = StateHash(world);
+  state["stateHash"] = hash;
+  if (scenario.stateHash.empty()) {
+    engine::Log::Info("state hash ", hash);
+  } else if (scenario.stateHash == hash) {
+    engine::Log::Info("state hash ", hash, ", the recording's");
+  } else {
+    engine::Log::Warning("state hash ", hash, ", not the recording's ", scenario.stateHash);
+  }
+}
 
 }  // namespace
 
@@ -126,12 +167,16 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
   engine::Log::SetCapture(false);
   engine::Log::SetSink([&out](const engine::LogLine& line) { out << FormatLine(line) << "\n"; });
   UseStore(scenario.store);
+  StorePreferences(scenario);
 
   game::GameSession session({dataFolder, game::LevelCatalog::SceneFolders(dataFolder).sceneFolders});
   engine::World& world = session.GetWorld();
   world.GetRandom().Seed(scenario.seed);
   engine::SceneManager& scenes = session.GetScenes();
   engine::Input& input = world.Module<engine::Input>();
+  UseScreen(scenario, input);
+  if (scenario.clock) world.SetClock(*scenario.clock);
+  if (scenario.random) world.GetRandom().SetState(*scenario.random);
 
   Pending pending{scenario.inputs, scenario.calls};
   std::stable_sort(pending.inputs.begin(), pending.inputs.end(),
@@ -139,9 +184,10 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
   std::stable_sort(pending.calls.begin(), pending.calls.end(), [](auto& a, auto& b) { return a.at < b.at; });
   std::vector<engine::Key> releaseNextFrame;
 
+  // Seconds of the run before the frame being played: the sum of the frames before it.
+  double frameStart = 0;
   // Inputs land in the first frame that starts at or after their time, in the input slot.
   world.AddSystem(engine::FrameSlot::Input, [&] {
-    const double frameStart = static_cast<double>(world.GetTime().FrameCount() - 1) * kFrameDuration;
     const double due = frameStart + 1e-9;
     for (; pending.nextInput < pending.inputs.size() && pending.inputs[pending.nextInput].at <= due;
          ++pending.nextInput) {
@@ -167,6 +213,9 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
     if (timed.kind != TimedInput::Kind::Direction) queued.push_back(timed);
   }
   size_t nextQueued = 0;
+  std::vector<engine::FrameInput> recorded = scenario.frameInputs;
+  std::stable_sort(recorded.begin(), recorded.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+  size_t nextRecorded = 0;
   std::vector<double> snapshots = scenario.snapshots;
   std::sort(snapshots.begin(), snapshots.end());
   size_t nextSnapshot = 0;
@@ -177,8 +226,10 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
     releaseNextFrame.clear();
     if (releasePointer) input.QueuePointer(pointer, false);
     releasePointer = false;
-    const double frameStart = static_cast<double>(frame - 1) * kFrameDuration + 1e-9;
-    for (; nextQueued < queued.size() && queued[nextQueued].at <= frameStart; ++nextQueued) {
+    for (; nextRecorded < recorded.size() && recorded[nextRecorded].frame <= frame; ++nextRecorded) {
+      input.Queue(recorded[nextRecorded].event);
+    }
+    for (; nextQueued < queued.size() && queued[nextQueued].at <= frameStart + 1e-9; ++nextQueued) {
       const TimedInput& timed = queued[nextQueued];
       if (timed.kind == TimedInput::Kind::Click) {
         if (ClickPosition(world, timed.value, pointer)) {
@@ -195,15 +246,18 @@ int RunScenario(const Scenario& scenario, std::ostream& out, std::ostream& err) 
       input.QueueKey(key, true);
       releaseNextFrame.push_back(key);
     }
-    world.Step(kFrameDuration);
+    const float duration = scenario.frameSeconds.empty() ? kFrameDuration : scenario.frameSeconds[frame - 1];
+    world.Step(duration);
+    frameStart += duration;
     // A snapshot is taken at the end of the first frame that ends at or after its time.
-    const double frameEnd = static_cast<double>(frame) * kFrameDuration + 1e-9;
+    const double frameEnd = frameStart + 1e-9;
     for (; nextSnapshot < snapshots.size() && snapshots[nextSnapshot] <= frameEnd; ++nextSnapshot) {
       engine::Log::Info("state ", GameStateAsValue(ReadGameState(world)).dump());
     }
   }
   engine::Value state = DumpScene(world);
   state["game"] = GameStateAsValue(ReadGameState(world));
+  ReportHash(world, scenario, state);
   out << state.dump(2) << "\n";
   engine::Log::SetSink(nullptr);
   return 0;

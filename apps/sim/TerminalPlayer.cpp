@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "apps/sim/BoardView.h"
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 #include "apps/sim/KeyDecoder.h"
 #include "apps/sim/MenuView.h"
 #include "apps/sim/SimRunner.h"

@@ -9,6 +9,9 @@
 // would. After the first frame its startup field tells where the start-up's time went: "step:ms"
 // pairs, the page's clock when each step ended (the program's last byte, its instantiation, then
 // main's steps).
+//
+// A developer build records the play since the last scene load; F9 saves it as "replay.json" in
+// the browser's storage (localStorage "replay.json"), for the headless runner.
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +47,8 @@
 #include "game/session/LevelFlow.h"
 #include "game/session/screen/ScreenSession.h"
 #include "LaterScenes.h"
+#include "apps/common/StateHash.h"
+#include "game/console/PlayRecorder.h"
 
 namespace {
 
@@ -164,6 +169,9 @@ int main() {
   game::GameSessionDesc sessionDesc;
   sessionDesc.dataFolder = kDataFolder;
   game::ScreenSession session(sessionDesc);
+  // A play saved with F9 (once the developer options are on) carries the runner's hash of its end.
+  if (auto* recorder = session.GetWorld().FindModule<game::PlayRecorder>())
+    recorder->SetStateHash(sim::StateHash);
   // Every level in order, as on the desktop: a win opens the next one after a moment.
   game::LevelFlow flow(session, kFirstLevel);
   // Every chapter's levels and the cut-scenes are listed now and fetched after the first frame.

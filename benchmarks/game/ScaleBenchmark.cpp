@@ -1,7 +1,9 @@
 // How the board's costs grow with its size: a square board of 49, 784 and 3 136 nodes loaded to its
-// first frame, and one enemies' turn of 12 to 768 guards and patrols on the largest of them.
+// first frame and revealed to its last link, and one enemies' turn of 12 to 768 guards and patrols
+// on the largest of them.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,42 @@ void BM_BoardFirstFrame(benchmark::State& state) {
   state.counters["nodes"] = side * side;
 }
 BENCHMARK(BM_BoardFirstFrame)->Arg(7)->Arg(28)->Arg(56)->Unit(benchmark::kMillisecond);
+
+// The level started and its reveal carried from the agent's corner to the far one, a step a frame:
+// every link bar placed between two obstacle rays and every node's growth started. Each bar used
+// to send the next ray through a rebuild of the world's whole component order, and each growth
+// through every tween running. Every frame still passes over every piece and the reveal takes a
+// frame per step across the board, so the work is nodes x frames: its time per node and frame
+// stays flat as the board grows.
+void BM_BoardReveal(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const std::vector<std::string> drawing = SquareBoard(side);
+  const size_t links = static_cast<size_t>(2 * side * (side - 1));
+  const int frames = 2 * side + 2;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto level = std::make_unique<EnemyBoard>(drawing, nullptr);
+    level->Host().RunFrames(1);
+    state.ResumeTiming();
+    level->GameManager().PlayLevel();
+    level->Host().RunFrames(static_cast<uint64_t>(frames));
+    size_t linked = 0;
+    for (const auto& node : level->Board().AllNodes()) linked += node->LinkedNodes().size();
+    if (linked != 2 * links) state.SkipWithError("the reveal did not link the whole board");
+    // The board's teardown is not the reveal's.
+    state.PauseTiming();
+    level.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(static_cast<int64_t>(side) * side * frames);
+  state.counters["nodes"] = side * side;
+  state.counters["frames"] = frames;
+  const double nodeFrames =
+      static_cast<double>(side * side) * frames * static_cast<double>(state.iterations());
+  state.counters["per_node_frame"] =
+      benchmark::Counter(nodeFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BoardReveal)->Arg(7)->Arg(28)->Arg(56)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // Enemies on every other column of each row from the top, alternating guards and patrols, all far
 // from the agent's corner so none ends the level.

@@ -134,7 +134,11 @@ Component* Object::AddComponent(const TypeInfo& type) {
   Component* added = component.get();
   m_components.push_back(std::move(component));
   if (m_isTemplate) return added;
-  GetWorld().OrderChanged();
+  if (m_scene->IsLive()) {
+    GetWorld().ComponentAdded(*added);
+  } else {
+    GetWorld().OrderChanged();
+  }
   if (m_activeInHierarchy) GetWorld().ActivateComponent(*added);
   return added;
 }

@@ -23,6 +23,12 @@ void Random::Seed(uint64_t seed) {
   for (uint64_t& word : m_state) word = SplitMix(seed);
 }
 
+bool Random::SetState(const State& state) {
+  if (state == State{}) return false;
+  for (size_t i = 0; i < state.size(); ++i) m_state[i] = state[i];
+  return true;
+}
+
 uint64_t Random::Next() {
   const uint64_t result = RotateLeft(m_state[1] * 5, 7) * 9;
   const uint64_t t = m_state[1] << 17;

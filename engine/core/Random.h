@@ -2,6 +2,7 @@
 // whose results differ between standard libraries).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/math/Vector3.h"
@@ -13,6 +14,11 @@ class Random {
   explicit Random(uint64_t seed = 0x5EED) { Seed(seed); }
 
   void Seed(uint64_t seed);
+  // The generator's whole state, so a replay draws what its recording drew from the same moment.
+  using State = std::array<uint64_t, 4>;
+  State GetState() const { return {m_state[0], m_state[1], m_state[2], m_state[3]}; }
+  // An all-zero state would draw zeros for ever: it is refused, and the state stays as it was.
+  bool SetState(const State& state);
   // A uniform integer from min to max, both ends included (the ends may come in either order).
   int Range(int min, int max);
   // A uniform float in [0, 1).

@@ -25,8 +25,8 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
   } else {
     m_roots.push_back(std::move(object));
   }
+  // An object brings no components of its own: those added to it later join the order then.
   if (!isTemplate && created.m_scene->m_live) {
-    m_world->OrderChanged();
     std::vector<Object*> changed;
     created.RefreshActiveInHierarchy(changed);
   }

@@ -14,4 +14,10 @@ void Time::BeginFrame(float frameDuration) {
   ++m_frameCount;
 }
 
+void Time::Restart(double gameTime, double realTime, float nextScale) {
+  m_gameTime = gameTime;
+  m_realTime = realTime;
+  SetTimeScale(nextScale);
+}
+
 }  // namespace engine

@@ -23,6 +23,8 @@ class Time {
   float TimeScale() const { return m_timeScale; }
   // Takes effect from the next frame.
   void SetTimeScale(float scale) { m_pendingTimeScale = scale < 0 ? 0 : scale; }
+  // The scale the next frame takes.
+  float NextTimeScale() const { return m_pendingTimeScale; }
   uint64_t FrameCount() const { return m_frameCount; }
   // The frame rate the host paces to; recorded here, honoured by the host.
   int TargetFrameRate() const { return m_targetFrameRate; }
@@ -30,6 +32,8 @@ class Time {
 
   // Starts a frame of the given real duration.
   void BeginFrame(float frameDuration);
+  // Sets both clocks and the next frame's scale, as a replay's first frame expects them.
+  void Restart(double gameTime, double realTime, float nextScale);
   void SetInFixedStep(bool inFixedStep) { m_inFixedStep = inFixedStep; }
 
  private:

@@ -107,6 +107,15 @@ void World::Step(float frameDuration) {
   RunSystems(FrameSlot::Render);
 }
 
+World::Clock World::ReadClock() const {
+  return {m_time.GameTime(), m_time.RealTime(), m_time.NextTimeScale(), m_fixedAccumulator};
+}
+
+void World::SetClock(const Clock& clock) {
+  m_time.Restart(clock.gameTime, clock.realTime, clock.timeScale);
+  m_fixedAccumulator = clock.fixedCarry;
+}
+
 void World::RunFixedSteps() {
   constexpr double kStepTolerance = 1e-7;
   m_fixedAccumulator += m_time.DeltaTime();
@@ -144,7 +153,8 @@ void World::QueueFirstEnable(Component& component) {
 }
 
 void World::RunHook(void (Component::*hook)()) {
-  if (m_orderDirty && m_passDepth == 0) RebuildOrder();
+  // Hooks run in exact scene order: what was added since the last pass takes its place now.
+  if ((m_orderDirty || !m_appended.empty()) && m_passDepth == 0) RebuildOrder();
   ++m_passDepth;
   for (size_t i = 0; i < m_order.size(); ++i) {
     Component* component = m_order[i];
@@ -165,6 +175,23 @@ void World::RebuildOrder() {
   for (auto& root : m_activeScene->m_roots) collect(collect, *root);
   for (auto& root : m_persistentScene->m_roots) collect(collect, *root);
   m_orderDirty = false;
+  m_appended.clear();
+  m_orderedByType.clear();
+}
+
+void World::ComponentAdded(Component& component) {
+  // Until the order is next built nothing else moves, so the list in hand stays good.
+  if (!m_orderDirty) m_appended.push_back(&component);
+}
+
+const std::vector<Component*>& World::OrderedOfType(const TypeInfo& type) const {
+  auto [entry, made] = m_orderedByType.try_emplace(&type);
+  if (made) {
+    for (Component* component : m_order) {
+      if (component->m_type->IsA(type)) entry->second.push_back(component);
+    }
+  }
+  return entry->second;
 }
 
 void World::ActivateComponent(Component& component) {
@@ -294,7 +321,11 @@ Object* World::Copy(const Object& original, Object* parent, const Vector3* posit
   // Placed before its hooks run, so a creation hook sees where the copy stands.
   if (position != nullptr) placed->m_transform.SetPosition(*position);
   if (rotation != nullptr) placed->m_transform.SetRotation(*rotation);
-  m_orderDirty = true;
+  if (scene.m_live) {
+    for (const auto& [from, to] : pairs) ComponentAdded(*to);
+  } else {
+    m_orderDirty = true;
+  }
   std::vector<Object*> changed;
   placed->RefreshActiveInHierarchy(changed);
   Awaken(changed);
@@ -317,7 +348,6 @@ void World::MarkDestroyed(Object& object) {
     m_routines.StopAll(*component);
   }
   for (auto& child : object.m_children) MarkDestroyed(*child);
-  m_orderDirty = true;
 }
 
 void World::Destroy(Component& component) {
@@ -326,7 +356,6 @@ void World::Destroy(Component& component) {
   HandleTable::Instance().Release(component.m_handle);
   m_routines.StopAll(component);
   m_destroyedComponents.push_back(&component);
-  m_orderDirty = true;
 }
 
 void World::FreeObject(Object& object) {
@@ -430,12 +459,14 @@ std::vector<Component*> World::FindComponents(const TypeInfo& type) const {
   // Engine modules ask this every frame: between hook passes the flat list in scene order serves.
   if (m_orderDirty && m_passDepth == 0) const_cast<World*>(this)->RebuildOrder();
   if (!m_orderDirty) {
-    for (Component* component : m_order) {
+    auto keep = [&found](Component* component) {
       const Object& object = *component->m_object;
-      if (!component->m_destroyed && object.m_activeInHierarchy && !object.m_destroyed &&
-          component->m_type->IsA(type)) {
+      if (!component->m_destroyed && object.m_activeInHierarchy && !object.m_destroyed)
         found.push_back(component);
-      }
+    };
+    for (Component* component : OrderedOfType(type)) keep(component);
+    for (Component* component : m_appended) {
+      if (component->m_type->IsA(type)) keep(component);
     }
     return found;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,9 @@ class World {
   std::vector<Object*> PersistentRoots() const;
 
   // Finds return active objects only, depth-first in scene order, the persistent scene last.
+  // Components added since the frame's last hook pass are the exception: FindComponents lists them
+  // after the others, in the order they were added, until the next pass puts them in their place
+  // (so a board that places a piece between two queries costs no walk of the whole world).
   template <class T>
   T* FindComponent() const {
     return static_cast<T*>(FindComponent(TypeOf<T>()));
@@ -117,6 +121,19 @@ class World {
   template <class T, class... Settings>
   T& InstallModule(Settings&&... settings);
 
+  // The clocks between two frames: game and real time, the time scale the next frame takes and the
+  // part of a fixed step carried over to it. A replay starts from the clock its recording started
+  // from, so its waits end and its fixed steps fall in the same frames.
+  struct Clock {
+    double gameTime = 0;
+    double realTime = 0;
+    float timeScale = 1;
+    double fixedCarry = 0;
+  };
+  Clock ReadClock() const;
+  // Between frames only; the frame count goes on from where it is.
+  void SetClock(const Clock& clock);
+
   void RequestQuit() { m_quitRequested = true; }
   bool IsQuitRequested() const { return m_quitRequested; }
 
@@ -140,6 +157,10 @@ class World {
   void RunSystems(FrameSlot slot);
   void RebuildOrder();
   void OrderChanged() { m_orderDirty = true; }
+  // A component joined a live scene without moving anything already placed.
+  void ComponentAdded(Component& component);
+  // The ordered components of the type and its subtypes, found once per rebuild of the order.
+  const std::vector<Component*>& OrderedOfType(const TypeInfo& type) const;
   template <class Visit>
   void VisitActive(Visit&& visit) const;
 
@@ -175,6 +196,8 @@ class World {
   std::deque<std::function<void()>> m_systems[static_cast<int>(FrameSlot::Count)];
   std::vector<Component*> m_order;  // every component of the live scenes, in scene order
   bool m_orderDirty = true;
+  std::vector<Component*> m_appended;  // added since the order was built, in the order they came
+  mutable std::unordered_map<const TypeInfo*, std::vector<Component*>> m_orderedByType;
   int m_passDepth = 0;
   std::vector<Ref<Component>> m_firstEnablePending;
   std::vector<Object*> m_destroyedObjects;       // marked, freed at the end of the frame

@@ -29,55 +29,77 @@ Input::Input(World& world) : m_world(world), m_bindings(DefaultInputBindings()) 
 
 uint64_t Input::Frame() const { return m_world.GetTime().FrameCount(); }
 
+void Input::Push(const Event& event) {
+  if (m_listener) m_listener(event);
+  m_queue.push_back(event);
+}
+
+void Input::Queue(const Event& event) {
+  switch (event.kind) {
+    case Event::Kind::Key:
+      return QueueKey(static_cast<Key>(event.code), event.down, event.repeat);
+    case Event::Kind::Pointer:
+      return QueuePointer(event.position, event.down);
+    case Event::Kind::Touch:
+      return QueueTouch(event.code, event.phase, event.position);
+    case Event::Kind::GamepadAxis:
+      return QueueGamepadAxis(static_cast<GamepadAxis>(event.code), event.value);
+    case Event::Kind::GamepadButton:
+      return QueueGamepadButton(static_cast<GamepadButton>(event.code), event.down);
+    case Event::Kind::ReleaseAll:
+      return QueueReleaseAll();
+  }
+}
+
 void Input::QueueKey(Key key, bool down, bool repeat) {
   if (key == Key::None || !InRange(key)) return;
-  QueuedEvent event;
-  event.kind = QueuedEvent::Kind::Key;
+  Event event;
+  event.kind = Event::Kind::Key;
   event.code = static_cast<int>(key);
   event.down = down;
   event.repeat = repeat;
-  m_queue.push_back(event);
+  Push(event);
 }
 
 void Input::QueuePointer(Vector2 positionPixels, bool down) {
-  QueuedEvent event;
-  event.kind = QueuedEvent::Kind::Pointer;
+  Event event;
+  event.kind = Event::Kind::Pointer;
   event.position = positionPixels;
   event.down = down;
-  m_queue.push_back(event);
+  Push(event);
 }
 
 void Input::QueueTouch(int id, TouchPhase phase, Vector2 positionPixels) {
-  QueuedEvent event;
-  event.kind = QueuedEvent::Kind::Touch;
+  Event event;
+  event.kind = Event::Kind::Touch;
   event.code = id;
   event.phase = phase;
   event.position = positionPixels;
-  m_queue.push_back(event);
+  Push(event);
 }
 
 void Input::QueueGamepadAxis(GamepadAxis axis, float value) {
   if (!InRange(axis)) return;
-  QueuedEvent event;
-  event.kind = QueuedEvent::Kind::GamepadAxis;
+  Event event;
+  event.kind = Event::Kind::GamepadAxis;
   event.code = static_cast<int>(axis);
   event.value = std::isfinite(value) ? Clamp(value, -1, 1) : 0;
-  m_queue.push_back(event);
+  Push(event);
 }
 
 void Input::QueueGamepadButton(GamepadButton button, bool down) {
   if (!InRange(button)) return;
-  QueuedEvent event;
-  event.kind = QueuedEvent::Kind::GamepadButton;
+  Event event;
+  event.kind = Event::Kind::GamepadButton;
   event.code = static_cast<int>(button);
   event.down = down;
-  m_queue.push_back(event);
+  Push(event);
 }
 
 void Input::QueueReleaseAll() {
-  QueuedEvent event;
-  event.kind = QueuedEvent::Kind::ReleaseAll;
-  m_queue.push_back(event);
+  Event event;
+  event.kind = Event::Kind::ReleaseAll;
+  Push(event);
 }
 
 void Input::SetDevicePixelRatio(float ratio) {
@@ -130,22 +152,22 @@ bool Input::IsTouchClaimed(int id) const {
 
 void Input::ApplyQueue() {
   m_keysPressed.clear();
-  std::vector<QueuedEvent> events;
+  std::vector<Event> events;
   events.swap(m_queue);
   // Once an event of a control waits for the next frame, every later one of it waits too, so the
   // control's events keep their order.
-  std::vector<std::pair<QueuedEvent::Kind, int>> waiting;
+  std::vector<std::pair<Event::Kind, int>> waiting;
   bool everythingWaits = false;
-  auto process = [&](const QueuedEvent& event) {
-    const std::pair<QueuedEvent::Kind, int> control{event.kind, event.code};
+  auto process = [&](const Event& event) {
+    const std::pair<Event::Kind, int> control{event.kind, event.code};
     const bool blocked = everythingWaits || std::find(waiting.begin(), waiting.end(), control) != waiting.end();
     if (blocked || !Apply(event)) {
       waiting.push_back(control);
-      m_queue.push_back(event);
+      m_queue.push_back(event);  // waits, as it was heard already
     }
   };
-  for (const QueuedEvent& event : events) {
-    if (event.kind != QueuedEvent::Kind::ReleaseAll) {
+  for (const Event& event : events) {
+    if (event.kind != Event::Kind::ReleaseAll) {
       process(event);
       continue;
     }
@@ -155,26 +177,26 @@ void Input::ApplyQueue() {
       m_queue.push_back(event);
       continue;
     }
-    std::vector<QueuedEvent> releases;
+    std::vector<Event> releases;
     ApplyReleaseAll(releases);
-    for (const QueuedEvent& release : releases) process(release);
+    for (const Event& release : releases) process(release);
   }
 }
 
-bool Input::Apply(const QueuedEvent& event) {
+bool Input::Apply(const Event& event) {
   switch (event.kind) {
-    case QueuedEvent::Kind::Key:
+    case Event::Kind::Key:
       return event.repeat || ApplyKey(static_cast<Key>(event.code), event.down);
-    case QueuedEvent::Kind::GamepadButton:
+    case Event::Kind::GamepadButton:
       return ApplyControl(m_gamepadButtons[event.code], event.down);
-    case QueuedEvent::Kind::GamepadAxis:
+    case Event::Kind::GamepadAxis:
       m_gamepadAxes[event.code] = event.value;
       return true;
-    case QueuedEvent::Kind::Pointer:
+    case Event::Kind::Pointer:
       return ApplyPointer(event.position, event.down);
-    case QueuedEvent::Kind::Touch:
+    case Event::Kind::Touch:
       return ApplyTouch(event.code, event.phase, event.position);
-    case QueuedEvent::Kind::ReleaseAll:
+    case Event::Kind::ReleaseAll:
       break;
   }
   return true;
@@ -255,34 +277,34 @@ void Input::PressPointerByTouch(int id, Vector2 position) {
   ApplyControl(m_pointerButton, true);
 }
 
-void Input::ApplyReleaseAll(std::vector<QueuedEvent>& expanded) const {
-  QueuedEvent release;
+void Input::ApplyReleaseAll(std::vector<Event>& expanded) const {
+  Event release;
   for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
     if (!m_keys[key].held) continue;
-    release.kind = QueuedEvent::Kind::Key;
+    release.kind = Event::Kind::Key;
     release.code = key;
     expanded.push_back(release);
   }
   for (int button = 0; button < static_cast<int>(GamepadButton::Count); ++button) {
     if (!m_gamepadButtons[button].held) continue;
-    release.kind = QueuedEvent::Kind::GamepadButton;
+    release.kind = Event::Kind::GamepadButton;
     release.code = button;
     expanded.push_back(release);
   }
   for (int axis = 0; axis < static_cast<int>(GamepadAxis::Count); ++axis) {
-    release.kind = QueuedEvent::Kind::GamepadAxis;
+    release.kind = Event::Kind::GamepadAxis;
     release.code = axis;
     expanded.push_back(release);
   }
   if (m_pointerButton.held && !m_pointerFromTouch) {
-    release.kind = QueuedEvent::Kind::Pointer;
+    release.kind = Event::Kind::Pointer;
     release.code = 0;
     release.position = m_pointerPosition;
     expanded.push_back(release);
   }
   for (const TouchRecord& record : m_touches) {
     if (IsFinished(record.touch.phase)) continue;
-    release.kind = QueuedEvent::Kind::Touch;
+    release.kind = Event::Kind::Touch;
     release.code = record.touch.id;
     release.phase = TouchPhase::Canceled;
     release.position = record.touch.position;

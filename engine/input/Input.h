@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,24 @@ class Input {
  public:
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
+
+  // One raw event as a host queues it.
+  struct Event {
+    enum class Kind { Key, Pointer, Touch, GamepadAxis, GamepadButton, ReleaseAll };
+    Kind kind = Kind::Key;
+    int code = 0;  // the key, axis, button or finger id
+    bool down = false;
+    bool repeat = false;
+    float value = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;
+  };
+  // Sees every event as it is queued, before the frame that applies it (a recording of a play);
+  // one listener at a time, none to stop.
+  using QueueListener = std::function<void(const Event&)>;
+  void SetQueueListener(QueueListener listener) { m_listener = std::move(listener); }
+  // Queues an event as it was recorded; one naming no key, axis or button is dropped.
+  void Queue(const Event& event);
 
   // Host side: raw events, applied at the start of the next frame. A system key repeat
   // (repeat = true) is never a press.
@@ -136,17 +155,6 @@ class Input {
     float smoothed = 0;
   };
 
-  struct QueuedEvent {
-    enum class Kind { Key, Pointer, Touch, GamepadAxis, GamepadButton, ReleaseAll };
-    Kind kind = Kind::Key;
-    int code = 0;  // the key, axis, button or finger id
-    bool down = false;
-    bool repeat = false;
-    float value = 0;
-    TouchPhase phase = TouchPhase::Began;
-    Vector2 position;
-  };
-
   struct TouchRecord {
     Touch touch;
     uint64_t changeFrame = kNever;  // the frame it began or ended
@@ -156,18 +164,19 @@ class Input {
   explicit Input(World& world);
 
   uint64_t Frame() const;
+  void Push(const Event& event);
   void BeginFrame();
   void RollTouchesOver();
   void ApplyQueue();
   // False when the event has to wait for the next frame.
-  bool Apply(const QueuedEvent& event);
+  bool Apply(const Event& event);
   bool ApplyControl(ControlState& control, bool down);
   bool ApplyPointer(Vector2 position, bool down);
   bool ApplyKey(Key key, bool down);
   bool ApplyTouch(int id, TouchPhase phase, Vector2 position);
   bool ApplyTouchBegan(int id, Vector2 position);
   void PressPointerByTouch(int id, Vector2 position);
-  void ApplyReleaseAll(std::vector<QueuedEvent>& expanded) const;
+  void ApplyReleaseAll(std::vector<Event>& expanded) const;
   void UpdateAnalogPresses();
   void UpdateVirtualReleases();
   void UpdateSmoothing();
@@ -183,7 +192,8 @@ class Input {
   bool HasLiveTouchOtherThan(int id) const;
 
   World& m_world;  // not owned: the world that owns this input
-  std::vector<QueuedEvent> m_queue;
+  std::vector<Event> m_queue;
+  QueueListener m_listener;
 
   ControlState m_keys[static_cast<int>(Key::Count)];
   std::vector<Key> m_keysPressed;  // this frame's, in order

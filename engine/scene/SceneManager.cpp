@@ -130,7 +130,10 @@ void SceneManager::SceneArrived(const std::string& name, bool arrived) {
 
 const std::string& SceneManager::ActiveSceneName() const { return m_world.ActiveScene().Name(); }
 
-void SceneManager::Activate(std::unique_ptr<Scene> scene) { m_world.ActivateScene(std::move(scene)); }
+void SceneManager::Activate(std::unique_ptr<Scene> scene) {
+  if (m_beforeActivate) m_beforeActivate(scene->Name());
+  m_world.ActivateScene(std::move(scene));
+}
 
 void SceneManager::GiveUpPending() {
   m_deferred.reset();

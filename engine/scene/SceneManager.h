@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,6 +67,12 @@ class SceneManager {
   // How many expected scenes have not come yet.
   std::size_t ExpectedCount() const { return m_expected.size(); }
 
+  // Called just before a loaded scene becomes the active one, with its name, so a recording of a
+  // play can start from the state the scene starts from; one listener, none to stop.
+  void SetBeforeActivate(std::function<void(const std::string&)> listener) {
+    m_beforeActivate = std::move(listener);
+  }
+
   // The name of the active scene ("" before the first load).
   const std::string& ActiveSceneName() const;
 
@@ -88,6 +95,7 @@ class SceneManager {
   std::map<std::string, std::string, std::less<>> m_catalog;  // scene name -> file
   std::set<std::string, std::less<>> m_expected;              // listed, their files not here yet
   std::unique_ptr<Scene> m_deferred;                          // built at once, activated at frame end
+  std::function<void(const std::string&)> m_beforeActivate;
   std::unique_ptr<PendingLoad> m_pending;
   uint64_t m_lastFinishedFrame = 0;
   SceneLoader m_loader{*this};

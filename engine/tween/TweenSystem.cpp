@@ -141,6 +141,7 @@ TweenHandle TweenSystem::Start(Object& target, TweenPlan plan) {
       return handle;
     }
   }
+  m_byTarget[&target].push_back(tween.get());
   m_tweens.push_back(std::move(tween));
   return handle;
 }
@@ -246,7 +247,20 @@ void TweenSystem::Advance(float deltaTime) {
     Tween& tween = *m_tweens[turn.index];
     if (!tween.finished) Run(tween, deltaTime);
   }
-  std::erase_if(m_tweens, [](const std::unique_ptr<Tween>& tween) { return tween->finished; });
+  if (std::erase_if(m_tweens, [](const std::unique_ptr<Tween>& tween) { return tween->finished; }) > 0)
+    IndexTargets();
+}
+
+void TweenSystem::IndexTargets() {
+  m_byTarget.clear();
+  for (const auto& tween : m_tweens) {
+    if (const Object* target = tween->target.Get()) m_byTarget[target].push_back(tween.get());
+  }
+}
+
+const std::vector<TweenSystem::Tween*>* TweenSystem::OnTarget(const Object& target) const {
+  auto it = m_byTarget.find(&target);
+  return it != m_byTarget.end() ? &it->second : nullptr;
 }
 
 TweenSystem::Tween* TweenSystem::Find(TweenHandle tween) const {
@@ -262,22 +276,27 @@ void TweenSystem::Stop(TweenHandle tween) {
 }
 
 void TweenSystem::StopAll(const Object& target) {
-  for (auto& tween : m_tweens) {
-    if (tween->target.Get() == &target) tween->finished = true;
+  if (const std::vector<Tween*>* tweens = OnTarget(target)) {
+    for (Tween* tween : *tweens) {
+      if (tween->target.Get() == &target) tween->finished = true;
+    }
   }
 }
 
 bool TweenSystem::IsRunning(TweenHandle tween) const { return Find(tween) != nullptr; }
 
 bool TweenSystem::HasRunning(const Object& target, std::optional<TweenKind> kind) const {
-  return std::any_of(m_tweens.begin(), m_tweens.end(), [&](const std::unique_ptr<Tween>& tween) {
-    return IsLive(*tween) && tween->target.Get() == &target && (!kind || tween->plan.kind == *kind);
-  });
+  const std::vector<Tween*>* tweens = OnTarget(target);
+  return tweens != nullptr && std::any_of(tweens->begin(), tweens->end(), [&](const Tween* tween) {
+           return IsLive(*tween) && tween->target.Get() == &target && (!kind || tween->plan.kind == *kind);
+         });
 }
 
 void TweenSystem::ReplaceSameKind(const Object& target, TweenKind kind) {
-  for (auto& tween : m_tweens) {
-    if (tween->plan.kind == kind && tween->target.Get() == &target) tween->finished = true;
+  if (const std::vector<Tween*>* tweens = OnTarget(target)) {
+    for (Tween* tween : *tweens) {
+      if (tween->plan.kind == kind && tween->target.Get() == &target) tween->finished = true;
+    }
   }
 }
 

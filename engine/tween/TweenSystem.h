@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -91,6 +92,9 @@ class TweenSystem {
   static bool IsLive(const Tween& tween) { return !tween.finished && tween.target; }
   Tween* Find(TweenHandle tween) const;
   void ReplaceSameKind(const Object& target, TweenKind kind);
+  // The tweens started on the object that are still listed; finished ones among them too.
+  const std::vector<Tween*>* OnTarget(const Object& target) const;
+  void IndexTargets();
 
   // One tween's place in a pass.
   struct Turn {
@@ -102,6 +106,9 @@ class TweenSystem {
   uint64_t m_lastId = 0;
   std::vector<std::unique_ptr<Tween>> m_tweens;  // in start order; stable while callbacks run
   std::vector<Turn> m_order;                     // the current pass; kept to reuse its memory
+  // m_tweens by the object each was started on, so starting one on a board of thousands of
+  // moving pieces does not look through all of them.
+  std::unordered_map<const Object*, std::vector<Tween*>> m_byTarget;
 };
 
 }  // namespace engine

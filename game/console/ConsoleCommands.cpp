@@ -17,6 +17,7 @@
 #include "engine/services/GameServices.h"
 #include "game/console/ConsoleValue.h"
 #include "game/console/ObjectPath.h"
+#include "game/console/PlayRecorder.h"
 #include "game/console/ScenarioReplay.h"
 
 namespace game {
@@ -113,6 +114,7 @@ void ConsoleCommands::Run(std::string_view line) {
   if (command == "load") return Load(words);
   if (command == "timescale") return TimeScale(words);
   if (command == "replay") return Replay(words);
+  if (command == "record") return Record(words);
   if (command == "log") return Log(words);
   if (command == "services") return Services(words, Rest(line, 2));
   engine::Log::Warning(kPrefix, "no command \"", command, "\"; try help");
@@ -122,7 +124,7 @@ void ConsoleCommands::Help() {
   engine::Log::Info(
       kPrefix,
       "type NAME | select PATH | get TYPE.FIELD | set TYPE.FIELD VALUE | call TYPE.OPERATION [ARG] | "
-      "load SCENE | timescale X | replay FILE | log all|info|warning | services "
+      "load SCENE | timescale X | replay FILE | record save | log all|info|warning | services "
       "signin|achievements|leaderboards|unlock NAME");
 }
 
@@ -236,6 +238,14 @@ void ConsoleCommands::TimeScale(const Words& words) {
 void ConsoleCommands::Replay(const Words& words) {
   if (words.size() != 2) return engine::Log::Warning(kPrefix, "replay FILE");
   m_replay.Start(words[1]);
+}
+
+// The play since the scene loaded, saved where F9 saves it; the file's name is the recorder's own.
+void ConsoleCommands::Record(const Words& words) {
+  if (words.size() != 2 || words[1] != "save") return engine::Log::Warning(kPrefix, "record save");
+  auto* recorder = m_world.FindModule<PlayRecorder>();
+  if (recorder == nullptr) return engine::Log::Warning(kPrefix, "no play is recorded in this game");
+  recorder->Save();
 }
 
 void ConsoleCommands::Log(const Words& words) {

@@ -1,7 +1,8 @@
 // What the developer console does with a typed line: look a type up in the type registry, select
 // an object, read and set its components' fields and call their operations by name, load a
-// scene, change the time scale, replay a scenario file. Every answer is one log line (warnings
-// for refusals), so the console's view, the runner and the tests read the same.
+// scene, change the time scale, replay a scenario file, save the play recorded since the scene loaded. Every
+// answer is one log line (warnings for refusals), so the console's view, the runner and the tests read the
+// same.
 #pragma once
 
 #include <string>
@@ -46,6 +47,7 @@ class ConsoleCommands {
   void Load(const Words& words);
   void TimeScale(const Words& words);
   void Replay(const Words& words);
+  void Record(const Words& words);
   void Log(const Words& words);
   void Services(const Words& words, const std::string& name);
   // "Type.member" on the selected object: the component, with the member's name; none, with one

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/console/KeyText.h"
+#include "game/console/PlayRecorder.h"
 #include "game/keys/DeveloperOptions.h"
 
 namespace game {
@@ -91,7 +92,10 @@ DeveloperConsole::DeveloperConsole(engine::World& world)
 
 DeveloperConsole::~DeveloperConsole() { engine::Log::RemoveListener(m_logListener); }
 
-void DeveloperConsole::Install(engine::World& world) { world.Module<DeveloperConsole>(); }
+void DeveloperConsole::Install(engine::World& world) {
+  world.Module<DeveloperConsole>();
+  world.Module<PlayRecorder>();
+}
 
 void DeveloperConsole::Update() {
   if (m_restorePending) {

@@ -31,8 +31,9 @@ class DeveloperConsole {
   DeveloperConsole(const DeveloperConsole&) = delete;
   DeveloperConsole& operator=(const DeveloperConsole&) = delete;
 
-  // Adds the console to the world; it opens only while the developer features are on
-  // (game/keys/DeveloperOptions), so a player who turns them on in the settings has it at once.
+  // Adds the console, and the recorder of the play (PlayRecorder), to the world; the console opens
+  // only while the developer features are on (game/keys/DeveloperOptions), so a player who turns
+  // them on in the settings has it at once.
   static void Install(engine::World& world);
 
   void Open();

@@ -45,15 +45,22 @@ void ScenarioReplay::Start(const std::string& path) {
                    [](auto& a, auto& b) { return a.at < b.at; });
   std::stable_sort(scenario.calls.begin(), scenario.calls.end(),
                    [](auto& a, auto& b) { return a.at < b.at; });
+  std::stable_sort(scenario.frameInputs.begin(), scenario.frameInputs.end(),
+                   [](auto& a, auto& b) { return a.frame < b.frame; });
   m_world.GetRandom().Seed(scenario.seed);
-  m_length = scenario.frames ? static_cast<double>(*scenario.frames) * kRunnerFrame
-                             : scenario.seconds.value_or(kDefaultSeconds);
+  if (scenario.random) m_world.GetRandom().SetState(*scenario.random);
+  const double frames = !scenario.frameSeconds.empty() ? static_cast<double>(scenario.frameSeconds.size())
+                        : scenario.frames                ? static_cast<double>(*scenario.frames)
+                                                         : -1;
+  m_length = frames >= 0 ? frames * kRunnerFrame : scenario.seconds.value_or(kDefaultSeconds);
   m_scenario = std::move(scenario);
   m_path = path;
   m_running = true;
   m_elapsed = -m_world.GetTime().DeltaTime();  // the load lands at the end of this frame
   m_nextInput = 0;
   m_nextCall = 0;
+  m_nextRecorded = 0;
+  m_frame = 0;
   engine::Log::Info("console: replaying ", path, ": scene ", m_scenario.scene, ", ", m_scenario.inputs.size(),
                     " inputs, ", m_scenario.calls.size(), " calls");
 }
@@ -65,6 +72,12 @@ void ScenarioReplay::Step() {
   if (m_releasePointer) input.QueuePointer(input.PointerPosition(), false);
   m_releasePointer = false;
   if (!m_running) return;
+  // Queued now, a recorded event lands in the next frame: the scene's frame it came in.
+  const std::vector<engine::FrameInput>& recorded = m_scenario.frameInputs;
+  for (; m_nextRecorded < recorded.size() && recorded[m_nextRecorded].frame <= m_frame + 1; ++m_nextRecorded) {
+    input.Queue(recorded[m_nextRecorded].event);
+  }
+  ++m_frame;
   const double due = m_elapsed + kDueSlack;
   for (; m_nextInput < m_scenario.inputs.size() && m_scenario.inputs[m_nextInput].at <= due; ++m_nextInput) {
     Apply(m_scenario.inputs[m_nextInput]);

@@ -1,6 +1,8 @@
 // Replays a scenario file (the runner's format) in the running game: loads its scene and hands it
 // the file's directions, keys, clicks and operation calls at their times of game time, as the
-// headless runner does, while the game goes on drawing.
+// headless runner does, while the game goes on drawing. A recorded play's raw events go in at their
+// frames, from its random numbers; the frames keep this game's own durations, so the play comes
+// close to its recording but only the runner replays it exactly.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,8 @@ class ScenarioReplay {
   double m_length = 0;   // the scenario's own length
   size_t m_nextInput = 0;
   size_t m_nextCall = 0;
+  size_t m_nextRecorded = 0;
+  uint64_t m_frame = 0;  // frames of the scene played so far
   std::vector<engine::Key> m_releaseKeys;  // pressed last frame
   bool m_releasePointer = false;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/AidsState.h"
+#include "apps/common/AidsState.h"
 #include "apps/sim/KeyDecoder.h"
 
 namespace {

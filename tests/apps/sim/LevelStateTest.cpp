@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -142,6 +142,34 @@ TEST_F(LifecycleTest, FrameDurationIsClampedToAThirdOfASecond) {
   EXPECT_EQ(a->fixedUpdates, 17);  // 1/3 s plus the 1/60 s left over from the first frame
 }
 
+// A replay starts a fresh world from the clock its recording started from: the same game time, the
+// same part of a fixed step carried over and the same next time scale, so the fixed steps fall in
+// the same frames of the same durations.
+TEST_F(LifecycleTest, AWorldStartedFromAnothersClockRunsItsFixedStepsInTheSameFrames) {
+  LoadScene();
+  Recorder* a = world.Find("A")->GetComponent<Recorder>();
+  for (int i = 0; i < 7; ++i) world.Step(0.013f);
+  world.GetTime().SetTimeScale(0.5f);
+  const World::Clock clock = world.ReadClock();
+  EXPECT_GT(clock.fixedCarry, 0.0);
+  EXPECT_EQ(clock.timeScale, 0.5f);
+
+  World again;
+  auto scene = again.NewScene("Again");
+  Recorder* b = scene->CreateObject("A").AddComponent<Recorder>();
+  again.ActivateScene(std::move(scene));
+  again.SetClock(clock);
+  const float durations[] = {0.011f, 0.05f, 0.004f, 0.03f, 0.017f};
+  for (const float duration : durations) {
+    const int aBefore = a->fixedUpdates;
+    const int bBefore = b->fixedUpdates;
+    world.Step(duration);
+    again.Step(duration);
+    EXPECT_EQ(b->fixedUpdates - bBefore, a->fixedUpdates - aBefore) << "a frame of " << duration << " s";
+    EXPECT_EQ(again.GetTime().GameTime(), world.GetTime().GameTime());
+  }
+}
+
 engine::Routine CountFrames(int& counter) {
   for (;;) {
     ++counter;

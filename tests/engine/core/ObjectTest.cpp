@@ -133,6 +133,38 @@ TEST_F(ObjectTest, ReferencesReadAsNoneOnceTheirTargetIsDestroyed) {
   EXPECT_EQ(engine::Ref<Object>(&reborn).Get(), &reborn);
 }
 
+// Between two hook passes a copy's components are found at once, after the ones already in place
+// (the world does not walk itself again for each copy); destroyed ones drop out at once; the next
+// pass puts every component back in scene order.
+TEST_F(ObjectTest, ComponentsAddedBetweenPassesAreFoundAtOnceAndPlacedByTheNextPass) {
+  Object& first = world.CreateObject("First");
+  Gadget* firstGadget = first.AddComponent<Gadget>();
+  Object& second = world.CreateObject("Second");
+  Gadget* secondGadget = second.AddComponent<Gadget>();
+  Object& third = world.CreateObject("Third");
+  Gadget* thirdGadget = third.AddComponent<Gadget>();
+  host.RunFrames(1);
+  ASSERT_THAT(world.FindComponents<Gadget>(), ::testing::ElementsAre(firstGadget, secondGadget, thirdGadget));
+
+  Object& templ = world.ActiveScene().CreateTemplate("Bar");
+  templ.AddComponent<Gadget>();
+  Object* bar = world.Instantiate(templ, &first);
+  ASSERT_NE(bar, nullptr);
+  Gadget* barGadget = bar->GetComponent<Gadget>();
+  Object& lone = world.CreateObject("Lone", &second);
+  Gadget* loneGadget = lone.AddComponent<Gadget>();
+  EXPECT_THAT(world.FindComponents<Gadget>(),
+              ::testing::ElementsAre(firstGadget, secondGadget, thirdGadget, barGadget, loneGadget));
+  world.Destroy(third);
+  lone.SetActive(false);
+  EXPECT_THAT(world.FindComponents<Gadget>(), ::testing::ElementsAre(firstGadget, secondGadget, barGadget));
+
+  lone.SetActive(true);
+  host.RunFrames(1);
+  EXPECT_THAT(world.FindComponents<Gadget>(),
+              ::testing::ElementsAre(firstGadget, barGadget, secondGadget, loneGadget));
+}
+
 TEST_F(ObjectTest, ACopyOfATemplateRemapsItsInnerReferences) {
   engine::Scene& scene = world.ActiveScene();
   Object& outside = world.CreateObject("Outside");

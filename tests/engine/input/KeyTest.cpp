@@ -75,6 +75,37 @@ TEST_F(KeyTest, ChangesBetweenTwoFramesSpreadOverFrames) {
   }
 }
 
+// A recording hears each event once, as it is queued, though the tap's release waits a frame; the
+// events it heard, queued again into a fresh world, give the same frames.
+TEST_F(KeyTest, TheQueueListenerHearsEachEventOnceAndItsEventsReplayTheSameFrames) {
+  std::vector<engine::Input::Event> heard;
+  input.SetQueueListener([&heard](const engine::Input::Event& event) { heard.push_back(event); });
+  input.QueueKey(Key::F2, true);
+  input.QueueKey(Key::F2, false);
+  input.QueuePointer({3, 4}, true);
+  input.QueueReleaseAll();
+  std::vector<std::string> frames;
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    frames.push_back(StateOf(Key::F2) + (input.GetPointerButton() ? "p" : ""));
+  }
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[1].kind, engine::Input::Event::Kind::Key);
+  EXPECT_FALSE(heard[1].down);
+  EXPECT_EQ(heard[3].kind, engine::Input::Event::Kind::ReleaseAll);
+  input.SetQueueListener(nullptr);
+
+  engine::World again;
+  engine::HeadlessHost againHost{again};
+  engine::Input& replayed = again.Module<engine::Input>();
+  for (const engine::Input::Event& event : heard) replayed.Queue(event);
+  for (int f = 0; f < 3; ++f) {
+    againHost.RunFrames(1);
+    const std::string state = replayed.GetKeyDown(Key::F2) ? "D" : replayed.GetKeyUp(Key::F2) ? "U" : "-";
+    EXPECT_EQ(state + (replayed.GetPointerButton() ? "p" : ""), frames[f]) << "frame " << f;
+  }
+}
+
 TEST_F(KeyTest, KeysAreIndependentWithinAFrame) {
   input.QueueKey(Key::A, true);
   input.QueueKey(Key::A, false);

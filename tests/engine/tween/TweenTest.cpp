@@ -100,6 +100,28 @@ TEST_F(TweenTest, ANewRotateTweenReplacesTheRunningOneAndLeavesOtherKinds) {
   EXPECT_TRUE(AnglesNear(piece.GetTransform().EulerAngles(), {0, 180, 0}));
 }
 
+// The tweens are found by their object: one started before others finished and left the list is
+// still the one a new tween of its kind replaces, and the one a stop ends.
+TEST_F(TweenTest, AnObjectsTweensAreFoundAfterOthersHaveFinishedAndLeft) {
+  Object& other = world.CreateObject("Other");
+  int turnCompletions = 0;
+  RotateTo(piece, {0, 90, 0}, 1.0f, {.onComplete = [&] { ++turnCompletions; }});
+  const TweenHandle move = MoveTo(piece, {0, 0, 6}, 1.0f);
+  MoveTo(other, {1, 0, 0}, 0.1f);
+  RotateTo(other, {0, 90, 0}, 0.2f);
+  RunFrames(30);
+  ASSERT_FALSE(HasTween(other));
+
+  RotateTo(piece, {0, 0, 0}, 0.25f);
+  RunFrames(15);
+  EXPECT_TRUE(AnglesNear(piece.GetTransform().EulerAngles(), {0, 0, 0}));
+  EXPECT_EQ(turnCompletions, 0);
+  EXPECT_TRUE(IsTweenRunning(move));
+  StopTweens(piece);
+  EXPECT_FALSE(IsTweenRunning(move));
+  EXPECT_FALSE(HasTween(piece));
+}
+
 TEST_F(TweenTest, TheSameTurnStartedAgainWithNoDurationFacesAtOnceAndStays) {
   const TweenHandle slow = RotateTo(piece, {0, 90, 0}, 0.5f);
   RotateTo(piece, {0, 90, 0}, 0.0f);

@@ -3,6 +3,7 @@
 // time scale, the log view's levels, the keys that open and type into it, and a scenario replayed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "game/board/Node.h"
+#include "game/board/PlayerMover.h"
 #include "game/console/DeveloperConsole.h"
 #include "game/progress/Tasks.h"
 #include "game/session/GameSession.h"
@@ -224,6 +227,24 @@ TEST_F(ConsoleTest, ReplaysAScenarioFileInTheRunningGame) {
   const Lines lines = engine::Log::Texts();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "END LEVEL"), lines.end());
   EXPECT_EQ(lines.back(), "console: replay of " + path + " done");
+}
+
+// A play recorded in the window (the runner's fixture): its raw key events go in at their frames, and
+// the agent walks the three nodes it walked there.
+TEST_F(ConsoleTest, ReplaysARecordedPlayByItsFrames) {
+  const std::string path = simtest::SourcePath("tests/fixtures/sim/replays/desktop-1_0.json");
+  engine::Log::Clear();
+  console->Enter("replay " + path);
+  host->RunFrames(600);
+  const auto* mover = session->GetWorld().FindComponent<PlayerMover>();
+  ASSERT_NE(mover, nullptr);
+  ASSERT_NE(mover->CurrentNode(), nullptr);
+  const engine::Vector3 at = mover->CurrentNode()->GetTransform().Position();
+  EXPECT_EQ(at.x, 6.0f);
+  EXPECT_EQ(at.z, 0.0f);
+  const Lines lines = engine::Log::Texts();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Right"), 3);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "console: replay of " + path + " done"), lines.end());
 }
 
 // The runner's keys that type `text`: a capital and its Shift in the same frame, one key a frame.

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 #include "engine/anim/AnimatorControllerCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 #include "engine/core/Object.h"
 #include "engine/core/WholeFile.h"
 #include "engine/input/Gamepad.h"

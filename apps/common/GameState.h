@@ -1,7 +1,7 @@
 // What a player of the level can see of it at one moment: the board's nodes and links, the doors,
 // the items still lying and those taken, the agent, the enemies with the nodes they watch, the
 // goal, whose turn it is, the level's phase and the board's counters. The runner writes it into
-// its final JSON; the terminal player draws it.
+// its final JSON; the terminal player draws it; a saved play carries its hash (StateHash).
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/sim/AidsState.h"
+#include "apps/common/AidsState.h"
 #include "engine/core/Value.h"
 
 namespace engine {

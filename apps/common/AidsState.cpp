@@ -1,5 +1,5 @@
 // Reading the terminal, the areas and the compass from the running scene.
-#include "apps/sim/AidsState.h"
+#include "apps/common/AidsState.h"
 
 #include <cmath>
 #include <cstdio>

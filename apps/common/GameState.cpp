@@ -1,5 +1,5 @@
 // Reading the level's visible state from the running scene.
-#include "apps/sim/GameState.h"
+#include "apps/common/GameState.h"
 
 #include <algorithm>
 #include <cmath>
