@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Coroutine.h"
@@ -109,10 +110,26 @@ struct WaitRealSeconds {
   void await_resume() const noexcept {}
 };
 
+// A condition WaitUntil may take: one it copies from a name (an lvalue), or a temporary whose
+// destruction does nothing (a lambda capturing only references and pointers, a function pointer).
+// g++ 12 destroys a lambda written inside a `co_await` expression twice when one of its captures
+// has a destructor of its own (a std::string, a shared_ptr, a std::function copied in): the second
+// destruction frees the capture again, a double free that a later allocation turns into a
+// use-after-free. Naming the lambda first keeps it out of the awaited expression, so the
+// constructor refuses the other temporaries at compile time.
+template <typename F>
+concept WaitCondition = std::is_invocable_r_v<bool, F&> &&
+                        (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
 // Resumes in the first routine pass, from the next frame on, in which the condition holds.
+//   auto faded = [done, owner] { return *done || !owner; };  // owns a shared_ptr: named first
+//   co_await WaitUntil(faded);
+//   co_await WaitUntil([&flag] { return flag; });              // references only: in place
 struct WaitUntil {
   std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <typename F>
+    requires WaitCondition<F>
+  explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(coro::coroutine_handle<RoutinePromise> h) {
     detail::BeginWaitCondition(*h.promise().entry, std::move(condition));

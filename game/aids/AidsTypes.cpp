@@ -10,6 +10,7 @@
 #include "game/aids/Hints.h"
 #include "game/aids/PlayerCompass.h"
 #include "game/aids/QuestButtonPC.h"
+#include "game/aids/SniperSights.h"
 #include "game/board/Board.h"
 #include "game/board/Node.h"
 #include "game/board/PlayerInput.h"
@@ -105,6 +106,14 @@ void AddFields(engine::TypeBuilder<PlayerCompass>& compass) {
       .Operation("ShowArrows", &PlayerCompass::ShowArrows);
 }
 
+void AddFields(engine::TypeBuilder<SniperSights>& sights) {
+  sights.Field("sniperAttack", &SniperSights::sniperAttack)
+      .Field("backdrop", &SniperSights::backdrop)
+      .Field("panel", &SniperSights::panel)
+      .Field("title", &SniperSights::title)
+      .Field("badges", &SniperSights::badges);
+}
+
 }  // namespace
 
 struct AidsTypes::Builders {
@@ -113,13 +122,15 @@ struct AidsTypes::Builders {
   engine::TypeBuilder<PlayerCompass> compass;
   engine::TypeBuilder<Areas> areaVolumes;
   engine::TypeBuilder<QuestButtonPC> terminal;
+  engine::TypeBuilder<SniperSights> sights;
 };
 
 AidsTypes::AidsTypes(engine::TypeRegistry& registry)
     : m_builders(new Builders{registry.Register<Hints, HintGuide>("Hints"),
                               registry.Register<AreasManager, BoardAreas>("AreasManager"),
                               registry.Register<PlayerCompass, AgentCompass>("PlayerCompass"),
-                              registry.Register<Areas>("Areas"), registry.Register<QuestButtonPC>("QuestButtonPC")}) {}
+                              registry.Register<Areas>("Areas"), registry.Register<QuestButtonPC>("QuestButtonPC"),
+                              registry.Register<SniperSights>("SniperSights")}) {}
 
 AidsTypes::~AidsTypes() = default;
 
@@ -129,6 +140,7 @@ void AidsTypes::AddFields() {
   game::AddFields(m_builders->compass);
   game::AddFields(m_builders->areaVolumes);
   game::AddFields(m_builders->terminal);
+  game::AddFields(m_builders->sights);
 }
 
 }  // namespace game

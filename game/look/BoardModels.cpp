@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/math/MathUtil.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 #include "game/look/Palette.h"
@@ -643,6 +644,56 @@ MeshData BuildDangerLineModel() {
   return b.Build();
 }
 
+MeshData BuildGhostModel() {
+  constexpr float kRadius = 0.3f;
+  constexpr float kFloat = 0.22f;  // its hem hangs this far over the floor: it floats, it does not walk
+  constexpr float kHeight = 1.05f;
+  MeshBuilder b;
+  // A soft inner light, so it reads as a ghost and not as a piece of the board.
+  b.SetGlow(0.35f);
+  b.SetPlacement({0, kFloat + kHeight * 0.5f, 0});
+  b.AddCapsule(kRadius, kHeight, kPieceSegments, kPieceRings);
+  constexpr int kScallops = 8;
+  for (int i = 0; i < kScallops; ++i) {
+    const Quaternion around = Euler(0, 360.0f * static_cast<float>(i) / kScallops, 0);
+    b.SetPlacement(around * Vector3{0, kFloat + 0.06f, kRadius * 0.78f});
+    b.AddSphere(0.1f, kPieceSegments, kPieceRings);
+  }
+  b.SetGlow(0);
+  // Two dark eyes and a small open mouth on its front.
+  b.UseOwnColor(palette::kDarkAccent);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.SetPlacement({side * 0.1f, kFloat + kHeight - 0.3f, kRadius - 0.02f});
+    b.AddBox({0.08f, 0.13f, 0.06f});
+  }
+  b.SetPlacement({0, kFloat + kHeight - 0.48f, kRadius - 0.03f});
+  b.AddBox({0.07f, 0.06f, 0.06f});
+  return Standing(b, 1.0f);
+}
+
+MeshData BuildSniperMarkModel(int number) {
+  struct Outline {
+    int sides;
+    float turn;      // degrees round from a corner straight up the plan
+    float inRadius;  // from the node's centre to the middle of a side: clear of the danger marks,
+                     // and the corners short of the next node's outline two units away
+  };
+  static constexpr Outline kOutlines[] = {{3, 0, 0.66f}, {4, 45, 0.8f}, {4, 0, 0.8f}};
+  const Outline outline = kOutlines[std::clamp(number, 1, 3) - 1];
+  // Each side a flat glowing bar.
+  constexpr float kWidth = 0.09f;
+  const float half = 180.0f / static_cast<float>(outline.sides);
+  const float length = 2 * outline.inRadius * std::tan(half * engine::kPi / 180) + kWidth;
+  MeshBuilder b;
+  b.SetGlow(kMarkGlow);
+  for (int side = 0; side < outline.sides; ++side) {
+    const Quaternion facing = Euler(0, outline.turn + half + 2 * half * static_cast<float>(side), 0);
+    b.SetPlacement(facing * Vector3{0, 0.03f, outline.inRadius}, facing);
+    b.AddBox({length, 0.03f, kWidth});
+  }
+  return b.Build();
+}
+
 namespace {
 
 struct NamedModel {
@@ -680,6 +731,10 @@ constexpr NamedModel kModels[] = {
     {"DangerMark", BuildDangerMarkModel},
     {"CameraEyeMark", BuildCameraEyeMarkModel},
     {"DangerLine", BuildDangerLineModel},
+    {"Ghost", BuildGhostModel},
+    {"SniperMark1", [] { return BuildSniperMarkModel(1); }},
+    {"SniperMark2", [] { return BuildSniperMarkModel(2); }},
+    {"SniperMark3", [] { return BuildSniperMarkModel(3); }},
 };
 
 }  // namespace

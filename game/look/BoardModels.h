@@ -55,11 +55,17 @@ engine::MeshData BuildSecurityCameraModel();
 engine::MeshData BuildViewConeModel();
 engine::MeshData BuildTerminalModel();
 engine::MeshData BuildHintMarkerModel();
+// The dialogue's ghost, who walks in front of the board and tells the hero a tip: a hooded shape
+// floating over the floor on a scalloped hem, with two eyes on its front.
+engine::MeshData BuildGhostModel();
 // Danger on the board, lying round a node on the board's surface: a node an enemy watches, and a
 // node a security camera watches; and the marksman's line, dashes from z = 0 to z = 1.
 engine::MeshData BuildDangerMarkModel();
 engine::MeshData BuildCameraEyeMarkModel();
 engine::MeshData BuildDangerLineModel();
+// The rifle's target of button `number` (1 to 3), lying round its node outside the danger marks:
+// a triangle, a square and a diamond, so the three tell apart by shape as well as by number.
+engine::MeshData BuildSniperMarkModel(int number);
 
 // Puts every model above into the renderer's library under its name ("Agent", "Node", ...), so a
 // mesh renderer naming it draws it; done once at start by whoever shows the game.

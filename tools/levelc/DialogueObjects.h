@@ -12,6 +12,7 @@ namespace levelc {
 inline constexpr int kSpeechPanelId = 90;
 inline constexpr int kGhostId = 91;
 inline constexpr int kDialogueAreaId = 92;
+inline constexpr int kGhostWalkId = 93;  // the ghost's walk, under the board's middle
 
 // Appends the dialogue's objects when the level has one.
 void AddDialogueObjects(const LevelSource& level, nlohmann::ordered_json& objects);

@@ -24,9 +24,11 @@
 #include "game/enemies/EnemyCamera.h"
 #include "game/enemies/EnemyMover.h"
 #include "game/enemies/EnemySniper.h"
+#include "game/enemies/Ghost.h"
 #include "game/enemies/MovementType.h"
 #include "game/look/DangerMarks.h"
 #include "game/look/DoorLooks.h"
+#include "game/look/SniperMarks.h"
 #include "game/look/Palette.h"
 
 namespace game {
@@ -119,6 +121,11 @@ void DressPieces(engine::World& world) {
       beam.surface = engine::MeshSurface::Glow;
       beam.castShadows = false;
     }
+  }
+  // The dialogue's ghost walks in front of the board and turns to face the player as it talks.
+  for (game::Ghost* ghost : world.FindComponents<game::Ghost>()) {
+    if (IsDressed(ghost->GetObject())) continue;
+    Dress(world, ghost->GetObject(), "Ghost", palette::kHint).GetTransform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
   }
   for (game::EnemyCamera* camera : world.FindComponents<game::EnemyCamera>()) {
     if (!IsDressed(camera->GetObject())) Dress(world, camera->GetObject(), "SecurityCamera", palette::kSurveillance);
@@ -229,6 +236,7 @@ void BoardPresenter::Present(engine::World& world, float aspect) {
   DressItems(world);
   DoorLooks::Show(world);
   DangerMarks::Show(world);
+  SniperMarks::Show(world);
   if (engine::Camera::Main(world) == nullptr) {
     AddSlab(world, bounds);
     if (!UseLevelViewpoint(world, bounds)) AddCamera(world, bounds, aspect);

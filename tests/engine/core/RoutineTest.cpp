@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+
 #include "CoreFixtures.h"
 
 namespace coretest {
@@ -192,6 +196,47 @@ TEST_F(RoutineTest, WaitUntilResumesInTheFirstPassWhereTheConditionHolds) {
   open = true;
   host.RunFrames(1);
   EXPECT_THAT(trace, ElementsAre("open 4"));
+}
+
+// g++ 12 destroys a lambda written inside `co_await` twice when a capture has a destructor of its
+// own, so WaitUntil takes such a lambda only by name; a temporary that owns nothing is still fine.
+using OwningCondition = decltype([text = std::string("door")] { return !text.empty(); });
+using BorrowingCondition = decltype([] { return true; });
+static_assert(std::is_constructible_v<engine::WaitUntil, OwningCondition&>);
+static_assert(std::is_constructible_v<engine::WaitUntil, const OwningCondition&>);
+static_assert(std::is_constructible_v<engine::WaitUntil, std::function<bool()>&>);
+static_assert(std::is_constructible_v<engine::WaitUntil, BorrowingCondition>);
+static_assert(std::is_constructible_v<engine::WaitUntil, bool (*)()>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, OwningCondition>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, OwningCondition&&>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, std::function<bool()>>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, int&>);
+
+// A condition owning its state, named, inside a nested routine: it holds its capture exactly as
+// long as the wait lasts (the sanitizer tree catches a second destruction), and the nested routine
+// hands its parent on in the frame the condition holds.
+Routine WaitForShared(std::shared_ptr<bool> open, std::vector<std::string>& out) {
+  auto opened = [open] { return *open; };
+  co_await engine::WaitUntil(opened);
+  out.push_back("nested woke");
+}
+
+TEST_F(RoutineTest, ANamedConditionOwningItsCaptureLivesAsLongAsTheWait) {
+  auto open = std::make_shared<bool>(false);
+  auto outer = [](std::shared_ptr<bool> state, std::vector<std::string>& out, engine::World& w) -> Routine {
+    co_await WaitForShared(std::move(state), out);
+    out.push_back("outer woke " + std::to_string(w.GetTime().FrameCount()));
+  };
+  const engine::RoutineHandle handle = owner->StartRoutine(outer(open, trace, world));
+  host.RunFrames(2);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(open.use_count(), 4);  // ours, the nested frame's, its named lambda's, the wait's copy
+  *open = true;
+  host.RunFrames(1);
+  EXPECT_THAT(trace, ElementsAre("nested woke", "outer woke 3"));
+  EXPECT_FALSE(owner->IsRoutineRunning(handle));
+  host.RunFrames(1);
+  EXPECT_EQ(open.use_count(), 1);
 }
 
 TEST_F(RoutineTest, AScheduledCallRunsExactlyOnceOnTheNextFrame) {
