@@ -101,7 +101,8 @@ std::vector<std::string> PanelLines(const engine::World& world) {
     const char* name;
     const char* keys;
   };
-  static const Panel kPanels[] = {{"PauseWindow", "p: continue, r: restart"},
+  static const Panel kPanels[] = {{"Tutorial", "enter: got it"},
+                                  {"PauseWindow", "p: continue, r: restart"},
                                   {"CaughtPanel", "r: restart"},
                                   {"CompletePanel", "n: next level, r: restart"}};
   std::vector<std::string> lines;
@@ -229,9 +230,14 @@ int TerminalPlayer::Play(const std::string& sceneName, const std::string& dataFo
       if (command.kind == KeyCommand::Kind::Direction) directions.push_back(command.direction);
       if (command.kind == KeyCommand::Kind::Pause) PressButton(world, "PauseButton");
       if (command.kind == KeyCommand::Kind::Next) PressButton(world, "NextButton");
-      // Enter skips a chapter's briefing, as a tap does; Esc leaves the play here.
+      // Enter skips a chapter's briefing, as a tap does, and closes the first level's how-to-play
+      // panel as its Got it button does; Esc leaves the play here.
       if (command.kind == KeyCommand::Kind::Enter) {
-        if (auto* briefing = world.FindComponent<game::ChapterBriefing>()) briefing->Skip();
+        if (auto* briefing = world.FindComponent<game::ChapterBriefing>()) {
+          briefing->Skip();
+        } else {
+          PressButton(world, "GotItButton");
+        }
       }
       if (command.kind == KeyCommand::Kind::Keypad) PressKeypad(world, command.keypad);
       if (command.kind == KeyCommand::Kind::Restart) {

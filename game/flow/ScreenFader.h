@@ -1,10 +1,12 @@
-// A full-screen colour cover that fades in and out over a graphic.
+// A full-screen colour cover that fades in and out over a graphic. It runs one fade at a time: a
+// new fade stops the one under way, which would otherwise go on stepping the colour after it.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Graphic;
@@ -14,7 +16,7 @@ namespace game {
 
 class ScreenFader : public engine::Component {
  public:
-  // Fades to the covering colour.
+  // Fades to the covering colour; each activation after the first calls it.
   void FadeOn();
   // Fades to the transparent colour.
   void FadeOff();
@@ -27,6 +29,9 @@ class ScreenFader : public engine::Component {
 
  private:
   void Fade(engine::Color from, engine::Color to);
+
+  engine::TweenHandle m_fade;  // the fade under way
+  bool m_created = false;      // the creation hook's fade-off has been asked for
 
  public:
   // Fields, in declared order.

@@ -78,6 +78,8 @@ struct HintedWin {
   simtest::SimRun win;
 };
 
+levelc::LevelSource ParsedLevel(const std::string& key);
+
 const HintedWin& HintedWinOf(const std::string& key) {
   static std::map<std::string, HintedWin> runs;
   if (runs.contains(key)) return runs.at(key);
@@ -85,7 +87,10 @@ const HintedWin& HintedWinOf(const std::string& key) {
   static const testsupport::TempFolder folder("hinted-wins");
   const std::string store = (folder.Path() / ("hint-" + key + ".sqlite")).string();
   HintedWin run;
-  run.buy = simtest::RunSim("run " + key + " --seconds 2 --click 1.5:HintButton/Hint --store " + store);
+  // A level that opens with the how-to-play panel has it closed first, as a player does: the
+  // panel stands over the HUD until then.
+  const std::string closeTutorial = ParsedLevel(key).tutorial ? " --click 1:GotItButton" : "";
+  run.buy = simtest::RunSim("run " + key + " --seconds 2" + closeTutorial + " --click 1.5:HintButton/Hint --store " + store);
   if (const std::unique_ptr<engine::PreferenceStore> stored =
           engine::SqlitePreferenceStore::Open({.path = store, .warn = {}})) {
     run.purse = stored->GetInt(game::kHintPurse);

@@ -1,14 +1,14 @@
 // The web build as a person on a phone plays it: Debian's Chromium, headless, with SwiftShader's
 // WebGL2, opens the page in a phone's touch viewport on the main menu, taps its way to the first
-// level (Play, the first chapter, its first level), swipes the agent across the board in portrait
-// and in landscape, presses an arrow key, drags with the mouse, loses and regains the WebGL
-// context, reloads to find a stored option, reloads again with the server gone, plays with a
-// storage that throws, taps the HUD's pause button and the pause window's Continue, wins the first
-// level with the arrow keys and taps Next on the complete panel to go on to the second, is caught
-// there and taps Restart to play it again, leaves by the pause window's Menu for the chapter page it
-// came from, and finds the message where WebGL2 is missing. The
-// agent's board node comes from the game's state; screenshots (kept in the artefact folder) must
-// show its blue moving the same way. Any console error fails the run. It also reports the first
+// level (Play, the first chapter, its first level), taps Got it on its how-to-play panel, swipes
+// the agent across the board in portrait and in landscape, presses an arrow key, drags with the
+// mouse, loses and regains the WebGL context, reloads to find a stored option, reloads again with
+// the server gone, plays with a storage that throws, taps the HUD's pause button and the pause
+// window's Continue, wins the first level with the arrow keys and taps Next on the complete panel
+// to go on to the second, is caught there and taps Restart to play it again, leaves by the pause
+// window's Menu for the chapter page it came from, and finds the message where WebGL2 is missing.
+// The agent's board node comes from the game's state; screenshots (kept in the artefact folder)
+// must show its blue moving the same way. Any console error fails the run. It also reports the first
 // frame's time, plain and under a phone's profile (4x slower CPU, a slow network; the median of
 // three runs).
 //
@@ -117,6 +117,12 @@ async function openGame(phone, url, menuShot = "") {
   await tapUntil(phone, "Level 1_0", (now) => now.level === "1_0" || now.level === "Briefing_1");
   if ((await state(phone.page)).level === "Briefing_1") await skipBriefing(phone);
   await waitUntilAgentReady(phone);
+  // The first level opens with its how-to-play panel over the board; a tap on Got it closes it.
+  // By then the level's opening fade is nearly done; half a second more and the board is clear.
+  if (menuShot) await shoot(phone, `${menuShot}-tutorial`);
+  await tapUntil(phone, "GotItButton", (now) => !("GotItButton" in now.buttons));
+  await phone.page.waitForTimeout(500);
+  if (menuShot) await shoot(phone, `${menuShot}-tutorial-closed`);
 }
 
 // A finger's tap anywhere on the briefing, once its scene is in, leads on to the level.

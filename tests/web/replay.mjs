@@ -1,6 +1,7 @@
 // A play on the web page replayed without a screen: Debian's Chromium, headless, opens the page in
 // a phone's touch viewport, taps its way to the first level (Play, the first chapter, its first
-// level, a tap past the chapter's briefing), taps the direction pad's buttons to walk the agent three nodes, and presses F9, which
+// level, a tap past the chapter's briefing), closes the level's how-to-play panel, taps the
+// direction pad's buttons to walk the agent three nodes, and presses F9, which
 // saves the play since the level loaded in the browser's storage ("replay.json") and logs the hash
 // of the level's state. The file is taken out of the storage, kept in the artefact folder as
 // web-replay.json, and replayed by the headless runner, which must end on the same hash. Any
@@ -106,6 +107,9 @@ try {
   }
   await waitFor(page, "the first level never opened", (now) => now.level === "1_0", 40);
   let now = await waitFor(page, "the agent's turn never came", (seen) => lines.includes("PLAY LEVEL") && ready(seen), 20);
+  // The first level opens with its how-to-play panel over the board and the pad; Got it closes it.
+  await tap(page, cdp, "GotItButton");
+  now = await waitFor(page, "the how-to-play panel stayed", (seen) => !("GotItButton" in seen.buttons), 20);
   // The first level's shortest win starts three nodes to the right.
   for (let move = 0; move < 3; move++) {
     const from = now.agent;

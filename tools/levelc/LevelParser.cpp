@@ -429,6 +429,7 @@ class Reader {
     if (keyword == "task") return ReadTask(tokens);
     if (keyword == "hint") return ReadHint(tokens);
     if (keyword == "title") return ReadTitle(tokens);
+    if (keyword == "tutorial") return ReadTutorial(tokens);
     if (keyword == "view") return ReadView(tokens);
     if (keyword == "viewpoint" || keyword == "topview") return ReadViewpoint(tokens);
     if (keyword == "terminal") return ReadTerminal(tokens);
@@ -437,8 +438,8 @@ class Reader {
     return ErrorAt(tokens[0].position,
                    "unknown entry " + Quoted(keyword) +
                        ": an entry is agent, goal, enemy, briefcase, key, door, lock, lockpick, timer, "
-                       "camera, sniper, rifle, targets, terminal, area, task, hint, title, view, viewpoint, topview, "
-                       "dialogue or level");
+                       "camera, sniper, rifle, targets, terminal, area, task, hint, title, tutorial, view, viewpoint, "
+                       "topview, dialogue or level");
   }
 
   Failure ReadViewpoint(const std::vector<Token>& tokens) {
@@ -862,6 +863,14 @@ class Reader {
     if (Failure failure = NoMore(tokens, 2)) return failure;
     if (!m_level.title.empty()) return ErrorAt(tokens[0].position, "a second title");
     m_level.title = tokens[1].text;
+    return std::nullopt;
+  }
+
+  // "tutorial": the level opens with the how-to-play panel over the board.
+  Failure ReadTutorial(const std::vector<Token>& tokens) {
+    if (Failure failure = NoMore(tokens, 1)) return failure;
+    if (m_level.tutorial) return ErrorAt(tokens[0].position, "a second tutorial");
+    m_level.tutorial = true;
     return std::nullopt;
   }
 

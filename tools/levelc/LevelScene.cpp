@@ -36,6 +36,7 @@ constexpr int kTaskPanelId = 20;
 constexpr int kHintMarkerId = 21;
 constexpr int kHintButtonId = 22;
 constexpr int kLevelUnlockId = 23;
+constexpr int kTutorialId = 24;
 // 30 and 31 are the terminal's model and panel (AidsScene).
 // The level camera's rig: the rig, its pivot, the camera, five area viewpoints and the top view,
 // and the joystick; the framing keeps the HUD's standing pieces clear.
@@ -176,6 +177,8 @@ class Writer {
     AidsScene::AddTerminalObjects(m_level, AidsRefs(), objects);
     objects.push_back(GameManagerObject());
     objects.push_back(HudObject());
+    // After the HUD, so its panel takes the keyboard's selection from the HUD's first button.
+    if (m_level.tutorial) objects.push_back(TutorialObject());
     objects.push_back(
         Json{{"id", kLoadingScreenId}, {"instance", "LoadingScreen"}, {"name", "LoadingScreen"}});
     objects.push_back(Json{{"id", kMusicPlayerId}, {"instance", "MusicPlayer"}, {"name", "MusicPlayer"}});
@@ -774,6 +777,12 @@ class Writer {
                                {"field", "key"},
                                {"value", m_level.title}});
     return Json{{"id", kHudId}, {"instance", "Hud"}, {"name", "Hud"}, {"overrides", overrides}};
+  }
+
+  // The how-to-play panel, answering the keyboard and gamepad through the HUD's event system.
+  static Json TutorialObject() {
+    const Json overrides = Json::array({Override("CanvasStart", "myEventSystem", HudRef("EventSystem", "EventSystem"))});
+    return Json{{"id", kTutorialId}, {"instance", "Tutorial"}, {"name", "Tutorial"}, {"overrides", overrides}};
   }
 
   // The key after this level's in its chapter; the game finds out whether that level exists.

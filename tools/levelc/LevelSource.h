@@ -185,6 +185,7 @@ struct LevelSource {
   std::optional<TerminalEntry> terminal;
   std::vector<AreaEntry> areas;
   std::string title;  // the translation key of the level's title on the HUD; none shows no title
+  bool tutorial = false;  // the level opens with the how-to-play panel
   std::vector<GridPoint> hint;  // the hint marker's path: the agent's node after each move of a shortest win
   std::optional<DialogueEntry> dialogue;
   float viewTilt = 52;  // degrees the level camera looks down from the horizontal

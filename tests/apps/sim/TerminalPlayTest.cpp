@@ -284,6 +284,21 @@ TEST(TerminalPlayTest, TheLevelsPanelsShowTheirTextsAndAnswerTheirKeys) {
   EXPECT_TRUE(session.WaitForExit().has_value());
 }
 
+// The first level opens with its how-to-play panel, shown as a line of its texts, and Enter closes
+// it as the panel's own button does.
+TEST(TerminalPlayTest, TheFirstLevelsTutorialShowsAndEnterClosesIt) {
+  PlaySession session("1_0", "data");
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) { return Shows(screen, "== How to play | Swipe"); }))
+      << session.Output();
+  session.Send("\r");
+  ASSERT_TRUE(session.WaitForScreen([](const Screen& screen) {
+    return !Shows(screen, "How to play") && Shows(screen, "Phase: playing");
+  })) << session.Output();
+  session.Send("q");
+  EXPECT_TRUE(session.WaitForExit().has_value());
+}
+
 TEST(TerminalPlayTest, EveryWayOutPutsTheTerminalBack) {
   struct Case {
     const char* name;

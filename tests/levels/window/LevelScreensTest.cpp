@@ -42,14 +42,26 @@ int CountHue(const Picture& image, Hue hue) {
   return testsupport::PictureProbe(image).CountHue(image.width / 2, image.height / 2, r, hue.low, hue.high);
 }
 
+// Whether the level's source opens it with the how-to-play panel.
+bool OpensWithTutorial(const std::string& level) {
+  std::ifstream in(std::string(SIDESTEP_LEVEL_SOURCES) + "/" + level + ".level");
+  for (std::string line; std::getline(in, line);) {
+    if (line == "tutorial") return true;
+  }
+  return false;
+}
+
 // Runs the game on the level for a number of frames, at the quality the settings choose unless
-// `quality` names one, with the keys of `script`, and reads its last frame.
+// `quality` names one, with the keys of `script`, and reads its last frame. A level that opens
+// with the how-to-play panel has it closed first, by Enter on its selected Got it, as a player
+// closes it before playing.
 testsupport::ProgramRun RunGame(const std::string& level, int frames, const std::string& script,
                                 const std::string& screenshot, const std::string& quality = "") {
   std::string command = std::string("'") + SIDESTEP_GAME_PATH + "' --level " + level + " --size " +
                         std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
                         std::to_string(frames) + " --screenshot '" + screenshot + "'";
-  if (!script.empty()) command += " --script '" + script + "'";
+  const std::string keys = OpensWithTutorial(level) ? "1:Enter" + (script.empty() ? "" : "," + script) : script;
+  if (!keys.empty()) command += " --script '" + keys + "'";
   if (!quality.empty()) command += " --quality " + quality;
   return testsupport::ProgramRun::Run(command, screenshot);
 }
@@ -135,7 +147,7 @@ int CountTextPixels(const Picture& image, int top, int bottom) {
 // The HUD's top bar and the middle of the screen, where the windows and panels open.
 constexpr int kTopBarBottom = 90;
 constexpr int kPanelTop = 160;
-constexpr int kPanelBottom = 480;
+constexpr int kPanelBottom = 440;  // above the direction pad, which stands over the task panel
 
 struct HudShot {
   const char* name;

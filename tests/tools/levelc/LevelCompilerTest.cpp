@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"an unknown entry", std::string(kBoard) + "agent a up\ngoal g\nguard 1,0\n",
                   "data/levels/1_9.level:8:1: unknown entry 'guard': an entry is agent, goal, enemy, "
                   "briefcase, key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, "
-                  "area, task, hint, title, view, viewpoint, topview, dialogue or level"},
+                  "area, task, hint, title, tutorial, view, viewpoint, topview, dialogue or level"},
+        ErrorCase{"a tutorial with a word after it", std::string(kBoard) + "agent a up\ngoal g\ntutorial 2\n",
+                  "data/levels/1_9.level:8:10: unexpected '2'"},
+        ErrorCase{"a second tutorial", std::string(kBoard) + "agent a up\ngoal g\ntutorial\ntutorial\n",
+                  "data/levels/1_9.level:9:1: a second tutorial"},
         ErrorCase{"a dialogue without its ghost", std::string(kBoard) + "agent a up\ngoal g\ndialogue 1 1\n",
                   "data/levels/1_9.level:8:14: a dialogue needs 'dialogue NPC LINE GHOST [hero=NAME]'"},
         ErrorCase{"a dialogue line with a leading zero",
@@ -210,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
             "board\r\n  g-o\n  | |\r  a-o\r\n\r\nend\ragent a up\ngoal g\r\nguard 1,0\r",
             "data/levels/1_9.level:9:1: unknown entry 'guard': an entry is agent, goal, enemy, briefcase, "
             "key, door, lock, lockpick, timer, camera, sniper, rifle, targets, terminal, area, task, hint, "
-            "title, view, viewpoint, topview, dialogue or level"},
+            "title, tutorial, view, viewpoint, topview, dialogue or level"},
         ErrorCase{"a letter of another alphabet on the board", "board\n  g-o\n  | |\n  a-\xC3\xA9\nend\n",
                   "data/levels/1_9.level:4:5: unknown character '\xC3\xA9' on the board: a node is 'o' or a "
                   "letter, and '.' is no node"},
