@@ -34,6 +34,7 @@
 #include "game/look/BoardModels.h"
 #include "game/session/screen/BoardPresenter.h"
 #include "game/session/screen/ScreenSession.h"
+#include "tests/apps/sidestep/PointerEvents.h"
 #include "tests/support/PictureProbe.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -264,33 +265,11 @@ TEST_F(SidestepPlayTest, ThePresenterDressesEveryPieceByItsRole) {
   EXPECT_EQ(engine::Camera::DrawOrder(world).size(), 1u);
 }
 
-enum class Pointer { Mouse, Finger };
+using sidesteptest::Pointer;
 
-// A drag's event for SDL's queue: its start (phase < 0), a motion (0) or its end (> 0), at a point
-// in window units from the top left.
+// A drag's event in this test's window.
 SDL_Event PointerEvent(Pointer pointer, int phase, int x, int y) {
-  SDL_Event event{};
-  if (pointer == Pointer::Finger) {
-    event.type = phase < 0 ? SDL_FINGERDOWN : phase > 0 ? SDL_FINGERUP : SDL_FINGERMOTION;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = 3;
-    event.tfinger.x = static_cast<float>(x) / kWidth;
-    event.tfinger.y = static_cast<float>(y) / kHeight;
-    return event;
-  }
-  if (phase == 0) {
-    event.type = SDL_MOUSEMOTION;
-    event.motion.state = SDL_BUTTON_LMASK;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
-  }
-  event.type = phase < 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = phase < 0 ? SDL_PRESSED : SDL_RELEASED;
-  event.button.x = x;
-  event.button.y = y;
-  return event;
+  return sidesteptest::PointerEvent(pointer, phase, x, y, kWidth, kHeight);
 }
 
 // One scripted run of the game in this process, recorded for the tests below: the frame at rest
