@@ -10,7 +10,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
+import { launchChromium, openGamePage } from "./browser.mjs";
 import { startPlainServer } from "./plain-server.mjs";
 
 const [site, artefacts] = process.argv.slice(2);
@@ -35,25 +35,11 @@ async function waitForLine(lines, text, seconds) {
 
 const port = 8700 + Math.floor(Math.random() * 200);
 const { server, requests } = await startPlainServer(site, port);
-const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
-});
+const browser = await launchChromium(["--autoplay-policy=no-user-gesture-required"]);
 let failed = false;
 try {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 } });
-  const page = await context.newPage();
-  const problems = [];
-  const lines = [];
-  page.on("console", (message) => {
-    lines.push(message.text());
-    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  await page.goto(`http://127.0.0.1:${port}/index.html`);
-  await page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  const { page, lines, problems } = await openGamePage(context, `http://127.0.0.1:${port}/index.html`);
   // The cut-scenes come in a pack after the first frame; the test's hook loads one at once.
   await page.waitForFunction(() => window.sidestep.state().scenesToCome === 0, null, { timeout: 15000 });
   await page.waitForTimeout(500);

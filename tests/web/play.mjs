@@ -18,7 +18,7 @@ import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
+import { launchChromium } from "./browser.mjs";
 import { startPlainServer } from "./plain-server.mjs";
 
 const [site, artefacts] = process.argv.slice(2);
@@ -334,12 +334,7 @@ async function firstFrameFigure(browser, url, phoneProfile) {
 const musicAfterFirstFrame = [];
 
 async function main() {
-  const browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  const browser = await launchChromium();
   const lab = await (await browser.newContext()).newPage();
   const figures = {};
 

@@ -12,7 +12,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
+import { launchChromium, openGamePage } from "./browser.mjs";
 import { startPlainServer } from "./plain-server.mjs";
 
 const [site, artefacts, runner] = process.argv.slice(2);
@@ -63,25 +63,11 @@ const ready = (now) => now.agent && !now.agent.moving && !now.agent.turnDone;
 
 const port = 8900 + Math.floor(Math.random() * 90);
 const { server } = await startPlainServer(site, port);
-const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium();
 let failed = false;
 try {
   const context = await browser.newContext(kPhone);
-  const page = await context.newPage();
-  const problems = [];
-  const lines = [];
-  page.on("console", (message) => {
-    lines.push(message.text());
-    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  await page.goto(`http://127.0.0.1:${port}/index.html`);
-  await page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
+  const { page, lines, problems } = await openGamePage(context, `http://127.0.0.1:${port}/index.html`);
   const cdp = await context.newCDPSession(page);
   // The page is a player's build: it records plays once the developer options are on, which the
   // settings' tick box stores as this does.

@@ -10,7 +10,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
+import { launchChromium, openGamePage } from "./browser.mjs";
 import { startPlainServer } from "./plain-server.mjs";
 
 const [site, artefacts] = process.argv.slice(2);
@@ -98,26 +98,12 @@ async function consoleValue(lines, field) {
 
 const port = 8900 + Math.floor(Math.random() * 200);
 const { server } = await startPlainServer(site, port);
-const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium();
 let failed = false;
 try {
   const context = await browser.newContext(kPhone);
-  const page = await context.newPage();
+  const { page, lines, problems } = await openGamePage(context, `http://127.0.0.1:${port}/index.html`);
   const cdp = await context.newCDPSession(page);
-  const problems = [];
-  const lines = [];
-  page.on("console", (message) => {
-    lines.push(message.text());
-    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  await page.goto(`http://127.0.0.1:${port}/index.html`);
-  await page.waitForFunction(() => window.sidestepFirstFrameMs > 0, null, { timeout: 30000 });
   await page.evaluate((level) => window.sidestep.loadScene(level), kLevel);
   await until(page, (now) => agentWaits(now) && lines.includes("PLAY LEVEL"), `${kLevel} never gave the agent its turn`);
 
